@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform::Log {
+
+// The engine's debug log. Every line passes one sink that replaces each registered secret (the
+// session token, the device identifier) with "***" wherever it appears, whoever wrote the line.
+void Debug(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+
+// Secrets shorter than four characters are ignored: masking them would garble ordinary text.
+void RegisterSecret(std::string secret);
+void UnregisterSecret(const std::string& secret);
+
+// The text with every registered secret masked, for callers that must show or store a text that
+// may hold one (an exception message, say).
+std::string Mask(std::string_view text);
+
+// Silences the console (tests keep their output short); captured lines are still collected.
+void SetConsoleEnabled(bool enabled);
+
+} // namespace Platform::Log
