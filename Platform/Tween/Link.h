@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace Platform::Tween {
+
+// What a tween is linked to: the tween dies (killed, not completed) at the first update after the
+// linked thing is gone. Made from any weak or shared pointer (a scene object's liveness token) or
+// from a test of liveness.
+class Link {
+public:
+    Link() = default;
+
+    template <typename T>
+    Link(std::weak_ptr<T> token) : _token(std::weak_ptr<const void>(std::move(token))), _hasToken(true) {}
+
+    template <typename T>
+    Link(const std::shared_ptr<T>& token) : _token(std::weak_ptr<const void>(token)), _hasToken(true) {}
+
+    explicit Link(std::function<bool()> isAlive) : _isAlive(std::move(isAlive)) {}
+
+    // A default link is never gone.
+    bool IsGone() const {
+        if (_hasToken && _token.expired()) {
+            return true;
+        }
+        return _isAlive && !_isAlive();
+    }
+
+private:
+    std::weak_ptr<const void> _token;
+    bool _hasToken = false;
+    std::function<bool()> _isAlive;
+};
+
+} // namespace Platform::Tween
