@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace Tools::TestBackend {
+
+// The backend's players and e-mail accounts, in memory only. A device logs in to its player; a
+// player may bind one e-mail and password; restoring by e-mail moves the device to that player.
+class AccountTable {
+public:
+    struct Login {
+        std::string Token;
+        std::optional<std::string> Email;
+    };
+
+    enum class Outcome { Done, UnknownPlayer, UnknownEmail, EmailTaken, WrongPassword, Invalid };
+
+    // The device's player, made with a fresh token on its first login.
+    Login LogIn(const std::string& deviceId);
+    // Binds a device to a player with a chosen token before its first login (tests use tokens
+    // with characters that need encoding).
+    void AddDevice(const std::string& deviceId, const std::string& token);
+
+    Outcome Register(const std::string& token, const std::string& email, const std::string& password);
+    Outcome Recover(const std::string& email) const;
+    // The restored player's token, or why there is none.
+    Outcome RestoreByEmail(const std::string& deviceId, const std::string& email, const std::string& password,
+                           std::string& token);
+    // Forgets the device's player and its e-mail account; the device logs in afresh next time.
+    Outcome Delete(const std::string& deviceId);
+
+    bool HasPlayer(const std::string& token) const;
+
+private:
+    struct Player {
+        std::optional<std::string> Email;
+        std::string Password;
+    };
+
+    std::string NewToken();
+
+    mutable std::mutex _mutex;
+    std::map<std::string, std::string> _tokenByDevice;
+    std::map<std::string, Player> _players;
+    std::map<std::string, std::string> _tokenByEmail;
+};
+
+} // namespace Tools::TestBackend

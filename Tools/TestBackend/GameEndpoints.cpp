@@ -1,0 +1,19 @@
+#include "Tools/TestBackend/GameEndpoints.h"
+
+namespace Tools::TestBackend {
+
+void CannedGameEndpoints::Set(const std::string& action, std::string body) {
+    std::lock_guard lock(_mutex);
+    _bodies[action] = std::move(body);
+}
+
+Reply CannedGameEndpoints::Answer(const GameCall& call) {
+    std::lock_guard lock(_mutex);
+    const auto found = _bodies.find(call.Action);
+    if (found == _bodies.end()) {
+        return {404, ""};
+    }
+    return {200, found->second};
+}
+
+} // namespace Tools::TestBackend

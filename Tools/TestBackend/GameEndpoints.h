@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Tools/TestBackend/FormCodec.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace Tools::TestBackend {
+
+// One call of a "game/<token>/<action>" or "purchase/<token>/<action>" endpoint, token decoded.
+struct GameCall {
+    std::string Method;
+    std::string Area;
+    std::string Token;
+    std::string Action;
+    FormFields Fields;
+};
+
+struct Reply {
+    int Status = 200;
+    std::string Body;
+};
+
+// Answers the game and purchase endpoints. The backend's account and fault handling sit in front
+// of it; what a game call does to the player is all its own. Called from the server's threads.
+class IGameEndpoints {
+public:
+    virtual ~IGameEndpoints() = default;
+    virtual Reply Answer(const GameCall& call) = 0;
+};
+
+// Answers each action with a body set beforehand, whatever the token and fields; 404 otherwise.
+class CannedGameEndpoints final : public IGameEndpoints {
+public:
+    void Set(const std::string& action, std::string body);
+    Reply Answer(const GameCall& call) override;
+
+private:
+    std::mutex _mutex;
+    std::map<std::string, std::string> _bodies;
+};
+
+} // namespace Tools::TestBackend

@@ -1,0 +1,90 @@
+// The test backend as a program, for local play and manual tests:
+//   orvel-test-backend [--port N] [--version TEXT] [--fault ENDPOINT=FAULT]... [--cert PEM --key PEM]
+// It prints the base URL it listens on and serves until SIGINT or SIGTERM.
+#include "Tools/TestBackend/TestBackend.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include <pthread.h>
+
+namespace {
+
+using namespace Tools::TestBackend;
+
+int Usage(const std::string& problem) {
+    std::cerr << problem << "\nusage: orvel-test-backend [--port N] [--version TEXT] "
+                 "[--fault ENDPOINT=FAULT]... [--cert PEM --key PEM]\n"
+                 "faults: delay[:ms] status:CODE malformed null empty drop false version[:TEXT]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TestBackendOptions options;
+    options.Log = [](const std::string& line) { std::cerr << line << '\n'; };
+    std::vector<std::pair<std::string, Fault>> faults;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (i + 1 >= argc) {
+            return Usage("missing value after " + std::string(flag));
+        }
+        const std::string value = argv[++i];
+        if (flag == "--port") {
+            char* end = nullptr;
+            const long port = std::strtol(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end != '\0' || port < 0 || port > 65535) {
+                return Usage("not a port: " + value);
+            }
+            options.Port = static_cast<int>(port);
+        } else if (flag == "--version") {
+            options.Version = value;
+        } else if (flag == "--cert") {
+            options.CertFile = value;
+        } else if (flag == "--key") {
+            options.KeyFile = value;
+        } else if (flag == "--fault") {
+            const auto equals = value.find('=');
+            const auto fault = equals == std::string::npos ? std::nullopt : ParseFault(value.substr(equals + 1));
+            if (!fault) {
+                return Usage("not a fault: " + value);
+            }
+            faults.emplace_back(value.substr(0, equals), *fault);
+        } else {
+            return Usage("unknown flag: " + std::string(flag));
+        }
+    }
+    if (options.CertFile.has_value() != options.KeyFile.has_value()) {
+        return Usage("--cert and --key go together");
+    }
+
+    // The signals are taken by this thread alone; the server's threads inherit the mask.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    try {
+        TestBackend backend(std::move(options));
+        for (auto& [endpoint, fault] : faults) {
+            backend.Faults().Set(endpoint, fault);
+        }
+        backend.Start();
+        std::cout << "listening on " << backend.BaseUrl() << std::endl;
+        int received = 0;
+        sigwait(&signals, &received);
+        std::cerr << "stopping on signal " << received << '\n';
+        backend.Stop();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
