@@ -1,0 +1,73 @@
+#include "Platform/Sdl/Bitmap.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include <SDL2/SDL_image.h>
+
+#include "Platform/Log/Log.h"
+
+namespace Platform::Sdl {
+namespace {
+
+uint64_t NextBitmapId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+SurfaceHandle AsRgba(SurfaceHandle surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return surface;
+    }
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+} // namespace
+
+Bitmap::Bitmap(SurfaceHandle surface) : _surface(AsRgba(std::move(surface))), _id(NextBitmapId()) {
+    if (!_surface) {
+        throw std::runtime_error(std::string("A bitmap needs pixels: ") + SDL_GetError());
+    }
+}
+
+std::shared_ptr<Bitmap> Bitmap::LoadPng(const std::string& path) {
+    SurfaceHandle loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        Platform::Log::Error("Could not load the picture " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Bitmap>(std::move(loaded));
+}
+
+std::shared_ptr<Bitmap> Bitmap::Blank(int width, int height) {
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                         SDL_PIXELFORMAT_RGBA32));
+    if (surface) {
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    }
+    return std::make_shared<Bitmap>(std::move(surface));
+}
+
+void Bitmap::SetPixel(int x, int y, SDL_Color colour) {
+    if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) {
+        return;
+    }
+    auto* row = static_cast<uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    reinterpret_cast<Uint32*>(row)[x] = SDL_MapRGBA(_surface->format, colour.r, colour.g, colour.b, colour.a);
+}
+
+SDL_Color Bitmap::PixelAt(int x, int y) const {
+    SDL_Color colour{0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) {
+        return colour;
+    }
+    const auto* row = static_cast<const uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], _surface->format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return colour;
+}
+
+} // namespace Platform::Sdl

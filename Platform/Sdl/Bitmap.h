@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Platform/Sdl/SdlHandles.h"
+
+namespace Platform::Sdl {
+
+// A picture in memory (32-bit RGBA), shared by the canvases that draw it; each canvas makes its
+// own texture of it on first use, so its pixels are fixed once it has been drawn.
+class Bitmap : public std::enable_shared_from_this<Bitmap> {
+public:
+    explicit Bitmap(SurfaceHandle surface);
+
+    // An empty result (and a logged reason) when the file is missing or not a PNG.
+    static std::shared_ptr<Bitmap> LoadPng(const std::string& path);
+    // A fresh, fully transparent picture.
+    static std::shared_ptr<Bitmap> Blank(int width, int height);
+
+    int Width() const { return _surface->w; }
+    int Height() const { return _surface->h; }
+    SDL_Surface* Surface() const { return _surface.get(); }
+    uint64_t Id() const { return _id; }
+
+    // Writes and reads one pixel as RGBA; out-of-range positions are ignored (reads give 0).
+    void SetPixel(int x, int y, SDL_Color colour);
+    SDL_Color PixelAt(int x, int y) const;
+
+private:
+    SurfaceHandle _surface;
+    uint64_t _id;
+};
+
+} // namespace Platform::Sdl

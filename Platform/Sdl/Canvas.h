@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "Platform/Sdl/Bitmap.h"
+#include "Platform/Sdl/SdlHandles.h"
+#include "Platform/Sdl/SdlLibrary.h"
+
+namespace Platform::Sdl {
+
+// A drawing target in screen pixels (origin top left, y down): a window's renderer or, for
+// screenshots without any display, a software renderer onto a surface in memory.
+class Canvas {
+public:
+    // A canvas of its own pixels, drawn by SDL's software renderer; needs no display.
+    static std::unique_ptr<Canvas> Offscreen(int width, int height);
+    // A canvas over a window's renderer (the window keeps the renderer's window alive).
+    static std::unique_ptr<Canvas> ForRenderer(std::shared_ptr<SdlLibrary> library, RendererHandle renderer);
+
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int Width() const;
+    int Height() const;
+
+    void Clear(SDL_Color colour);
+    // A quad given by its four corners in order (top left, top right, bottom right, bottom left of
+    // the picture), tinted by colour; with no bitmap, a solid quad of that colour. uvs are the
+    // picture's coordinates (0 to 1) at the corners.
+    void DrawQuad(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
+                  const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
+    void DrawQuad(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners, SDL_Color colour);
+    // Triangles of a bitmap (or solid ones); the vertices' tex_coord are the picture's coordinates.
+    void DrawTriangles(const Bitmap* bitmap, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+
+    // Shows the frame (a window) and lets go of textures whose bitmaps are gone.
+    void Present();
+
+    // The drawn pixels, as a picture.
+    std::shared_ptr<Bitmap> Capture() const;
+    // Writes the drawn pixels to a PNG file; false (and a logged reason) on failure.
+    bool SavePng(const std::string& path) const;
+
+    SDL_Renderer* Renderer() const { return _renderer.get(); }
+
+private:
+    Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, RendererHandle renderer);
+    SDL_Texture* TextureOf(const Bitmap& bitmap);
+
+    struct CachedTexture {
+        std::weak_ptr<const Bitmap> owner;
+        TextureHandle texture;
+    };
+
+    std::shared_ptr<SdlLibrary> _library;
+    SurfaceHandle _target;
+    RendererHandle _renderer;
+    std::unordered_map<uint64_t, CachedTexture> _textures;
+    TextureHandle _uncached;
+};
+
+} // namespace Platform::Sdl

@@ -1,0 +1,82 @@
+#include "Platform/Sdl/TextRasterizer.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "Platform/Log/Log.h"
+
+namespace Platform::Sdl {
+namespace {
+
+// Sizes outside this range are clamped: a huge size would ask for a huge glyph cache.
+constexpr int SmallestSize = 1;
+constexpr int LargestSize = 512;
+
+int WrappedAlign(TextAlign align) {
+    switch (align) {
+    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Left: break;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+} // namespace
+
+TextRasterizer::TextRasterizer(std::string fontPath) : _library(SdlLibrary::Acquire()), _fontPath(std::move(fontPath)) {}
+
+TTF_Font* TextRasterizer::FontAt(int pixelSize) {
+    auto found = _fonts.find(pixelSize);
+    if (found != _fonts.end()) {
+        return found->second.get();
+    }
+    if (_fontMissing) {
+        return nullptr;
+    }
+    FontHandle font(TTF_OpenFont(_fontPath.c_str(), pixelSize));
+    if (!font) {
+        Platform::Log::Error("Could not open the font " + _fontPath + ": " + TTF_GetError());
+        _fontMissing = true;
+        return nullptr;
+    }
+    return _fonts.emplace(pixelSize, std::move(font)).first->second.get();
+}
+
+std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align) {
+    // SDL_ttf reads C strings: a text is cut at an embedded NUL as it would be anyway.
+    std::string text(utf8.substr(0, utf8.find('\0')));
+    if (text.empty()) {
+        return nullptr;
+    }
+    pixelSize = std::clamp(pixelSize, SmallestSize, LargestSize);
+    wrapWidth = std::max(wrapWidth, 0);
+    Key key{text, pixelSize, wrapWidth, static_cast<int>(align)};
+    auto found = _cache.find(key);
+    if (found != _cache.end()) {
+        found->second.used = true;
+        return found->second.bitmap;
+    }
+    TTF_Font* font = FontAt(pixelSize);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    TTF_SetFontWrappedAlign(font, WrappedAlign(align));
+    SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                         static_cast<Uint32>(wrapWidth)));
+    if (!surface) {
+        return nullptr;
+    }
+    auto bitmap = std::make_shared<Bitmap>(std::move(surface));
+    _cache.emplace(std::move(key), Entry{bitmap, true});
+    return bitmap;
+}
+
+void TextRasterizer::EndFrame() {
+    std::erase_if(_cache, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, entry] : _cache) {
+        entry.used = false;
+    }
+}
+
+} // namespace Platform::Sdl

@@ -1,0 +1,107 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Sdl/Canvas.h"
+#include "Platform/Sdl/Shapes.h"
+#include "Platform/Sdl/TextRasterizer.h"
+#include "Tests/Platform/Sdl/HeadlessSdl.h"
+
+namespace Platform::Sdl {
+namespace {
+
+std::array<SDL_FPoint, 4> Box(float x, float y, float w, float h) {
+    return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}};
+}
+
+using CanvasTest = HeadlessSdlTest;
+
+TEST_F(CanvasTest, DrawsSolidAndTintedQuadsAndWritesThemToAPng) {
+    auto canvas = Canvas::Offscreen(64, 48);
+    canvas->Clear({0, 0, 0, 255});
+    canvas->DrawQuad(nullptr, Box(4, 4, 20, 20), {255, 0, 0, 255});
+    auto white = Shapes::Rectangle(8, 8);
+    canvas->DrawQuad(white.get(), Box(32, 4, 20, 20), {0, 0, 255, 255});
+    canvas->DrawQuad(white.get(), Box(4, 30, 20, 10), {0, 255, 0, 128});
+
+    const auto path = (std::filesystem::temp_directory_path() / "orvel_canvas_test.png").string();
+    ASSERT_TRUE(canvas->SavePng(path));
+    auto reread = Bitmap::LoadPng(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(reread);
+
+    EXPECT_EQ(reread->Width(), 64);
+    EXPECT_EQ(reread->PixelAt(14, 14), (SDL_Color{255, 0, 0, 255}));
+    EXPECT_EQ(reread->PixelAt(42, 14), (SDL_Color{0, 0, 255, 255}));
+    const SDL_Color blended = reread->PixelAt(14, 35);
+    EXPECT_EQ(blended.r, 0);
+    EXPECT_NEAR(blended.g, 128, 2) << "half-transparent green over black";
+    EXPECT_EQ(reread->PixelAt(60, 44), (SDL_Color{0, 0, 0, 255}));
+}
+
+TEST_F(CanvasTest, TexturesOfBitmapsThatAreGoneAreLetGo) {
+    auto canvas = Canvas::Offscreen(16, 16);
+    {
+        auto dot = Shapes::Circle(8);
+        canvas->DrawQuad(dot.get(), Box(0, 0, 8, 8), {255, 255, 255, 255});
+    }
+    canvas->Present();
+    auto again = Shapes::Circle(8);
+    canvas->DrawQuad(again.get(), Box(0, 0, 16, 16), {255, 255, 0, 255});
+    EXPECT_EQ(canvas->Capture()->PixelAt(8, 8), (SDL_Color{255, 255, 0, 255}));
+}
+
+TEST_F(CanvasTest, ShapesAreWhiteInsideAndClearOutside) {
+    auto circle = Shapes::Circle(20);
+    EXPECT_EQ(circle->PixelAt(10, 10), (SDL_Color{255, 255, 255, 255}));
+    EXPECT_EQ(circle->PixelAt(0, 0).a, 0);
+    auto ring = Shapes::Ring(20, 3);
+    EXPECT_EQ(ring->PixelAt(10, 10).a, 0);
+    EXPECT_EQ(ring->PixelAt(10, 1).a, 255);
+    auto rounded = Shapes::RoundedRectangle(30, 20, 6);
+    EXPECT_EQ(rounded->PixelAt(0, 0).a, 0);
+    EXPECT_EQ(rounded->PixelAt(15, 0).a, 255);
+    EXPECT_EQ(Shapes::Rectangle(-5, 100000)->Width(), 1) << "sizes are clamped";
+}
+
+TEST_F(CanvasTest, TextsBecomeWhitePicturesKeptWhileUsed) {
+    TextRasterizer texts;
+    auto hello = texts.Render("Hello 123", 24, 0, TextAlign::Left);
+    ASSERT_TRUE(hello);
+    EXPECT_GT(hello->Width(), 40);
+    EXPECT_GE(hello->Height(), 24);
+    int opaque = 0;
+    for (int y = 0; y < hello->Height(); ++y) {
+        for (int x = 0; x < hello->Width(); ++x) {
+            const SDL_Color c = hello->PixelAt(x, y);
+            if (c.a == 255) {
+                ++opaque;
+                EXPECT_EQ(c.r, 255);
+            }
+        }
+    }
+    EXPECT_GT(opaque, 20);
+
+    EXPECT_EQ(texts.Render("Hello 123", 24, 0, TextAlign::Left), hello) << "cached";
+    auto wrapped = texts.Render("one two three four five", 20, 60, TextAlign::Center);
+    ASSERT_TRUE(wrapped);
+    EXPECT_LE(wrapped->Width(), 60);
+    EXPECT_GT(wrapped->Height(), 40) << "several lines";
+    EXPECT_FALSE(texts.Render("", 24, 0, TextAlign::Left));
+
+    texts.EndFrame();
+    texts.Render("Hello 123", 24, 0, TextAlign::Left);
+    texts.EndFrame();
+    EXPECT_EQ(texts.CachedCount(), 1u) << "the unused texts were let go";
+}
+
+TEST_F(CanvasTest, AMissingFontOrPictureGivesNothingAndALogLine) {
+    TextRasterizer texts("/nonexistent/font.ttf");
+    EXPECT_FALSE(texts.Render("x", 12, 0, TextAlign::Left));
+    EXPECT_FALSE(Bitmap::LoadPng("/nonexistent/picture.png"));
+}
+
+} // namespace
+} // namespace Platform::Sdl
