@@ -148,6 +148,8 @@ TEST_F(TestBackendTests, StopEndsADelayInProgressAndStartTwiceKeepsThePort) {
     client.Poll();
     const auto started = std::chrono::steady_clock::now();
     backend->Stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    // Well below the 20-second delay, with room for a slow sanitizer build and the server's
+    // own 5-second socket timeouts: the point is that Stop does not wait the delay out.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
     backend->Stop();
 }
