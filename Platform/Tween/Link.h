@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -7,8 +8,8 @@
 namespace Platform::Tween {
 
 // What a tween is linked to: the tween dies (killed, not completed) at the first update after the
-// linked thing is gone. Made from any weak or shared pointer (a scene object's liveness token) or
-// from a test of liveness.
+// linked thing is gone. Made from a scene object's Ref, from any weak or shared pointer, or from a
+// test of liveness.
 class Link {
 public:
     Link() = default;
@@ -18,6 +19,13 @@ public:
 
     template <typename T>
     Link(const std::shared_ptr<T>& token) : _token(std::weak_ptr<const void>(token)), _hasToken(true) {}
+
+    // Anything that tells whether its target lives (a scene object's Ref).
+    template <typename Handle>
+        requires requires(const Handle& handle) {
+            { handle.IsAlive() } -> std::convertible_to<bool>;
+        }
+    Link(Handle handle) : _isAlive([handle = std::move(handle)] { return static_cast<bool>(handle.IsAlive()); }) {}
 
     explicit Link(std::function<bool()> isAlive) : _isAlive(std::move(isAlive)) {}
 

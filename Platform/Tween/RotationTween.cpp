@@ -20,7 +20,17 @@ RotationTween::RotationTween(Getter<float> getter, Setter<float> setter, float e
 
 void RotationTween::Begin() {
     _start = _getter();
-    _end = _mode == RotateMode::FastBeyond360 ? _target : ShortestTurnEnd(_start, _target);
+    if (_mode == RotateMode::FastBeyond360) {
+        // The current rotation counts as an angle in [0, 360): whole turns left by an earlier
+        // tween are no part of it, so a second spin to an absolute target turns as far as the first.
+        _start = std::fmod(_start, 360.0f);
+        if (_start < 0.0f) {
+            _start += 360.0f;
+        }
+        _end = _target;
+    } else {
+        _end = ShortestTurnEnd(_start, _target);
+    }
 }
 
 void RotationTween::Apply(float eased) {

@@ -7,8 +7,8 @@ namespace Platform::Tween {
 enum class RotateMode {
     // Turns the shortest way to the target angle (at most half a turn).
     Fast,
-    // Turns straight from the current angle to the target, whole turns included (0 to -2160 is
-    // six turns clockwise).
+    // Turns straight from the current angle (taken in [0, 360)) to the target, whole turns
+    // included: 0 to -2160 is six turns clockwise, and so is -2160 to -4320.
     FastBeyond360,
 };
 

@@ -55,13 +55,21 @@ TEST_F(TweenTargetsTest, BeyondThreeSixtyTurnsSixWholeTurnsToMinus2160) {
     }
     EXPECT_FLOAT_EQ(turned / 360.0f, -6.0f);
 
-    // A second spin starts where the first stopped and ends on its own absolute target.
-    auto again = RotateZ(manager, [&] { return angle; }, [&](const float& a) { angle = a; }, -4200.0f, 5.0f,
-                         RotateMode::FastBeyond360);
+    // A second spin starts where the first stopped (six whole turns are no angle) and turns all
+    // the way to its own absolute target.
+    angles.clear();
+    auto again = RotateZ(manager, [&] { return angle; },
+                         [&](const float& a) {
+                             angle = a;
+                             angles.push_back(a);
+                         },
+                         -2040.0f, 5.0f, RotateMode::FastBeyond360);
     manager.Update(0.0f);
-    EXPECT_EQ(angle, -2160.0f);
     RunToEnd(again);
-    EXPECT_EQ(angle, -4200.0f);
+    ASSERT_FALSE(angles.empty());
+    EXPECT_EQ(angles.front(), 0.0f);
+    EXPECT_EQ(angle, -2040.0f);
+    EXPECT_TRUE(std::is_sorted(angles.rbegin(), angles.rend()));
 }
 
 TEST_F(TweenTargetsTest, TheFastModeTurnsTheShortestWay) {
