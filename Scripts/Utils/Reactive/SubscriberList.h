@@ -60,8 +60,10 @@ public:
                 }
                 auto next = std::make_shared<std::vector<CallbackType>>();
                 next->reserve(current.size() - 1);
-                next->insert(next->end(), current.begin(), current.begin() + static_cast<std::ptrdiff_t>(i));
-                next->insert(next->end(), current.begin() + static_cast<std::ptrdiff_t>(i) + 1, current.end());
+                next->insert(next->end(), current.begin(),
+                             current.begin() + static_cast<std::ptrdiff_t>(i));
+                next->insert(next->end(), current.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                             current.end());
                 _callbacks = std::move(next);
                 return;
             }
