@@ -236,6 +236,8 @@ int TestBackend::Start() {
     const std::string anything = R"([\s\S]*)";
     server.Get(anything, handler);
     server.Post(anything, handler);
+    // A connection idle in keep-alive holds up Stop until this runs out.
+    server.set_keep_alive_timeout(1);
     // An exception text might hold a credential: answer 500 without it.
     server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         response.status = 500;
