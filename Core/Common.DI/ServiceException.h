@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace Common::DI {
+
+// A registration or resolution that cannot be satisfied; the message names the types involved.
+class ServiceException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace Common::DI
