@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.Commands/Base/IGameCommandProcessor.h"
+
+#include <memory>
+#include <vector>
+
+namespace Orvel::Core::Commands::Services {
+
+// Runs a game command through the first registered processor that applies to it. Commands are
+// not tested here: their callers test first.
+class GameCommandService {
+public:
+    using Dependencies = Common::DI::Inject<Common::DI::All<Base::IGameCommandProcessor>>;
+
+    explicit GameCommandService(std::vector<std::shared_ptr<Base::IGameCommandProcessor>> processors);
+
+    // Throws std::logic_error when no processor applies.
+    Base::IGameCommandProcessor& Get(const Base::GameCommand& gameCommand) const;
+    void Process(const Base::GameCommand& gameCommand) const;
+
+private:
+    std::vector<std::shared_ptr<Base::IGameCommandProcessor>> _processors;
+};
+
+} // namespace Orvel::Core::Commands::Services
