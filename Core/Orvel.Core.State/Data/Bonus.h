@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Core/Common.Utils/IRepositoryItem.h"
+#include "Core/Orvel.Core.State/Data/BoostType.h"
+
+namespace Orvel::Core::State::Data {
+
+// One held bonus: its kind, the tick it ends and its power.
+class Bonus : public Common::Utils::IRepositoryItem {
+public:
+    const std::string& Id() const override { return _id; }
+    BoostType Type() const { return _type; }
+    std::int64_t ActiveTill() const { return _activeTill; }
+    std::int32_t Power() const { return _power; }
+
+protected:
+    Bonus(std::string id, BoostType type) : _id(std::move(id)), _type(type) {}
+
+    std::string _id;
+    BoostType _type;
+    std::int64_t _activeTill = 0;
+    std::int32_t _power = 0;
+};
+
+class ModifiableBonus : public Bonus {
+public:
+    ModifiableBonus(std::string id, BoostType type) : Bonus(std::move(id), type) {}
+
+    void SetActiveTill(std::int64_t value) { _activeTill = value; }
+    void SetPower(std::int32_t value) { _power = value; }
+};
+
+} // namespace Orvel::Core::State::Data

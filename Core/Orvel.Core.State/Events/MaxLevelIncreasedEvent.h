@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Core/Orvel.Core.State/Events/Base/GameEvent.h"
+
+namespace Orvel::Core::State::Events {
+
+// The new highest miner level.
+class MaxLevelIncreasedEvent : public Base::GameEvent {
+public:
+    MaxLevelIncreasedEvent(std::string player, std::int32_t level)
+        : GameEvent(std::move(player)), _level(level) {}
+
+    Base::GameEventType Type() const override { return Base::GameEventType::MaxLevelIncreased; }
+    std::int32_t Level() const { return _level; }
+
+private:
+    std::int32_t _level;
+};
+
+} // namespace Orvel::Core::State::Events

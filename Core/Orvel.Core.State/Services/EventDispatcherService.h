@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Common.Utils/IEventDispatcher.h"
+#include "Core/Orvel.Core.State/Events/Base/GameEvent.h"
+
+namespace Orvel::Core::State::Services {
+
+// Raises game events on the bus; every listener has run when Dispatch returns.
+class EventDispatcherService {
+public:
+    using Bus = Common::Utils::IEventDispatcher<Events::Base::GameEvent>;
+    using Dependencies = Common::DI::Inject<Bus>;
+
+    explicit EventDispatcherService(std::shared_ptr<Bus> eventDispatcher)
+        : _eventDispatcher(std::move(eventDispatcher)) {}
+
+    void Dispatch(const Events::Base::GameEvent& gameEvent) { _eventDispatcher->Trigger(gameEvent); }
+
+private:
+    std::shared_ptr<Bus> _eventDispatcher;
+};
+
+} // namespace Orvel::Core::State::Services
