@@ -1,0 +1,49 @@
+#include "Scripts/GameCore/Preloader/BackendSettings.h"
+
+#include <cstdlib>
+
+namespace GameCore::Preloader {
+namespace {
+
+std::optional<std::string> FlagValue(const std::vector<std::string>& arguments, std::string_view flag) {
+    std::optional<std::string> value;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == flag) {
+            value = arguments[i + 1];
+        }
+    }
+    return value;
+}
+
+void Take(std::string& target, const std::vector<std::string>& arguments, std::string_view flag,
+          const BackendSettings::Environment& environment, const char* variable) {
+    if (auto value = FlagValue(arguments, flag)) {
+        target = std::move(*value);
+    } else if (auto fromEnvironment = environment ? environment(variable) : std::nullopt) {
+        target = std::move(*fromEnvironment);
+    }
+}
+
+} // namespace
+
+BackendSettings BackendSettings::Read(const std::vector<std::string>& arguments, const Environment& environment) {
+    BackendSettings settings;
+    Take(settings.BaseUrl, arguments, "--backend-url", environment, "ORVEL_BACKEND_URL");
+    Take(settings.GooglePlayLink, arguments, "--store-url", environment, "ORVEL_STORE_URL");
+    std::string caFile;
+    Take(caFile, arguments, "--backend-ca", environment, "ORVEL_BACKEND_CA");
+    if (!caFile.empty()) {
+        settings.CaFile = std::move(caFile);
+    }
+    return settings;
+}
+
+std::optional<std::string> BackendSettings::ProcessEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+} // namespace GameCore::Preloader

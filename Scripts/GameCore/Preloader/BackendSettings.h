@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GameCore::Preloader {
+
+// Where the run's backend and store page are. Each value comes from the command line if given
+// there, else from the environment, else the default:
+//
+//   --backend-url URL      ORVEL_BACKEND_URL      http://127.0.0.1:8080/ (the test backend)
+//   --backend-ca FILE      ORVEL_BACKEND_CA       the system's certificates
+//   --store-url URL        ORVEL_STORE_URL        the game's store page
+struct BackendSettings {
+    static constexpr std::string_view DefaultBaseUrl = "http://127.0.0.1:8080/";
+    static constexpr std::string_view DefaultStoreUrl =
+        "https://play.google.com/store/apps/details?id=com.quillmoor.vantrel";
+
+    std::string BaseUrl{DefaultBaseUrl};
+    std::optional<std::string> CaFile;
+    std::string GooglePlayLink{DefaultStoreUrl};
+
+    using Environment = std::function<std::optional<std::string>(const char* name)>;
+
+    // Arguments other than these flags are left for others to read. A flag without its value is
+    // ignored. Whether the base URL is acceptable is the transport's check, not this one's.
+    static BackendSettings Read(const std::vector<std::string>& arguments, const Environment& environment);
+    // The process environment.
+    static std::optional<std::string> ProcessEnvironment(const char* name);
+};
+
+} // namespace GameCore::Preloader
