@@ -1,5 +1,6 @@
 // The test backend as a program, for local play and manual tests:
 //   orvel-test-backend [--port N] [--version TEXT] [--fault ENDPOINT=FAULT]... [--cert PEM --key PEM]
+//                      [--answer ACTION=FILE]...
 // It prints the base URL it listens on and serves until SIGINT or SIGTERM.
 #include "Tools/TestBackend/TestBackend.h"
 
@@ -7,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -19,9 +22,19 @@ using namespace Tools::TestBackend;
 
 int Usage(const std::string& problem) {
     std::cerr << problem << "\nusage: orvel-test-backend [--port N] [--version TEXT] "
-                 "[--fault ENDPOINT=FAULT]... [--cert PEM --key PEM]\n"
+                 "[--fault ENDPOINT=FAULT]... [--cert PEM --key PEM] [--answer ACTION=FILE]...\n"
                  "faults: delay[:ms] status:CODE malformed null empty drop false version[:TEXT]\n";
     return 2;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 } // namespace
@@ -30,6 +43,7 @@ int main(int argc, char** argv) {
     TestBackendOptions options;
     options.Log = [](const std::string& line) { std::cerr << line << '\n'; };
     std::vector<std::pair<std::string, Fault>> faults;
+    auto canned = std::make_shared<CannedGameEndpoints>();
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) {
@@ -56,6 +70,15 @@ int main(int argc, char** argv) {
                 return Usage("not a fault: " + value);
             }
             faults.emplace_back(value.substr(0, equals), *fault);
+        } else if (flag == "--answer") {
+            // Until the game's rules answer, a game action can answer with a file's text.
+            const auto equals = value.find('=');
+            const auto body = equals == std::string::npos ? std::nullopt : ReadFile(value.substr(equals + 1));
+            if (!body) {
+                return Usage("not ACTION=FILE with a readable file: " + value);
+            }
+            canned->Set(value.substr(0, equals), *body);
+            options.Game = canned;
         } else {
             return Usage("unknown flag: " + std::string(flag));
         }
