@@ -1,5 +1,6 @@
 #include "Platform/Sdl/Canvas.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,8 +20,9 @@ constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
 std::unique_ptr<Canvas> Canvas::Offscreen(int width, int height) {
     auto library = SdlLibrary::Acquire();
+    // SDL's own pixel order, for which its software blits have their fast paths.
     SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                        SDL_PIXELFORMAT_RGBA32));
+                                                        SDL_PIXELFORMAT_ARGB8888));
     if (!target) {
         throw std::runtime_error(std::string("Could not make the offscreen surface: ") + SDL_GetError());
     }
@@ -74,8 +76,79 @@ void Canvas::DrawQuad(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& cor
     DrawQuad(bitmap, corners, WholePicture, colour);
 }
 
+bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
+                         const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour) {
+    // Blits are much faster than triangles in the software renderer: an unturned quad with an
+    // unturned part of its picture is drawn as one (mirrored where its corners are).
+    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    const bool upright = same(corners[0].y, corners[1].y) && same(corners[2].y, corners[3].y) &&
+                         same(corners[0].x, corners[3].x) && same(corners[1].x, corners[2].x);
+    const bool uprightUv = same(uvs[0].y, uvs[1].y) && same(uvs[2].y, uvs[3].y) && same(uvs[0].x, uvs[3].x) &&
+                           same(uvs[1].x, uvs[2].x);
+    if (!upright || !uprightUv) {
+        return false;
+    }
+    int flip = SDL_FLIP_NONE;
+    float left = corners[0].x;
+    float right = corners[1].x;
+    float top = corners[0].y;
+    float bottom = corners[3].y;
+    float u0 = uvs[0].x;
+    float u1 = uvs[1].x;
+    float v0 = uvs[0].y;
+    float v1 = uvs[3].y;
+    if (left > right) {
+        std::swap(left, right);
+        std::swap(u0, u1);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+        std::swap(v0, v1);
+    }
+    if (u0 > u1) {
+        std::swap(u0, u1);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (v0 > v1) {
+        std::swap(v0, v1);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const SDL_FRect target{left, top, right - left, bottom - top};
+    if (bitmap == nullptr) {
+        // An opaque fill needs no blending, which saves most of its time.
+        SDL_SetRenderDrawBlendMode(_renderer.get(), colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer.get(), colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(_renderer.get(), &target);
+        SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    SDL_Texture* texture = TextureOf(*bitmap);
+    if (texture == nullptr) {
+        return true;
+    }
+    const float width = static_cast<float>(bitmap->Width());
+    const float height = static_cast<float>(bitmap->Height());
+    const SDL_Rect source{static_cast<int>(std::lround(u0 * width)), static_cast<int>(std::lround(v0 * height)),
+                          static_cast<int>(std::lround((u1 - u0) * width)),
+                          static_cast<int>(std::lround((v1 - v0) * height))};
+    if (source.w <= 0 || source.h <= 0) {
+        return true;
+    }
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(_renderer.get(), texture, &source, &target);
+    } else {
+        SDL_RenderCopyExF(_renderer.get(), texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    return true;
+}
+
 void Canvas::DrawQuad(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
                       const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour) {
+    if (DrawUpright(bitmap, corners, uvs, colour)) {
+        return;
+    }
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < 4; ++i) {
         vertices[i] = SDL_Vertex{corners[i], colour, uvs[i]};
@@ -90,6 +163,11 @@ void Canvas::DrawTriangles(const Bitmap* bitmap, std::span<const SDL_Vertex> ver
     SDL_Texture* texture = bitmap != nullptr ? TextureOf(*bitmap) : nullptr;
     if (bitmap != nullptr && texture == nullptr) {
         return;
+    }
+    if (texture != nullptr) {
+        // The tint is in the vertices; a blit's tint left on the texture must not add to it.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
     }
     SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));

@@ -52,6 +52,8 @@ public:
 private:
     Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, RendererHandle renderer);
     SDL_Texture* TextureOf(const Bitmap& bitmap);
+    bool DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
+                     const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
 
     struct CachedTexture {
         std::weak_ptr<const Bitmap> owner;

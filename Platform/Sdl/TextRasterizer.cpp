@@ -24,26 +24,37 @@ int WrappedAlign(TextAlign align) {
 
 } // namespace
 
-TextRasterizer::TextRasterizer(std::string fontPath) : _library(SdlLibrary::Acquire()), _fontPath(std::move(fontPath)) {}
+TextRasterizer::TextRasterizer(std::string fontPath, std::string boldFontPath)
+    : _library(SdlLibrary::Acquire()), _fontPaths{std::move(fontPath), std::move(boldFontPath)} {}
 
-TTF_Font* TextRasterizer::FontAt(int pixelSize) {
-    auto found = _fonts.find(pixelSize);
-    if (found != _fonts.end()) {
+TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold) {
+    const int face = bold ? 1 : 0;
+    auto found = _fonts[face].find(pixelSize);
+    if (found != _fonts[face].end()) {
         return found->second.get();
     }
-    if (_fontMissing) {
-        return nullptr;
+    if (_fontMissing[face]) {
+        if (!bold) {
+            return nullptr;
+        }
+        // No bold face: the regular one, drawn bold.
+        TTF_Font* regular = FontAt(pixelSize, false);
+        if (regular != nullptr) {
+            TTF_SetFontStyle(regular, TTF_STYLE_BOLD);
+        }
+        return regular;
     }
-    FontHandle font(TTF_OpenFont(_fontPath.c_str(), pixelSize));
+    FontHandle font(TTF_OpenFont(_fontPaths[face].c_str(), pixelSize));
     if (!font) {
-        Platform::Log::Error("Could not open the font " + _fontPath + ": " + TTF_GetError());
-        _fontMissing = true;
-        return nullptr;
+        Platform::Log::Error("Could not open the font " + _fontPaths[face] + ": " + TTF_GetError());
+        _fontMissing[face] = true;
+        return FontAt(pixelSize, bold);
     }
-    return _fonts.emplace(pixelSize, std::move(font)).first->second.get();
+    return _fonts[face].emplace(pixelSize, std::move(font)).first->second.get();
 }
 
-std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align) {
+std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
+                                               bool bold) {
     // SDL_ttf reads C strings: a text is cut at an embedded NUL as it would be anyway.
     std::string text(utf8.substr(0, utf8.find('\0')));
     if (text.empty()) {
@@ -51,15 +62,18 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
     }
     pixelSize = std::clamp(pixelSize, SmallestSize, LargestSize);
     wrapWidth = std::max(wrapWidth, 0);
-    Key key{text, pixelSize, wrapWidth, static_cast<int>(align)};
+    Key key{text, pixelSize, wrapWidth, static_cast<int>(align), bold};
     auto found = _cache.find(key);
     if (found != _cache.end()) {
         found->second.used = true;
         return found->second.bitmap;
     }
-    TTF_Font* font = FontAt(pixelSize);
+    TTF_Font* font = FontAt(pixelSize, bold);
     if (font == nullptr) {
         return nullptr;
+    }
+    if (!bold && !_fontMissing[0]) {
+        TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},

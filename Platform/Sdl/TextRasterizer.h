@@ -23,12 +23,14 @@ enum class TextAlign {
 class TextRasterizer {
 public:
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* DefaultBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    explicit TextRasterizer(std::string fontPath = DefaultFontPath);
+    explicit TextRasterizer(std::string fontPath = DefaultFontPath, std::string boldFontPath = DefaultBoldFontPath);
 
     // The text's picture, lines broken at wrapWidth pixels (0: only at line breaks); empty for an
-    // empty text or a font that cannot open.
-    std::shared_ptr<Bitmap> Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align);
+    // empty text or a font that cannot open. Bold falls back to the regular font made bold.
+    std::shared_ptr<Bitmap> Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
+                                   bool bold = false);
 
     // Lets go of the pictures not asked for since the previous call.
     void EndFrame();
@@ -36,19 +38,19 @@ public:
     std::size_t CachedCount() const { return _cache.size(); }
 
 private:
-    TTF_Font* FontAt(int pixelSize);
+    TTF_Font* FontAt(int pixelSize, bool bold);
 
-    using Key = std::tuple<std::string, int, int, int>;
+    using Key = std::tuple<std::string, int, int, int, bool>;
     struct Entry {
         std::shared_ptr<Bitmap> bitmap;
         bool used = true;
     };
 
     std::shared_ptr<SdlLibrary> _library;
-    std::string _fontPath;
-    std::map<int, FontHandle> _fonts;
+    std::string _fontPaths[2];
+    std::map<int, FontHandle> _fonts[2];
     std::map<Key, Entry> _cache;
-    bool _fontMissing = false;
+    bool _fontMissing[2] = {false, false};
 };
 
 } // namespace Platform::Sdl

@@ -30,6 +30,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     Canvas& GetCanvas() { return *_canvas; }
+    const Canvas& GetCanvas() const { return *_canvas; }
     SDL_Window* Handle() const { return _window.get(); }
     uint32_t Id() const;
 

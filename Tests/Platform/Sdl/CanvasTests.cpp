@@ -41,6 +41,29 @@ TEST_F(CanvasTest, DrawsSolidAndTintedQuadsAndWritesThemToAPng) {
     EXPECT_EQ(reread->PixelAt(60, 44), (SDL_Color{0, 0, 0, 255}));
 }
 
+TEST_F(CanvasTest, MirroredAndTurnedQuadsKeepTheirPictureAndTint) {
+    // Green on the left half, blue on the right (SDL's software triangles cannot sample a
+    // picture only two pixels wide).
+    auto picture = Bitmap::Blank(8, 1);
+    for (int x = 0; x < 8; ++x) {
+        picture->SetPixel(x, 0, x < 4 ? SDL_Color{0, 255, 0, 255} : SDL_Color{0, 0, 255, 255});
+    }
+    auto canvas = Canvas::Offscreen(40, 40);
+    canvas->Clear({0, 0, 0, 255});
+    // Right and left corners swapped: the picture shows mirrored.
+    canvas->DrawQuad(picture.get(), {{{20, 0}, {0, 0}, {0, 10}, {20, 10}}}, {255, 255, 255, 255});
+    // A blit tinted red, then the same picture turned (drawn as triangles) tinted white.
+    canvas->DrawQuad(picture.get(), Box(0, 12, 20, 10), {255, 0, 0, 255});
+    canvas->DrawQuad(picture.get(), {{{30, 20}, {30, 40}, {20, 40}, {20, 20}}}, {255, 255, 255, 255});
+    auto shot = canvas->Capture();
+
+    EXPECT_EQ(shot->PixelAt(5, 5), (SDL_Color{0, 0, 255, 255}));
+    EXPECT_EQ(shot->PixelAt(15, 5), (SDL_Color{0, 255, 0, 255}));
+    EXPECT_EQ(shot->PixelAt(5, 17), (SDL_Color{0, 0, 0, 255})) << "red times green is black";
+    EXPECT_EQ(shot->PixelAt(25, 25), (SDL_Color{0, 255, 0, 255})) << "the red tint of the blit is gone";
+    EXPECT_EQ(shot->PixelAt(25, 35), (SDL_Color{0, 0, 255, 255}));
+}
+
 TEST_F(CanvasTest, TexturesOfBitmapsThatAreGoneAreLetGo) {
     auto canvas = Canvas::Offscreen(16, 16);
     {
@@ -90,11 +113,15 @@ TEST_F(CanvasTest, TextsBecomeWhitePicturesKeptWhileUsed) {
     EXPECT_LE(wrapped->Width(), 60);
     EXPECT_GT(wrapped->Height(), 40) << "several lines";
     EXPECT_FALSE(texts.Render("", 24, 0, TextAlign::Left));
+    auto bold = texts.Render("Hello 123", 24, 0, TextAlign::Left, true);
+    ASSERT_TRUE(bold);
+    EXPECT_GT(bold->Width(), hello->Width()) << "the bold face is wider";
 
     texts.EndFrame();
     texts.Render("Hello 123", 24, 0, TextAlign::Left);
     texts.EndFrame();
     EXPECT_EQ(texts.CachedCount(), 1u) << "the unused texts were let go";
+    EXPECT_TRUE(texts.Render("x", 100000, -5, TextAlign::Right)) << "sizes are clamped";
 }
 
 TEST_F(CanvasTest, AMissingFontOrPictureGivesNothingAndALogLine) {
