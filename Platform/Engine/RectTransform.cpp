@@ -1,0 +1,114 @@
+#include "Platform/Engine/RectTransform.h"
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Scene.h"
+
+namespace Platform::Engine {
+
+RectTransform& Component::Rect() const { return _gameObject->Rect(); }
+
+void RectTransform::SetSizeDelta(Vec2 value) {
+    if (_sizeDelta == value) {
+        return;
+    }
+    _sizeDelta = value;
+    Changed();
+}
+
+void RectTransform::SetFixedSize(Vec2 size) {
+    Vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
+    _anchorMin = _anchorMax = anchor;
+    SetSizeDelta(size);
+}
+
+void RectTransform::Changed() {
+    // A layout group of this object places its children by this object's size.
+    GetGameObject().NotifyLayoutChanged();
+}
+
+RectF RectTransform::ParentRect() const {
+    const GameObject* parent = GetGameObject().Parent();
+    if (parent != nullptr) {
+        return parent->Rect().LocalRect();
+    }
+    Vec2 screen = GetGameObject().OwnerScene().OwnerRuntime().ScreenSize();
+    return {0.0f, 0.0f, screen.x, screen.y};
+}
+
+RectF RectTransform::LocalRect() const {
+    Vec2 parentSize = ParentRect().Size();
+    Vec2 size = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+Vec3 RectTransform::LocalPosition() const {
+    RectF parent = ParentRect();
+    Vec2 anchorReference = parent.Min() + parent.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+    return {anchorReference.x + _anchoredPosition.x, anchorReference.y + _anchoredPosition.y, _anchoredPosition.z};
+}
+
+void RectTransform::SetLocalPosition(Vec3 position) {
+    Vec3 current = LocalPosition();
+    _anchoredPosition = _anchoredPosition + (position - current);
+}
+
+Affine2 RectTransform::ParentToWorld() const {
+    const GameObject* parent = GetGameObject().Parent();
+    return parent != nullptr ? parent->Rect().LocalToWorld() : Affine2{};
+}
+
+Affine2 RectTransform::LocalToWorld() const {
+    Vec3 local = LocalPosition();
+    return ParentToWorld() * Affine2::Compose(local.XY(), _localRotation, _localScale.XY());
+}
+
+Vec3 RectTransform::Position() const {
+    Vec2 world = LocalToWorld().Apply({0.0f, 0.0f});
+    float z = _anchoredPosition.z;
+    for (const GameObject* at = GetGameObject().Parent(); at != nullptr; at = at->Parent()) {
+        z += at->Rect()._anchoredPosition.z;
+    }
+    return {world.x, world.y, z};
+}
+
+void RectTransform::SetPosition(Vec3 world) {
+    Vec2 local = ParentToWorld().Inverse().Apply(world.XY());
+    Vec3 current = LocalPosition();
+    float parentZ = Position().z - _anchoredPosition.z;
+    _anchoredPosition.x += local.x - current.x;
+    _anchoredPosition.y += local.y - current.y;
+    _anchoredPosition.z = world.z - parentZ;
+}
+
+float RectTransform::Rotation() const {
+    float rotation = _localRotation;
+    for (const GameObject* at = GetGameObject().Parent(); at != nullptr; at = at->Parent()) {
+        rotation += at->Rect()._localRotation;
+    }
+    return rotation;
+}
+
+void RectTransform::SetRotation(float worldDegrees) { _localRotation = worldDegrees - (Rotation() - _localRotation); }
+
+Vec3 RectTransform::ParentLossyScale() const {
+    const GameObject* parent = GetGameObject().Parent();
+    return parent != nullptr ? parent->Rect().LossyScale() : Vec3{1.0f, 1.0f, 1.0f};
+}
+
+Vec3 RectTransform::LossyScale() const {
+    Vec3 parent = ParentLossyScale();
+    return {parent.x * _localScale.x, parent.y * _localScale.y, parent.z * _localScale.z};
+}
+
+bool RectTransform::ContainsWorldPoint(Vec2 world) const {
+    Vec2 local = WorldToLocal().Apply(world);
+    return LocalRect().Contains(local);
+}
+
+Vec2 RectTransform::WorldPointOf(Vec2 normalized) const {
+    RectF rect = LocalRect();
+    return LocalToWorld().Apply({rect.x + rect.width * normalized.x, rect.y + rect.height * normalized.y});
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/FrameClock.h"
+#include "Platform/Engine/FramePhase.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Vector.h"
+
+namespace Platform::Input {
+class InputSystem;
+}
+
+namespace Platform::Engine {
+
+class Behaviour;
+class Component;
+class SceneManager;
+
+// The engine of one run: the scenes and their objects, the behaviours' callbacks, the frame loop
+// and the deferred destruction. One runtime exists at a time (Current()); everything is on the
+// main thread. Headless runs call RunFrame with a fixed or scripted frame time; the window's
+// loop calls it with the real one.
+//
+// One frame, in order: Input (hooks, then pointer events to their objects); Update (Start of the
+// behaviours not started yet, then Update); Continuations (hooks, then the main thread's pollers,
+// timers, platform callbacks and task continuations); layouts; Tweens (hooks); LateUpdate; layouts;
+// Draw (hooks); then the objects destroyed during the frame are destroyed, a requested scene
+// load takes place, and End hooks run.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The live runtime; throws std::logic_error when there is none.
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    FrameClock& Clock() { return _clock; }
+    const FrameClock& Clock() const { return _clock; }
+    Input::InputSystem& Input() { return *_input; }
+    SceneManager& Scenes() { return *_scenes; }
+
+    // The run-wide scene, created before any other and destroyed last.
+    Scene& PersistentScene() { return *_persistent; }
+    // The scene loaded last (an empty one named "" before the first load).
+    Scene& ActiveScene() { return *_active; }
+
+    // The reference resolution: the screen rectangle in which roots are placed.
+    Vec2 ScreenSize() const { return _screenSize; }
+    void SetScreenSize(Vec2 size) { _screenSize = size; }
+
+    void RunFrame(float deltaSeconds);
+    void RunFrames(int count, float deltaSeconds);
+    bool IsInFrame() const { return _inFrame; }
+
+    HookId AddHook(FramePhase phase, FrameHook hook);
+    void RemoveHook(HookId id);
+
+    // Destroys the object (with its children and components) at the end of this frame, or at the
+    // end of the first frame at which the given scaled seconds have passed. Until then it stays
+    // usable. Outside a frame the destruction happens at the end of the next frame.
+    void Destroy(GameObject& object, float delaySeconds = 0.0f);
+    void Destroy(Component& component);
+    // Destroys at once; for the engine's own use (scene unloads) and for tests.
+    void DestroyImmediate(GameObject& object);
+
+    // Moves a root object into the run-wide scene, so that scene loads do not destroy it.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // While a pause lives, activation does not wake behaviours; on its end the objects given to
+    // Resume are brought up to date (scene and template building use this).
+    class ActivationPause {
+    public:
+        explicit ActivationPause(Runtime& runtime);
+        ~ActivationPause();
+        ActivationPause(const ActivationPause&) = delete;
+        ActivationPause& operator=(const ActivationPause&) = delete;
+
+    private:
+        Runtime& _runtime;
+    };
+    bool IsActivationPaused() const { return _activationPause > 0; }
+    // Wakes and enables what became active under the object while activation was paused.
+    void RefreshActivation(GameObject& object);
+
+    // Quit request (the application's quit operation); the window's loop stops on it.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    // The roots of both scenes in draw order (persistent scene last, each sorted by SortOrder).
+    // Fills a caller-kept vector so that a frame allocates nothing.
+    void CollectRootsInDrawOrder(std::vector<GameObject*>& out) const;
+
+    // A layout group asks to be laid out again (once) before the next tweens and drawing.
+    void MarkLayoutDirty(Component& layout);
+    void ApplyLayouts();
+
+    // For the engine's own classes.
+    void OnAttached(Component& component);
+    void OnActiveChanged(GameObject& object);
+    void OnEnabledChanged(Behaviour& behaviour);
+    void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+    void DestroyScene(Scene& scene);
+
+private:
+    struct Hook {
+        HookId id;
+        std::shared_ptr<FrameHook> run;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+
+    void RunHooks(FramePhase phase);
+    void SetActiveFlags(GameObject& object, bool parentActive);
+    void CallActivationCallbacks(GameObject& object);
+    void UpdateBehaviour(Behaviour& behaviour, bool active);
+    void StartPass();
+    void UpdatePass();
+    void LateUpdatePass();
+    void EndOfFrameDestruction();
+    void RunDestroyCallbacks(GameObject& object);
+    void DestroyBehaviourCallbacks(Behaviour& behaviour);
+    void MarkDestroyed(GameObject& object);
+    void MarkDestroyed(Component& component);
+    void DestroyComponentNow(Component& component);
+    void CompactBehaviours();
+
+    FrameClock _clock;
+    std::unique_ptr<Input::InputSystem> _input;
+    std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<Scene> _persistent;
+    std::unique_ptr<Scene> _active;
+    Vec2 _screenSize{1080.0f, 1920.0f};
+    std::array<std::vector<Hook>, 7> _hooks;
+    HookId _nextHook = 1;
+    std::vector<Behaviour*> _behaviours;
+    bool _behavioursDirty = false;
+    std::vector<std::shared_ptr<GameObject>> _pendingDestroy;
+    std::vector<std::shared_ptr<Component>> _pendingComponentDestroy;
+    std::vector<DelayedDestroy> _delayedDestroy;
+    std::vector<Ref<Component>> _dirtyLayouts;
+    std::vector<Ref<Component>> _layoutScratch;
+    int _activationPause = 0;
+    bool _inFrame = false;
+    bool _quitRequested = false;
+};
+
+// Shorthands on the current runtime.
+void Destroy(GameObject& object, float delaySeconds = 0.0f);
+void Destroy(Component& component);
+const FrameClock& Time();
+
+} // namespace Platform::Engine

@@ -1,0 +1,40 @@
+#include "Platform/Engine/Scene.h"
+
+#include <functional>
+
+#include "Platform/Engine/Runtime.h"
+
+namespace Platform::Engine {
+
+Scene::Scene(Runtime& runtime, std::string name) : _runtime(runtime), _name(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::CreateRoot(std::string name) {
+    auto root = std::make_shared<GameObject>(*this, std::move(name));
+    GameObject& result = *root;
+    _roots.push_back(std::move(root));
+    return result;
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    std::function<GameObject*(GameObject&)> search = [&](GameObject& at) -> GameObject* {
+        if (at.Name() == name) {
+            return &at;
+        }
+        for (const auto& child : at.Children()) {
+            if (GameObject* found = search(*child); found != nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& root : _roots) {
+        if (GameObject* found = search(*root); found != nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+
+namespace Platform::Engine {
+
+class Runtime;
+
+// A set of root objects loaded and unloaded together. The runtime keeps two: the run-wide
+// scene, which outlives every other, and the scene loaded last by name.
+class Scene {
+public:
+    Scene(Runtime& runtime, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return _name; }
+    Runtime& OwnerRuntime() const { return _runtime; }
+
+    GameObject& CreateRoot(std::string name);
+    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return _roots; }
+
+    // The first object of that name, depth-first over the roots, inactive ones included.
+    GameObject* Find(const std::string& name) const;
+
+    // Every component of type T in the scene, depth-first, inactive objects included.
+    template <typename T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> found;
+        for (const auto& root : _roots) {
+            Collect(*root, found);
+        }
+        return found;
+    }
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+
+    template <typename T>
+    static void Collect(const GameObject& object, std::vector<T*>& found) {
+        for (T* component : object.GetComponents<T>()) {
+            found.push_back(component);
+        }
+        for (const auto& child : object.Children()) {
+            Collect(*child, found);
+        }
+    }
+
+    Runtime& _runtime;
+    std::string _name;
+    std::vector<std::shared_ptr<GameObject>> _roots;
+};
+
+} // namespace Platform::Engine

@@ -1,0 +1,190 @@
+#include "Platform/Tasks/MainThread.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "Platform/Log/Log.h"
+
+namespace Platform::Tasks {
+
+namespace {
+void Guarded(const std::function<void()>& callback, const char* what) {
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in ") + what + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Unknown exception in ") + what);
+    }
+}
+
+// Work queued during the phase is run in the same phase; this bound only stops a task that
+// re-queues itself forever from freezing the frame (the rest waits for the next frame).
+constexpr int MaxRoundsPerPhase = 1000;
+} // namespace
+
+MainThread& MainThread::Instance() {
+    static MainThread instance;
+    return instance;
+}
+
+void MainThread::Post(std::function<void()> callback) {
+    if (!callback) {
+        return;
+    }
+    std::lock_guard lock(_postMutex);
+    _posted.push_back(std::move(callback));
+}
+
+PollerId MainThread::AddPoller(std::function<void()> poll) {
+    PollerId id = _nextPoller++;
+    _pollers.push_back({id, std::move(poll)});
+    return id;
+}
+
+void MainThread::RemovePoller(PollerId id) {
+    for (auto& poller : _pollers) {
+        if (poller.id == id) {
+            poller.poll = nullptr;
+        }
+    }
+}
+
+void MainThread::Schedule(std::function<void()> work) {
+    if (work) {
+        _queue.push_back({{}, {}, std::move(work)});
+    }
+}
+
+void MainThread::Resume(std::coroutine_handle<> handle, std::weak_ptr<void> life) {
+    _queue.push_back({handle, std::move(life), {}});
+}
+
+TimerId MainThread::AddTimer(double due, std::function<void()> onDue) {
+    TimerId id = _nextTimer++;
+    _timers.push_back({due, id, std::move(onDue)});
+    return id;
+}
+
+void MainThread::CancelTimer(TimerId id) {
+    for (auto& timer : _timers) {
+        if (timer.id == id) {
+            timer.onDue = nullptr;
+        }
+    }
+}
+
+void MainThread::Run(Work& work) {
+    if (work.handle) {
+        if (auto alive = work.life.lock()) {
+            // A task body catches its own exceptions, so resuming cannot throw.
+            work.handle.resume();
+        }
+    } else {
+        Guarded(work.callback, "a main-thread callback");
+    }
+}
+
+void MainThread::RunPhase() {
+    for (std::size_t i = 0; i < _pollers.size(); ++i) {
+        if (_pollers[i].poll) {
+            auto poll = _pollers[i].poll;
+            Guarded(poll, "a platform poller");
+        }
+    }
+    std::erase_if(_pollers, [](const Poller& p) { return !p.poll; });
+
+    _dueScratch.clear();
+    for (auto& timer : _timers) {
+        if (timer.onDue && timer.due <= _now) {
+            _dueScratch.push_back(std::move(timer));
+            timer.onDue = nullptr;
+        }
+    }
+    std::erase_if(_timers, [](const Timer& t) { return !t.onDue; });
+    std::stable_sort(_dueScratch.begin(), _dueScratch.end(),
+                     [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    for (auto& timer : _dueScratch) {
+        Guarded(timer.onDue, "a timer");
+    }
+    _dueScratch.clear();
+
+    for (int round = 0; round < MaxRoundsPerPhase; ++round) {
+        {
+            std::lock_guard lock(_postMutex);
+            _postedScratch.swap(_posted);
+        }
+        for (auto& callback : _postedScratch) {
+            Guarded(callback, "a platform callback");
+        }
+        _postedScratch.clear();
+        if (_queue.empty()) {
+            std::lock_guard lock(_postMutex);
+            if (_posted.empty()) {
+                break;
+            }
+            continue;
+        }
+        _queueScratch.swap(_queue);
+        for (auto& work : _queueScratch) {
+            Run(work);
+        }
+        _queueScratch.clear();
+    }
+}
+
+void MainThread::Reset() {
+    // Destroying a suspended coroutine may drop the last reference to other state, never start
+    // new work; still, loop until the registry is empty.
+    while (_first != nullptr) {
+        Detail::PromiseBase* promise = _first;
+        Unregister(*promise);
+        promise->Abandon();
+        promise->handle.destroy();
+    }
+    {
+        std::lock_guard lock(_postMutex);
+        _posted.clear();
+    }
+    _queue.clear();
+    _timers.clear();
+    _pollers.clear();
+    _now = 0.0;
+}
+
+void MainThread::Register(Detail::PromiseBase& promise) {
+    promise.registered = true;
+    promise.prev = nullptr;
+    promise.next = _first;
+    if (_first != nullptr) {
+        _first->prev = &promise;
+    }
+    _first = &promise;
+}
+
+void MainThread::Unregister(Detail::PromiseBase& promise) {
+    if (!promise.registered) {
+        return;
+    }
+    if (promise.prev != nullptr) {
+        promise.prev->next = promise.next;
+    } else {
+        _first = promise.next;
+    }
+    if (promise.next != nullptr) {
+        promise.next->prev = promise.prev;
+    }
+    promise.prev = promise.next = nullptr;
+    promise.registered = false;
+}
+
+std::size_t MainThread::SuspendedTaskCount() const {
+    std::size_t count = 0;
+    for (auto* p = _first; p != nullptr; p = p->next) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace Platform::Tasks

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Platform::Tasks {
+
+namespace Detail {
+struct PromiseBase;
+}
+
+using PollerId = std::uint64_t;
+using TimerId = std::uint64_t;
+
+// The main thread's work queue, drained once per frame in the continuations phase (after the
+// behaviours' updates). Everything queued here runs later than the call that queued it, never
+// inside it. An exception escaping queued work is logged and the rest still runs.
+//
+// Order inside the phase: the platform pollers (the HTTP client polls its transfers here), then
+// the timers that are due, then the posted callbacks and task continuations, including those
+// queued while the phase runs.
+class MainThread {
+public:
+    static MainThread& Instance();
+
+    // Callable from any thread: runs the callback on the main thread in the next continuations phase.
+    void Post(std::function<void()> callback);
+
+    // A callback run once per frame at the start of the continuations phase, until removed.
+    PollerId AddPoller(std::function<void()> poll);
+    void RemovePoller(PollerId id);
+
+    // Main thread only from here on.
+    void Schedule(std::function<void()> work);
+    void Resume(std::coroutine_handle<> handle, std::weak_ptr<void> life);
+
+    // Scaled time in seconds, advanced by the frame loop; timers compare against it.
+    double Now() const { return _now; }
+    void AdvanceTime(double scaledSeconds) { _now += scaledSeconds; }
+    // The timer fires in the first continuations phase at which Now() >= due.
+    TimerId AddTimer(double due, std::function<void()> onDue);
+    void CancelTimer(TimerId id);
+
+    void RunPhase();
+
+    // Destroys every suspended task and drops all queued work, pollers and timers. The frame loop
+    // does this when it shuts down, so that no task resumes into a finished run.
+    void Reset();
+
+    void Register(Detail::PromiseBase& promise);
+    void Unregister(Detail::PromiseBase& promise);
+    std::size_t SuspendedTaskCount() const;
+
+private:
+    MainThread() = default;
+
+    struct Work {
+        std::coroutine_handle<> handle;
+        std::weak_ptr<void> life;
+        std::function<void()> callback;
+    };
+    struct Timer {
+        double due;
+        TimerId id;
+        std::function<void()> onDue;
+    };
+    struct Poller {
+        PollerId id;
+        std::function<void()> poll;
+    };
+
+    void Run(Work& work);
+
+    std::mutex _postMutex;
+    std::vector<std::function<void()>> _posted;
+    std::vector<std::function<void()>> _postedScratch;
+    std::vector<Work> _queue;
+    std::vector<Work> _queueScratch;
+    std::vector<Timer> _timers;
+    std::vector<Timer> _dueScratch;
+    std::vector<Poller> _pollers;
+    PollerId _nextPoller = 1;
+    TimerId _nextTimer = 1;
+    double _now = 0.0;
+    Detail::PromiseBase* _first = nullptr;
+};
+
+namespace Detail {
+
+// What every task coroutine's promise shares: its place in the registry of live tasks and a
+// token whose expiry tells queued resumptions that the coroutine is gone.
+struct PromiseBase {
+    PromiseBase() = default;
+    PromiseBase(const PromiseBase&) = delete;
+    PromiseBase& operator=(const PromiseBase&) = delete;
+    ~PromiseBase() {
+        if (registered) {
+            MainThread::Instance().Unregister(*this);
+        }
+    }
+    std::weak_ptr<void> Life() const { return life; }
+    void Track(std::coroutine_handle<> self) {
+        handle = self;
+        MainThread::Instance().Register(*this);
+    }
+    // Called when the coroutine is destroyed before it finished (a reset of the run).
+    virtual void Abandon() = 0;
+
+    std::shared_ptr<void> life = std::make_shared<char>(0);
+    std::coroutine_handle<> handle;
+    PromiseBase* prev = nullptr;
+    PromiseBase* next = nullptr;
+    bool registered = false;
+    bool finished = false;
+};
+
+} // namespace Detail
+
+} // namespace Platform::Tasks

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "Platform/Tasks/Cancellation.h"
+#include "Platform/Tasks/MainThread.h"
+#include "Platform/Tasks/TaskState.h"
+
+namespace Platform::Tasks {
+
+// A main-thread task: a C++20 coroutine that starts at once and runs until its first wait, like
+// a C# async method. Awaiting it from another task resumes the awaiting one in a later
+// continuations phase (never inline); awaiting a task that has already finished goes straight
+// on. An exception escaping the body is kept in the task and rethrown to whoever awaits it;
+// OperationCanceledException makes the task cancelled.
+//
+//     Tasks::Task<int> Answer(Tasks::CancellationToken token) {
+//         co_await Tasks::Delay(1.0f, token);
+//         co_return 42;
+//     }
+template <typename T = void>
+class Task;
+
+namespace Detail {
+
+template <typename T>
+struct PromiseCommon : PromiseBase {
+    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_never final_suspend() noexcept {
+        finished = true;
+        return {};
+    }
+    void unhandled_exception() noexcept {
+        try {
+            throw;
+        } catch (const OperationCanceledException&) {
+            state->Cancel();
+        } catch (...) {
+            state->Fault(std::current_exception());
+        }
+    }
+    void Abandon() override { state->Cancel(); }
+};
+
+template <typename T>
+struct Promise : PromiseCommon<T> {
+    Task<T> get_return_object();
+    template <typename U>
+    void return_value(U&& value) {
+        this->state->TrySucceed(T(std::forward<U>(value)));
+    }
+};
+
+template <>
+struct Promise<void> : PromiseCommon<void> {
+    Task<void> get_return_object();
+    void return_void() { state->TrySucceed(); }
+};
+
+} // namespace Detail
+
+template <typename T>
+class Task {
+public:
+    using promise_type = Detail::Promise<T>;
+
+    Task() = default;
+    explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : _state(std::move(state)) {}
+
+    bool IsValid() const { return _state != nullptr; }
+    bool IsCompleted() const { return _state != nullptr && _state->IsDone(); }
+    bool IsCompletedSuccessfully() const { return Status() == Detail::TaskStatus::Succeeded; }
+    bool IsFaulted() const { return Status() == Detail::TaskStatus::Faulted; }
+    bool IsCanceled() const { return Status() == Detail::TaskStatus::Canceled; }
+    Detail::TaskStatus Status() const { return _state ? _state->Status() : Detail::TaskStatus::Running; }
+    std::exception_ptr Error() const { return _state ? _state->Error() : nullptr; }
+
+    // The value of a finished task; rethrows its fault. Only valid once IsCompleted().
+    decltype(auto) Result() const { return _state->Value(); }
+
+    // Lets the task run on its own: a fault is logged when it happens.
+    void Forget() const;
+
+    // Runs the callback in the continuations phase after the task finishes.
+    void ContinueWith(std::function<void()> callback) const { _state->AddCallback(std::move(callback)); }
+
+    const std::shared_ptr<Detail::TaskState<T>>& State() const { return _state; }
+
+    struct Awaiter {
+        std::shared_ptr<Detail::TaskState<T>> state;
+        bool await_ready() const noexcept { return state->IsDone(); }
+        template <typename P>
+        void await_suspend(std::coroutine_handle<P> awaiting) const {
+            state->AddContinuation(awaiting, awaiting.promise().Life());
+        }
+        T await_resume() const {
+            if constexpr (std::is_void_v<T>) {
+                state->Value();
+            } else {
+                return state->Value();
+            }
+        }
+    };
+    Awaiter operator co_await() const { return Awaiter{_state}; }
+
+private:
+    std::shared_ptr<Detail::TaskState<T>> _state;
+};
+
+namespace Detail {
+template <typename T>
+Task<T> Promise<T>::get_return_object() {
+    this->Track(std::coroutine_handle<Promise<T>>::from_promise(*this));
+    return Task<T>(this->state);
+}
+inline Task<void> Promise<void>::get_return_object() {
+    Track(std::coroutine_handle<Promise<void>>::from_promise(*this));
+    return Task<void>(state);
+}
+} // namespace Detail
+
+template <typename T>
+void Task<T>::Forget() const {
+    if (_state != nullptr) {
+        _state->LogFaultWhenDone();
+    }
+}
+
+} // namespace Platform::Tasks

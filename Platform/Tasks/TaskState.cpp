@@ -1,0 +1,94 @@
+#include "Platform/Tasks/TaskState.h"
+
+#include <string>
+
+#include "Platform/Log/Log.h"
+#include "Platform/Tasks/Cancellation.h"
+#include "Platform/Tasks/MainThread.h"
+
+namespace Platform::Tasks::Detail {
+
+namespace {
+std::string DescribeError(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+} // namespace
+
+TaskStateBase::~TaskStateBase() {
+    if (_status == TaskStatus::Faulted && !_observed) {
+        Log::Error("Unobserved task exception: " + DescribeError(_error));
+    }
+}
+
+void TaskStateBase::LogFaultWhenDone() {
+    _observed = true;
+    _logFault = true;
+    if (_status == TaskStatus::Faulted) {
+        Log::Error("Exception in a task: " + DescribeError(_error));
+    }
+}
+
+void TaskStateBase::AddContinuation(std::coroutine_handle<> handle, std::weak_ptr<void> life) {
+    if (IsDone()) {
+        MainThread::Instance().Resume(handle, std::move(life));
+        return;
+    }
+    _continuations.push_back({handle, std::move(life), {}});
+}
+
+void TaskStateBase::AddCallback(std::function<void()> callback) {
+    if (IsDone()) {
+        MainThread::Instance().Schedule(std::move(callback));
+        return;
+    }
+    _continuations.push_back({{}, {}, std::move(callback)});
+}
+
+void TaskStateBase::Fault(std::exception_ptr error) {
+    if (IsDone()) {
+        return;
+    }
+    _error = error;
+    Finish(TaskStatus::Faulted);
+}
+
+void TaskStateBase::Cancel() {
+    if (!IsDone()) {
+        Finish(TaskStatus::Canceled);
+    }
+}
+
+void TaskStateBase::ThrowIfFailed() {
+    _observed = true;
+    if (_status == TaskStatus::Faulted) {
+        std::rethrow_exception(_error);
+    }
+    if (_status == TaskStatus::Canceled) {
+        throw OperationCanceledException();
+    }
+}
+
+void TaskStateBase::Finish(TaskStatus status) {
+    _status = status;
+    if (_logFault && status == TaskStatus::Faulted) {
+        Log::Error("Exception in a task: " + DescribeError(_error));
+    }
+    auto continuations = std::move(_continuations);
+    _continuations.clear();
+    auto& mainThread = MainThread::Instance();
+    for (auto& continuation : continuations) {
+        if (continuation.handle) {
+            mainThread.Resume(continuation.handle, std::move(continuation.life));
+        } else {
+            mainThread.Schedule(std::move(continuation.callback));
+        }
+    }
+}
+
+} // namespace Platform::Tasks::Detail

@@ -1,0 +1,63 @@
+#include "Platform/UI/Button.h"
+
+#include "Platform/Engine/GameObject.h"
+
+namespace Platform::UI {
+
+void Button::AddListener(std::function<void()> listener) {
+    if (listener) {
+        _listeners.push_back(std::move(listener));
+    }
+}
+
+void Button::SetInteractable(bool interactable) {
+    _interactable = interactable;
+    if (!interactable) {
+        _pressed = false;
+    }
+    ApplyState();
+}
+
+void Button::Click() {
+    if (!_interactable || !GetGameObject().ActiveInHierarchy() || IsDestroyed()) {
+        return;
+    }
+    // A listener may add listeners; those are first called by the next click.
+    std::size_t count = _listeners.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto listener = _listeners[i];
+        listener();
+    }
+}
+
+void Button::OnPointerDown(const Input::PointerEventData&) {
+    if (_interactable) {
+        _pressed = true;
+        ApplyState();
+    }
+}
+
+void Button::OnPointerUp(const Input::PointerEventData&) {
+    _pressed = false;
+    ApplyState();
+}
+
+void Button::OnPointerExit(const Input::PointerEventData&) {}
+
+void Button::OnPointerClick(const Input::PointerEventData&) { Click(); }
+
+void Button::ApplyState() {
+    Image* image = _target.Get();
+    if (image == nullptr || _transition != ButtonTransition::SpriteSwap) {
+        return;
+    }
+    if (!_interactable) {
+        image->SetOverrideSprite(_spriteState.disabledSprite);
+    } else if (_pressed) {
+        image->SetOverrideSprite(_spriteState.pressedSprite);
+    } else {
+        image->SetOverrideSprite(nullptr);
+    }
+}
+
+} // namespace Platform::UI

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/UI/Graphic.h"
+#include "Platform/UI/Sprite.h"
+
+namespace Platform::UI {
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+// A sprite (or none: a plain colour rectangle) drawn in the rectangle. A filled image shows the
+// part given by its fill amount, from the fill origin (left, bottom, or top for radial).
+class Image final : public Graphic {
+public:
+    const SpritePtr& GetSprite() const { return _sprite; }
+    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    // A sprite shown in place of the own one while set (a button's pressed state sets it).
+    const SpritePtr& OverrideSprite() const { return _overrideSprite; }
+    void SetOverrideSprite(SpritePtr sprite) { _overrideSprite = std::move(sprite); }
+    // What the renderer draws.
+    const SpritePtr& ActiveSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
+
+    ImageType Type() const { return _type; }
+    void SetType(ImageType type) { _type = type; }
+    FillMethod GetFillMethod() const { return _fillMethod; }
+    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    // Kept between 0 and 1 (a NaN counts as 0).
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+    bool PreserveAspect() const { return _preserveAspect; }
+    void SetPreserveAspect(bool value) { _preserveAspect = value; }
+
+private:
+    SpritePtr _sprite;
+    SpritePtr _overrideSprite;
+    ImageType _type = ImageType::Simple;
+    FillMethod _fillMethod = FillMethod::Horizontal;
+    float _fillAmount = 1.0f;
+    bool _preserveAspect = false;
+};
+
+} // namespace Platform::UI
