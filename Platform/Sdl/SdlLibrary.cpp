@@ -45,10 +45,12 @@ std::shared_ptr<SdlLibrary> SdlLibrary::Acquire() {
         return current;
     }
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (HeadlessWanted()) {
+    const bool headless = HeadlessWanted() || ((chosen == nullptr || *chosen == '\0') && !HasDisplay());
+    if (headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else if ((chosen == nullptr || *chosen == '\0') && !HasDisplay()) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // A window nobody sees needs no GPU to show its pixels (and loading one's driver only
+        // to draw into memory costs time and leaks inside the driver).
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw Failure("SDL could not start", SDL_GetError());

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "Platform/Sdl/Canvas.h"
@@ -26,7 +28,8 @@ TEST_F(CanvasTest, DrawsSolidAndTintedQuadsAndWritesThemToAPng) {
     canvas->DrawQuad(white.get(), Box(32, 4, 20, 20), {0, 0, 255, 255});
     canvas->DrawQuad(white.get(), Box(4, 30, 20, 10), {0, 255, 0, 128});
 
-    const auto path = (std::filesystem::temp_directory_path() / "orvel_canvas_test.png").string();
+    const auto path =
+        (std::filesystem::temp_directory_path() / ("orvel_canvas_" + std::to_string(getpid()) + ".png")).string();
     ASSERT_TRUE(canvas->SavePng(path));
     auto reread = Bitmap::LoadPng(path);
     std::remove(path.c_str());

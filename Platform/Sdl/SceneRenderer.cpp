@@ -1,0 +1,391 @@
+#include "Platform/Sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "Platform/Engine/RectTransform.h"
+
+namespace Platform::Sdl {
+namespace {
+
+// The sample angles of a radial fill: enough that the arc looks round, plus the rectangle's
+// corners so that no corner is cut.
+constexpr int RadialSteps = 64;
+// Beyond this many repeats a raw image is drawn once stretched rather than tile by tile.
+constexpr int MaxTiles = 256;
+
+Uint8 Channel(float value) {
+    if (!(value > 0.0f)) {
+        return 0;
+    }
+    if (value >= 1.0f) {
+        return 255;
+    }
+    return static_cast<Uint8>(std::lround(value * 255.0f));
+}
+
+SDL_FPoint Mix(SDL_FPoint a, SDL_FPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+float Distance(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// A repeatable spread of values in [0, 1) for the particles of one burst.
+float Spread(std::uint32_t seed, std::uint32_t index, std::uint32_t salt) {
+    std::uint32_t h = seed * 0x9E3779B9u ^ (index + 0x7F4A7C15u) * 0x85EBCA6Bu ^ salt * 0xC2B2AE35u;
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    h *= 0x846CA68Bu;
+    h ^= h >> 16;
+    return static_cast<float>(h >> 8) / 16777216.0f;
+}
+
+} // namespace
+
+SDL_Color ToSdlColor(const Engine::Color& color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+SceneRenderer::SceneRenderer(Canvas& canvas, SpriteLibrary& sprites, TextRasterizer& texts)
+    : _canvas(canvas), _sprites(sprites), _texts(texts) {}
+
+void SceneRenderer::SetBackground(SDL_Color inside, SDL_Color bars) {
+    _inside = inside;
+    _bars = bars;
+}
+
+void SceneRenderer::Draw(const Engine::Runtime& runtime) {
+    const Engine::Vec2 screen = runtime.ScreenSize();
+    _viewport = Viewport::Fit(screen.x, screen.y, _canvas.Width(), _canvas.Height());
+    _drawn = 0;
+    _canvas.Clear(_bars);
+    const SDL_Rect inside{static_cast<int>(std::floor(_viewport.offsetX)), static_cast<int>(std::floor(_viewport.offsetY)),
+                          static_cast<int>(std::ceil(_viewport.referenceWidth * _viewport.scale)),
+                          static_cast<int>(std::ceil(_viewport.referenceHeight * _viewport.scale))};
+    SDL_RenderSetClipRect(_canvas.Renderer(), &inside);
+    _canvas.DrawQuad(nullptr,
+                     {{{_viewport.offsetX, _viewport.offsetY},
+                       {_viewport.offsetX + _viewport.referenceWidth * _viewport.scale, _viewport.offsetY},
+                       {_viewport.offsetX + _viewport.referenceWidth * _viewport.scale,
+                        _viewport.offsetY + _viewport.referenceHeight * _viewport.scale},
+                       {_viewport.offsetX, _viewport.offsetY + _viewport.referenceHeight * _viewport.scale}}},
+                     _inside);
+    runtime.CollectRootsInDrawOrder(_roots);
+    for (Engine::GameObject* root : _roots) {
+        DrawObject(*root);
+    }
+    SDL_RenderSetClipRect(_canvas.Renderer(), nullptr);
+    _texts.EndFrame();
+}
+
+void SceneRenderer::DrawObject(const Engine::GameObject& object) {
+    if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
+        return;
+    }
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
+            if (image->Enabled()) {
+                DrawImage(*image);
+            }
+        } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(component.get())) {
+            if (raw->Enabled()) {
+                DrawRawImage(*raw);
+            }
+        } else if (const auto* text = dynamic_cast<const UI::Text*>(component.get())) {
+            if (text->Enabled()) {
+                DrawText(*text);
+            }
+        } else if (const auto* burst = dynamic_cast<const UI::ParticleBurst*>(component.get())) {
+            if (burst->IsPlaying()) {
+                DrawParticles(*burst);
+            }
+        }
+    }
+    for (const auto& child : object.Children()) {
+        DrawObject(*child);
+    }
+}
+
+SDL_FPoint SceneRenderer::ScreenPoint(const Engine::RectTransform& rect, float fx, float fy) const {
+    const Engine::RectF local = rect.LocalRect();
+    const Engine::Vec2 world = rect.LocalToWorld().Apply({local.x + fx * local.width, local.y + fy * local.height});
+    return _viewport.ToScreen(world.x, world.y);
+}
+
+SceneRenderer::Quad SceneRenderer::ScreenQuad(const Engine::RectTransform& rect, float x0, float y0, float x1,
+                                              float y1) const {
+    // The four corners of the whole rectangle, mixed: one walk up the parents per quad.
+    const Engine::RectF local = rect.LocalRect();
+    const Engine::Affine2 toWorld = rect.LocalToWorld();
+    auto at = [&](float fx, float fy) {
+        const Engine::Vec2 world = toWorld.Apply({local.x + fx * local.width, local.y + fy * local.height});
+        return _viewport.ToScreen(world.x, world.y);
+    };
+    return {at(x0, y1), at(x1, y1), at(x1, y0), at(x0, y0)};
+}
+
+void SceneRenderer::DrawImage(const UI::Image& image) {
+    const Engine::RectTransform& rect = image.Rect();
+    const SDL_Color colour = ToSdlColor(image.GetColor());
+    if (colour.a == 0) {
+        return;
+    }
+    const UI::SpritePtr& sprite = image.ActiveSprite();
+    std::shared_ptr<Bitmap> bitmap;
+    // The sprite's part of its picture: u from left to right, v from top to bottom.
+    std::array<float, 4> uv{0.0f, 0.0f, 1.0f, 1.0f};
+    float aspect = 0.0f;
+    if (sprite) {
+        if (!sprite->texture) {
+            return;
+        }
+        bitmap = _sprites.Get(*sprite->texture);
+        if (!bitmap) {
+            return;
+        }
+        const float width = static_cast<float>(bitmap->Width());
+        const float height = static_cast<float>(bitmap->Height());
+        const Engine::RectF part = sprite->rect;
+        if (part.width > 0.0f && part.height > 0.0f) {
+            // Sprite rectangles count from the picture's lower-left corner.
+            uv = {part.x / width, (height - part.y - part.height) / height, (part.x + part.width) / width,
+                  (height - part.y) / height};
+            aspect = part.width / part.height;
+        } else {
+            aspect = width / height;
+        }
+    }
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 1.0f;
+    float y1 = 1.0f;
+    const Engine::Vec2 size = rect.Size();
+    if (image.PreserveAspect() && aspect > 0.0f && size.x > 0.0f && size.y > 0.0f) {
+        const float rectAspect = size.x / size.y;
+        if (rectAspect > aspect) {
+            const float share = aspect / rectAspect;
+            x0 = (1.0f - share) / 2.0f;
+            x1 = x0 + share;
+        } else {
+            const float share = rectAspect / aspect;
+            y0 = (1.0f - share) / 2.0f;
+            y1 = y0 + share;
+        }
+    }
+    ++_drawn;
+    if (image.Type() == UI::ImageType::Filled) {
+        const float amount = image.FillAmount();
+        if (amount <= 0.0f) {
+            return;
+        }
+        switch (image.GetFillMethod()) {
+        case UI::FillMethod::Horizontal:
+            x1 = x0 + (x1 - x0) * amount;
+            uv[2] = uv[0] + (uv[2] - uv[0]) * amount;
+            break;
+        case UI::FillMethod::Vertical:
+            y1 = y0 + (y1 - y0) * amount;
+            uv[1] = uv[3] + (uv[1] - uv[3]) * amount;
+            break;
+        case UI::FillMethod::Radial360:
+            if (amount < 1.0f) {
+                DrawRadial(rect, bitmap.get(), uv, amount, colour);
+                return;
+            }
+            break;
+        }
+    }
+    _canvas.DrawQuad(bitmap.get(), ScreenQuad(rect, x0, y0, x1, y1),
+                     {{{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}}}, colour);
+}
+
+void SceneRenderer::DrawRadial(const Engine::RectTransform& rect, const Bitmap* bitmap, const std::array<float, 4>& uv,
+                               float amount, SDL_Color colour) {
+    // A fan from the centre, clockwise from straight up, to the share of the full turn.
+    const float end = amount * 360.0f;
+    std::vector<float> angles;
+    angles.reserve(RadialSteps + 6);
+    for (int i = 0; i <= RadialSteps; ++i) {
+        const float angle = 360.0f * static_cast<float>(i) / RadialSteps;
+        if (angle < end) {
+            angles.push_back(angle);
+        }
+    }
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        if (corner < end) {
+            angles.push_back(corner);
+        }
+    }
+    angles.push_back(end);
+    std::sort(angles.begin(), angles.end());
+    _vertices.clear();
+    _indices.clear();
+    auto vertex = [&](float fx, float fy) {
+        SDL_FPoint texel{uv[0] + (uv[2] - uv[0]) * fx, uv[3] + (uv[1] - uv[3]) * fy};
+        _vertices.push_back(SDL_Vertex{ScreenPoint(rect, fx, fy), colour, texel});
+    };
+    vertex(0.5f, 0.5f);
+    for (float angle : angles) {
+        const float radians = angle * std::numbers::pi_v<float> / 180.0f;
+        const float dx = std::sin(radians);
+        const float dy = std::cos(radians);
+        const float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));
+        vertex(0.5f + dx * reach, 0.5f + dy * reach);
+    }
+    for (int i = 1; i + 1 < static_cast<int>(_vertices.size()); ++i) {
+        _indices.insert(_indices.end(), {0, i, i + 1});
+    }
+    _canvas.DrawTriangles(bitmap, _vertices, _indices);
+}
+
+void SceneRenderer::DrawRawImage(const UI::RawImage& image) {
+    const Engine::RectTransform& rect = image.Rect();
+    const SDL_Color colour = ToSdlColor(image.GetColor());
+    if (colour.a == 0) {
+        return;
+    }
+    std::shared_ptr<Bitmap> bitmap;
+    if (image.GetTexture()) {
+        bitmap = _sprites.Get(*image.GetTexture());
+        if (!bitmap) {
+            return;
+        }
+    }
+    ++_drawn;
+    const Engine::RectF uvRect = image.UvRect();
+    const float u0 = uvRect.x;
+    const float v0 = uvRect.y;
+    const float u1 = uvRect.x + uvRect.width;
+    const float v1 = uvRect.y + uvRect.height;
+    if (!bitmap || !std::isfinite(u0 + u1 + v0 + v1) || uvRect.width == 0.0f || uvRect.height == 0.0f) {
+        _canvas.DrawQuad(bitmap.get(), ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f), colour);
+        return;
+    }
+    const float firstU = std::floor(std::min(u0, u1));
+    const float firstV = std::floor(std::min(v0, v1));
+    const float tilesU = std::ceil(std::max(u0, u1)) - firstU;
+    const float tilesV = std::ceil(std::max(v0, v1)) - firstV;
+    if (tilesU * tilesV > static_cast<float>(MaxTiles)) {
+        _canvas.DrawQuad(bitmap.get(), ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f), colour);
+        return;
+    }
+    // The texture repeats: each whole texture cell that the rectangle's texture range crosses
+    // is drawn as its own quad (texture v counts up, picture rows down).
+    const Quad whole = ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f);
+    auto point = [&](float fx, float fy) {
+        // whole: top left, top right, bottom right, bottom left; fy counts up from the bottom.
+        return Mix(Mix(whole[3], whole[2], fx), Mix(whole[0], whole[1], fx), fy);
+    };
+    for (int j = 0; j < static_cast<int>(tilesV); ++j) {
+        const float cellV = firstV + static_cast<float>(j);
+        const float lowV = std::max(std::min(v0, v1), cellV);
+        const float highV = std::min(std::max(v0, v1), cellV + 1.0f);
+        if (highV <= lowV) {
+            continue;
+        }
+        for (int i = 0; i < static_cast<int>(tilesU); ++i) {
+            const float cellU = firstU + static_cast<float>(i);
+            const float lowU = std::max(std::min(u0, u1), cellU);
+            const float highU = std::min(std::max(u0, u1), cellU + 1.0f);
+            if (highU <= lowU) {
+                continue;
+            }
+            const float fx0 = (lowU - u0) / (u1 - u0);
+            const float fx1 = (highU - u0) / (u1 - u0);
+            const float fy0 = (lowV - v0) / (v1 - v0);
+            const float fy1 = (highV - v0) / (v1 - v0);
+            const float tu0 = lowU - cellU;
+            const float tu1 = highU - cellU;
+            const float tv0 = 1.0f - (lowV - cellV);
+            const float tv1 = 1.0f - (highV - cellV);
+            // Corners in the order top left, top right, bottom right, bottom left of the tile
+            // on screen (a flipped range flips the texture with it).
+            _canvas.DrawQuad(bitmap.get(), {point(fx0, fy1), point(fx1, fy1), point(fx1, fy0), point(fx0, fy0)},
+                             {{{tu0, tv1}, {tu1, tv1}, {tu1, tv0}, {tu0, tv0}}}, colour);
+        }
+    }
+}
+
+void SceneRenderer::DrawText(const UI::Text& text) {
+    if (text.GetText().empty()) {
+        return;
+    }
+    const SDL_Color colour = ToSdlColor(text.GetColor());
+    if (colour.a == 0) {
+        return;
+    }
+    const Engine::RectTransform& rect = text.Rect();
+    const Quad whole = ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f);
+    const float width = Distance(whole[0], whole[1]);
+    const float height = Distance(whole[0], whole[3]);
+    if (width < 1.0f || height < 1.0f) {
+        return;
+    }
+    const Engine::Vec3 scale = rect.LossyScale();
+    const float pixelSize = text.FontSize() * std::abs(scale.y) * _viewport.scale;
+    if (!std::isfinite(pixelSize) || pixelSize < 1.0f) {
+        return;
+    }
+    const auto alignment = static_cast<int>(text.Alignment());
+    const int column = alignment % 3;
+    const int row = alignment / 3;
+    const TextAlign align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
+    auto bitmap = _texts.Render(text.GetText(), static_cast<int>(std::lround(std::min(pixelSize, 512.0f))),
+                                static_cast<int>(width), align, text.Bold());
+    if (!bitmap) {
+        return;
+    }
+    ++_drawn;
+    const float shareX = std::min(static_cast<float>(bitmap->Width()) / width, 1.0f);
+    const float shareY = static_cast<float>(bitmap->Height()) / height;
+    const float x0 = column == 0 ? 0.0f : column == 1 ? (1.0f - shareX) / 2.0f : 1.0f - shareX;
+    const float y0 = row == 0 ? 1.0f - shareY : row == 1 ? (1.0f - shareY) / 2.0f : 0.0f;
+    auto point = [&](float fx, float fy) { return Mix(Mix(whole[3], whole[2], fx), Mix(whole[0], whole[1], fx), fy); };
+    _canvas.DrawQuad(bitmap.get(),
+                     {point(x0, y0 + shareY), point(x0 + shareX, y0 + shareY), point(x0 + shareX, y0), point(x0, y0)},
+                     colour);
+}
+
+void SceneRenderer::DrawParticles(const UI::ParticleBurst& burst) {
+    const auto& settings = burst.GetSettings();
+    const float lifetime = settings.lifetime;
+    const float t = burst.Elapsed();
+    if (!(lifetime > 0.0f) || t < 0.0f || t > lifetime || settings.count <= 0) {
+        return;
+    }
+    std::shared_ptr<Bitmap> bitmap;
+    if (settings.sprite && settings.sprite->texture) {
+        bitmap = _sprites.Get(*settings.sprite->texture);
+    } else {
+        bitmap = _sprites.Get(UI::Texture{"shape:circle", 64, 64});
+    }
+    Engine::Color tint = settings.color;
+    tint.a *= 1.0f - t / lifetime;
+    const SDL_Color colour = ToSdlColor(tint);
+    if (colour.a == 0) {
+        return;
+    }
+    ++_drawn;
+    const Engine::Vec3 origin = burst.Rect().Position();
+    const float half = settings.size * _viewport.scale / 2.0f;
+    const int count = std::min(settings.count, 1000);
+    for (int i = 0; i < count; ++i) {
+        const float angle = Spread(burst.Seed(), static_cast<std::uint32_t>(i), 1) * 2.0f * std::numbers::pi_v<float>;
+        const float speed = settings.speed * (0.6f + 0.4f * Spread(burst.Seed(), static_cast<std::uint32_t>(i), 2));
+        const float x = origin.x + std::cos(angle) * speed * t;
+        const float y = origin.y + std::sin(angle) * speed * t + 0.5f * settings.gravity * t * t;
+        const SDL_FPoint centre = _viewport.ToScreen(x, y);
+        _canvas.DrawQuad(bitmap.get(),
+                         {{{centre.x - half, centre.y - half},
+                           {centre.x + half, centre.y - half},
+                           {centre.x + half, centre.y + half},
+                           {centre.x - half, centre.y + half}}},
+                         colour);
+    }
+}
+
+} // namespace Platform::Sdl

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Sdl/Canvas.h"
+#include "Platform/Sdl/SpriteLibrary.h"
+#include "Platform/Sdl/TextRasterizer.h"
+#include "Platform/Sdl/Viewport.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/ParticleBurst.h"
+#include "Platform/UI/RawImage.h"
+#include "Platform/UI/Text.h"
+
+namespace Platform::Sdl {
+
+// Draws the runtime's scenes onto a canvas: the roots in draw order, each object before its
+// children, children in order; an inactive object hides its whole subtree. The reference
+// resolution is scaled to fit the canvas, centred, and nothing is drawn outside it.
+class SceneRenderer {
+public:
+    SceneRenderer(Canvas& canvas, SpriteLibrary& sprites, TextRasterizer& texts);
+
+    // Clears and draws one frame (without presenting it).
+    void Draw(const Engine::Runtime& runtime);
+    void DrawObject(const Engine::GameObject& object);
+
+    void SetBackground(SDL_Color inside, SDL_Color bars);
+    const Viewport& CurrentViewport() const { return _viewport; }
+    // Graphics drawn in the last frame (a measure for tests and benchmarks).
+    int DrawnGraphics() const { return _drawn; }
+
+private:
+    using Quad = std::array<SDL_FPoint, 4>;
+
+    void DrawImage(const UI::Image& image);
+    void DrawRawImage(const UI::RawImage& image);
+    void DrawText(const UI::Text& text);
+    void DrawParticles(const UI::ParticleBurst& burst);
+    // The screen corners of a part of the object's rectangle, given as fractions (0 to 1, y up).
+    Quad ScreenQuad(const Engine::RectTransform& rect, float x0, float y0, float x1, float y1) const;
+    SDL_FPoint ScreenPoint(const Engine::RectTransform& rect, float fx, float fy) const;
+    void DrawRadial(const Engine::RectTransform& rect, const Bitmap* bitmap, const std::array<float, 4>& uv,
+                    float amount, SDL_Color colour);
+
+    Canvas& _canvas;
+    SpriteLibrary& _sprites;
+    TextRasterizer& _texts;
+    Viewport _viewport;
+    SDL_Color _inside{32, 32, 40, 255};
+    SDL_Color _bars{0, 0, 0, 255};
+    std::vector<Engine::GameObject*> _roots;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    int _drawn = 0;
+};
+
+// The 0-255 form of an engine colour (channels clamped to 0..1, NaN as 0).
+SDL_Color ToSdlColor(const Engine::Color& color);
+
+} // namespace Platform::Sdl

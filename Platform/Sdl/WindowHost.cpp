@@ -1,0 +1,84 @@
+#include "Platform/Sdl/WindowHost.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Platform/Engine/FrameClock.h"
+#include "Platform/Log/Log.h"
+
+namespace Platform::Sdl {
+
+WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, std::filesystem::path assetsRoot)
+    : _runtime(runtime),
+      _window(options),
+      _sprites(std::move(assetsRoot)),
+      _renderer(_window.GetCanvas(), _sprites, _texts),
+      _input(
+          runtime.Input(), [this](float x, float y) { return WindowToWorld(x, y); },
+          [this] {
+              int width = 0;
+              int height = 0;
+              SDL_GetWindowSize(_window.Handle(), &width, &height);
+              return SDL_FPoint{static_cast<float>(width), static_cast<float>(height)};
+          }) {
+    _inputHook = _runtime.AddHook(Engine::FramePhase::Input, [this](const Engine::FrameClock&) {
+        _window.PollEvents([this](const SDL_Event& event) { _input.Handle(event); });
+        if (_window.CloseRequested()) {
+            _runtime.RequestQuit();
+        }
+    });
+    _drawHook = _runtime.AddHook(Engine::FramePhase::Draw, [this](const Engine::FrameClock&) {
+        _renderer.Draw(_runtime);
+        if (_screenshot) {
+            _window.GetCanvas().SavePng(*_screenshot);
+            _screenshot.reset();
+        }
+        _window.GetCanvas().Present();
+    });
+    SDL_StartTextInput();
+}
+
+WindowHost::~WindowHost() {
+    _runtime.RemoveHook(_inputHook);
+    _runtime.RemoveHook(_drawHook);
+}
+
+SDL_FPoint WindowHost::WindowToWorld(float x, float y) const {
+    // Mouse coordinates are window points; the canvas may have more pixels (high-DPI screens).
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(_window.Handle(), &windowWidth, &windowHeight);
+    const float pixelsX = static_cast<float>(_window.GetCanvas().Width()) / static_cast<float>(std::max(windowWidth, 1));
+    const float pixelsY = static_cast<float>(_window.GetCanvas().Height()) / static_cast<float>(std::max(windowHeight, 1));
+    const Engine::Vec2 screen = _runtime.ScreenSize();
+    const Viewport viewport =
+        Viewport::Fit(screen.x, screen.y, _window.GetCanvas().Width(), _window.GetCanvas().Height());
+    return viewport.ToWorld(x * pixelsX, y * pixelsY);
+}
+
+void WindowHost::RunFrame(float seconds) { _runtime.RunFrame(seconds); }
+
+void WindowHost::Run(float maxFrameSeconds) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!_runtime.QuitRequested() && !_window.CloseRequested()) {
+        const auto now = Clock::now();
+        const float seconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        RunFrame(std::clamp(seconds, 0.0f, maxFrameSeconds));
+    }
+}
+
+void WindowHost::RequestScreenshot(std::string path) { _screenshot = std::move(path); }
+
+bool SaveScreenshot(const Engine::Runtime& runtime, int width, int height, const std::string& path,
+                    std::filesystem::path assetsRoot) {
+    auto canvas = Canvas::Offscreen(width, height);
+    SpriteLibrary sprites(std::move(assetsRoot));
+    TextRasterizer texts;
+    SceneRenderer renderer(*canvas, sprites, texts);
+    renderer.Draw(runtime);
+    return canvas->SavePng(path);
+}
+
+} // namespace Platform::Sdl

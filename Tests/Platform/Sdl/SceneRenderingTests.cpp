@@ -1,0 +1,165 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "Platform/Engine/RectTransform.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Sdl/Canvas.h"
+#include "Platform/Sdl/SceneRenderer.h"
+#include "Platform/Sdl/WindowHost.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RawImage.h"
+#include "Platform/UI/Text.h"
+#include "Tests/Platform/Sdl/HeadlessSdl.h"
+
+namespace Platform::Sdl {
+namespace {
+
+using Engine::GameObject;
+
+// A scene of 200 x 200 reference pixels drawn 1:1, so that world (x, y) is pixel (x, 200 - y).
+class SceneRenderingTest : public HeadlessSdlTest {
+protected:
+    SceneRenderingTest() {
+        Log::SetConsoleEnabled(false);
+        runtime.SetScreenSize({200.0f, 200.0f});
+    }
+    ~SceneRenderingTest() override {
+        for (const auto& file : files) {
+            std::remove(file.c_str());
+        }
+        Log::SetConsoleEnabled(true);
+    }
+
+    GameObject& Box(GameObject* parent, const std::string& name, float x, float y, float w, float h) {
+        GameObject& box = parent != nullptr ? parent->CreateChild(name) : runtime.ActiveScene().CreateRoot(name);
+        box.Rect().SetSizeDelta({w, h});
+        box.Rect().SetPosition({x, y, 0.0f});
+        return box;
+    }
+
+    // Named after the test and the process: ctest runs tests side by side.
+    std::string TempFile(const std::string& name) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        files.push_back((std::filesystem::temp_directory_path() /
+                         (std::string(test->name()) + "_" + std::to_string(getpid()) + "_" + name))
+                            .string());
+        return files.back();
+    }
+
+    // A 2 x 1 picture: green on the left, blue on the right.
+    std::string TwoColourPng() {
+        auto picture = Bitmap::Blank(2, 1);
+        picture->SetPixel(0, 0, {0, 255, 0, 255});
+        picture->SetPixel(1, 0, {0, 0, 255, 255});
+        const std::string path = TempFile("orvel_two_colours.png");
+        EXPECT_EQ(IMG_SavePNG(picture->Surface(), path.c_str()), 0);
+        return path;
+    }
+
+    std::shared_ptr<Bitmap> Screenshot() {
+        const std::string path = TempFile("orvel_scene.png");
+        EXPECT_TRUE(SaveScreenshot(runtime, 200, 200, path));
+        return Bitmap::LoadPng(path);
+    }
+
+    Engine::Runtime runtime;
+    std::vector<std::string> files;
+};
+
+TEST_F(SceneRenderingTest, DrawsImagesTextsAndRawImagesButNothingUnderAnInactiveParent) {
+    auto& image = Box(nullptr, "image", 50.0f, 150.0f, 60.0f, 60.0f).AddComponent<UI::Image>();
+    image.SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+
+    auto& text = Box(nullptr, "text", 150.0f, 150.0f, 90.0f, 50.0f).AddComponent<UI::Text>();
+    text.SetText("Hello");
+    text.SetFontSize(30.0f);
+    text.SetColor(Engine::Color::White());
+
+    auto texture = std::make_shared<UI::Texture>(UI::Texture{TwoColourPng(), 2, 1});
+    auto& raw = Box(nullptr, "raw", 50.0f, 50.0f, 60.0f, 60.0f).AddComponent<UI::RawImage>();
+    raw.SetTexture(texture);
+    raw.SetUvRect({0.5f, 0.0f, 1.0f, 1.0f}); // scrolled by half a picture: blue, then green
+
+    GameObject& hiddenParent = Box(nullptr, "hidden parent", 150.0f, 50.0f, 60.0f, 60.0f);
+    auto& hidden = Box(&hiddenParent, "hidden child", 150.0f, 50.0f, 60.0f, 60.0f).AddComponent<UI::Image>();
+    hidden.SetColor({1.0f, 1.0f, 0.0f, 1.0f});
+    hiddenParent.SetActive(false);
+
+    auto shot = Screenshot();
+    ASSERT_TRUE(shot);
+    const SDL_Color background = shot->PixelAt(2, 2);
+
+    EXPECT_EQ(shot->PixelAt(50, 50), (SDL_Color{255, 0, 0, 255})) << "the image's colour at its centre";
+
+    int textPixels = 0;
+    for (int y = 25; y < 75; ++y) {
+        for (int x = 105; x < 195; ++x) {
+            const SDL_Color c = shot->PixelAt(x, y);
+            textPixels += (c.r > 200 && c.g > 200 && c.b > 200) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textPixels, 50) << "text pixels present";
+
+    EXPECT_EQ(shot->PixelAt(35, 150), (SDL_Color{0, 0, 255, 255})) << "left half of the raw image";
+    EXPECT_EQ(shot->PixelAt(65, 150), (SDL_Color{0, 255, 0, 255})) << "right half of the raw image";
+
+    EXPECT_EQ(shot->PixelAt(150, 150), background) << "nothing where the hidden child would be";
+}
+
+TEST_F(SceneRenderingTest, FillsAlphaRotationAndChildOrder) {
+    auto& bar = Box(nullptr, "bar", 100.0f, 170.0f, 100.0f, 20.0f).AddComponent<UI::Image>();
+    bar.SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    bar.SetType(UI::ImageType::Filled);
+    bar.SetFillMethod(UI::FillMethod::Horizontal);
+    bar.SetFillAmount(0.25f);
+
+    GameObject& back = Box(nullptr, "back", 100.0f, 100.0f, 40.0f, 40.0f);
+    back.AddComponent<UI::Image>().SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+    auto& front = Box(&back, "front", 100.0f, 100.0f, 20.0f, 20.0f).AddComponent<UI::Image>();
+    front.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+
+    GameObject& turned = Box(nullptr, "turned", 40.0f, 40.0f, 40.0f, 4.0f);
+    turned.AddComponent<UI::Image>().SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    turned.Rect().SetRotation(90.0f);
+
+    auto shot = Screenshot();
+    ASSERT_TRUE(shot);
+    const SDL_Color background = shot->PixelAt(2, 2);
+
+    EXPECT_EQ(shot->PixelAt(60, 30), (SDL_Color{0, 255, 0, 255})) << "inside the filled quarter";
+    EXPECT_EQ(shot->PixelAt(120, 30), background) << "beyond the fill";
+
+    const SDL_Color mixed = shot->PixelAt(100, 100);
+    EXPECT_NEAR(mixed.r, 128, 2) << "the child is drawn over its parent, half transparent";
+    EXPECT_NEAR(mixed.b, 255, 2);
+    EXPECT_EQ(shot->PixelAt(85, 100), (SDL_Color{0, 0, 255, 255}));
+
+    EXPECT_EQ(shot->PixelAt(40, 175), (SDL_Color{255, 0, 0, 255})) << "a quarter turn stands the bar upright";
+    EXPECT_EQ(shot->PixelAt(55, 160), background);
+}
+
+TEST_F(SceneRenderingTest, TheReferenceAreaScalesToFitAWiderCanvas) {
+    auto& image = Box(nullptr, "corner", 10.0f, 10.0f, 20.0f, 20.0f).AddComponent<UI::Image>();
+    image.SetColor({1.0f, 0.0f, 1.0f, 1.0f});
+    auto canvas = Canvas::Offscreen(400, 100);
+    SpriteLibrary sprites;
+    TextRasterizer texts;
+    SceneRenderer renderer(*canvas, sprites, texts);
+    renderer.Draw(runtime);
+    auto shot = canvas->Capture();
+
+    // 200 x 200 fits as 100 x 100 centred: x from 150 to 250.
+    EXPECT_EQ(shot->PixelAt(155, 95), (SDL_Color{255, 0, 255, 255}));
+    EXPECT_EQ(shot->PixelAt(100, 95), (SDL_Color{0, 0, 0, 255})) << "the bars stay black";
+    EXPECT_EQ(renderer.DrawnGraphics(), 1);
+}
+
+} // namespace
+} // namespace Platform::Sdl

@@ -1,0 +1,73 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "Platform/Engine/RectTransform.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Input/InputSystem.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Sdl/WindowHost.h"
+#include "Platform/UI/Image.h"
+#include "Tests/Platform/Sdl/HeadlessSdl.h"
+
+namespace Platform::Sdl {
+namespace {
+
+// A real window on SDL's offscreen video driver: the same loop as on a desktop, with no display.
+class WindowHostTest : public HeadlessSdlTest {
+protected:
+    WindowHostTest() { Log::SetConsoleEnabled(false); }
+    ~WindowHostTest() override { Log::SetConsoleEnabled(true); }
+
+    static WindowOptions Options() {
+        WindowOptions options;
+        options.accelerated = false;
+        return options;
+    }
+
+    Engine::Runtime runtime;
+};
+
+TEST_F(WindowHostTest, FeedsWindowEventsToTheFrameDrawsItAndStopsOnClose) {
+    auto& image = runtime.ActiveScene().CreateRoot("box").AddComponent<UI::Image>();
+    image.Rect().SetSizeDelta({200.0f, 200.0f});
+    image.Rect().SetPosition({540.0f, 960.0f, 0.0f});
+    image.SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    WindowHost host(runtime, Options());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    // The 540 x 960 window shows the 1080 x 1920 reference area at half size.
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.windowID = host.GetWindow().Id();
+    press.button.x = 270;
+    press.button.y = 480;
+    SDL_PushEvent(&press);
+    const std::string shot =
+        (std::filesystem::temp_directory_path() / ("orvel_window_" + std::to_string(getpid()) + ".png")).string();
+    host.RequestScreenshot(shot);
+    host.RunFrame(1.0f / 60.0f);
+
+    EXPECT_TRUE(runtime.Input().IsPrimaryHeld());
+    EXPECT_EQ(runtime.Input().PointerPosition(), (Engine::Vec2{540.0f, 960.0f}));
+    auto picture = Bitmap::LoadPng(shot);
+    std::remove(shot.c_str());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), host.GetWindow().GetCanvas().Width());
+    EXPECT_EQ(picture->PixelAt(picture->Width() / 2, picture->Height() / 2), (SDL_Color{255, 0, 0, 255}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    host.Run();
+    EXPECT_TRUE(runtime.QuitRequested());
+}
+
+} // namespace
+} // namespace Platform::Sdl
