@@ -32,6 +32,9 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Called at destruction after OnDestroy, also for a behaviour that never woke: for bases that
+    // must let go of what they hold (a view's subscriptions) whatever happened before.
+    virtual void OnRelease() {}
 
 protected:
     Behaviour() = default;

@@ -3,6 +3,10 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Ref.h"
 
+namespace Platform::Container {
+class DiContainer;
+}
+
 namespace Platform::Engine {
 
 class GameObject;
@@ -22,7 +26,11 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Runtime;
+    using SetupInjector = void (*)(Container::DiContainer&, Component&);
     GameObject* _gameObject = nullptr;
+    // Set for components whose class declares SetupDependencies: calls their Setup.
+    SetupInjector _setupInjector = nullptr;
 };
 
 } // namespace Platform::Engine

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Common.DI/Inject.h"
+#include "Platform/Container/DiContainer.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Ref.h"
@@ -57,10 +59,17 @@ public:
 
     RectTransform& Rect() const { return *_rect; }
 
+    // A behaviour whose class declares SetupDependencies receives its Setup call from the
+    // scene's container when the scene loads (or when its template is copied), before it wakes.
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& result = *component;
+        if constexpr (Common::DI::DeclaresSetupDependencies<T>) {
+            component->_setupInjector = [](Container::DiContainer& container, Component& self) {
+                container.Inject(static_cast<T&>(self));
+            };
+        }
         Attach(component);
         return result;
     }

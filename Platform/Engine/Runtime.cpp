@@ -39,8 +39,9 @@ Runtime::Runtime() {
     }
     current = this;
     Tasks::MainThread::Instance().Reset();
-    _persistent = std::make_unique<Scene>(*this, "Persistent");
-    _active = std::make_unique<Scene>(*this, "");
+    _projectContainer = Container::DiContainer::CreateRoot();
+    _persistent = std::make_unique<Scene>(*this, "Persistent", _projectContainer);
+    _active = std::make_unique<Scene>(*this, "", _projectContainer->CreateChild());
     _input = std::make_unique<Input::InputSystem>(*this);
     _scenes = std::make_unique<SceneManager>(*this);
 }
@@ -214,6 +215,26 @@ void Runtime::OnEnabledChanged(Behaviour& behaviour) {
     }
 }
 
+void Runtime::InstallProject(Container::InstallerBase& installer) { installer.Install(_projectContainer); }
+
+void Runtime::InjectObject(GameObject& object, Container::DiContainer& container) {
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        std::shared_ptr<Component> component = object._components[i];
+        if (component->_setupInjector != nullptr && !component->IsDestroyed()) {
+            try {
+                component->_setupInjector(container, *component);
+            } catch (...) {
+                LogCallbackException(TypeName(typeid(*component)) + ".Setup on '" + object.Name() + "'",
+                                     std::current_exception());
+            }
+        }
+    }
+    for (std::size_t i = 0; i < object._children.size(); ++i) {
+        std::shared_ptr<GameObject> child = object._children[i];
+        InjectObject(*child, container);
+    }
+}
+
 // ---- per-frame passes ----
 
 void Runtime::StartPass() {
@@ -341,6 +362,7 @@ void Runtime::DestroyBehaviourCallbacks(Behaviour& behaviour) {
     if (behaviour._awake) {
         Call(behaviour, "OnDestroy", &Behaviour::OnDestroy);
     }
+    Call(behaviour, "OnRelease", &Behaviour::OnRelease);
     if (behaviour._destroyCancellation != nullptr) {
         behaviour._destroyCancellation->Cancel();
     }

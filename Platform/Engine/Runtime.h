@@ -47,6 +47,15 @@ public:
     Input::InputSystem& Input() { return *_input; }
     SceneManager& Scenes() { return *_scenes; }
 
+    // The run-wide container: every scene's container is its child.
+    const std::shared_ptr<Container::DiContainer>& ProjectContainer() const { return _projectContainer; }
+    // Runs an installer of the run-wide context on the run-wide container at once.
+    void InstallProject(Container::InstallerBase& installer);
+
+    // Calls Setup on every behaviour of the object and its children that declares one, in
+    // hierarchy order, from the given container. A failing Setup is logged and the rest go on.
+    void InjectObject(GameObject& object, Container::DiContainer& container);
+
     // The run-wide scene, created before any other and destroyed last.
     Scene& PersistentScene() { return *_persistent; }
     // The scene loaded last (an empty one named "" before the first load).
@@ -135,6 +144,7 @@ private:
     void CompactBehaviours();
 
     FrameClock _clock;
+    std::shared_ptr<Container::DiContainer> _projectContainer;
     std::unique_ptr<Input::InputSystem> _input;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Scene> _persistent;

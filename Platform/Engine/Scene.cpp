@@ -6,7 +6,14 @@
 
 namespace Platform::Engine {
 
-Scene::Scene(Runtime& runtime, std::string name) : _runtime(runtime), _name(std::move(name)) {}
+Scene::Scene(Runtime& runtime, std::string name, std::shared_ptr<Container::DiContainer> container)
+    : _runtime(runtime), _name(std::move(name)), _container(std::move(container)) {}
+
+void Scene::AddInstaller(std::shared_ptr<Container::InstallerBase> installer) {
+    if (installer != nullptr) {
+        _installers.push_back(std::move(installer));
+    }
+}
 
 Scene::~Scene() = default;
 

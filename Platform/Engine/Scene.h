@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Container/DiContainer.h"
+#include "Platform/Container/InstallerBase.h"
 #include "Platform/Engine/GameObject.h"
 
 namespace Platform::Engine {
@@ -14,7 +16,7 @@ class Runtime;
 // scene, which outlives every other, and the scene loaded last by name.
 class Scene {
 public:
-    Scene(Runtime& runtime, std::string name);
+    Scene(Runtime& runtime, std::string name, std::shared_ptr<Container::DiContainer> container);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -23,6 +25,12 @@ public:
     Runtime& OwnerRuntime() const { return _runtime; }
 
     GameObject& CreateRoot(std::string name);
+
+    // The scene's container: a child of the run-wide one (the run-wide scene uses that one).
+    const std::shared_ptr<Container::DiContainer>& GetContainer() const { return _container; }
+    // Installers run when the scene has been built, before its behaviours are injected and wake.
+    void AddInstaller(std::shared_ptr<Container::InstallerBase> installer);
+    const std::vector<std::shared_ptr<Container::InstallerBase>>& Installers() const { return _installers; }
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return _roots; }
 
     // The first object of that name, depth-first over the roots, inactive ones included.
@@ -54,6 +62,8 @@ private:
 
     Runtime& _runtime;
     std::string _name;
+    std::shared_ptr<Container::DiContainer> _container;
+    std::vector<std::shared_ptr<Container::InstallerBase>> _installers;
     std::vector<std::shared_ptr<GameObject>> _roots;
 };
 

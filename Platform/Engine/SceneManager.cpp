@@ -33,13 +33,22 @@ void SceneManager::ApplyPendingLoad() {
 
 void SceneManager::LoadNow(const std::string& name) {
     Log::Debug("Loading scene " + name);
-    _runtime.ReplaceActiveScene(std::make_unique<Scene>(_runtime, name));
+    _runtime.ReplaceActiveScene(std::make_unique<Scene>(_runtime, name, _runtime.ProjectContainer()->CreateChild()));
     Scene& scene = _runtime.ActiveScene();
     {
         Runtime::ActivationPause pause(_runtime);
         _builders.at(name)(scene);
+        for (auto& installer : scene.Installers()) {
+            installer->Install(scene.GetContainer());
+        }
         for (auto& step : _steps) {
             step(scene);
+        }
+        auto roots = scene.Roots();
+        for (auto& root : roots) {
+            if (!root->IsDestroyed()) {
+                _runtime.InjectObject(*root, *scene.GetContainer());
+            }
         }
     }
     auto roots = scene.Roots();

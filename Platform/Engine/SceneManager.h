@@ -19,8 +19,11 @@ using SceneBuilder = std::function<void(Scene&)>;
 using SceneStep = std::function<void(Scene&)>;
 
 // Scenes loaded by name from a registry of builders. Loading destroys the previous scene and all
-// of its objects (the run-wide scene stays), builds the new one with activation paused, runs the
-// scene steps, then wakes its behaviours; they start in the next frame's update phase.
+// of its objects (the run-wide scene stays), then, with activation paused: builds the new one,
+// runs its installers on its container (a child of the run-wide one), runs the scene steps, and
+// calls Setup on its behaviours in hierarchy order; then its behaviours wake. They start in the
+// next frame's update phase. An installer's exception stops the load and reaches the caller (or
+// the log, for a load at the end of a frame).
 class SceneManager {
 public:
     explicit SceneManager(Runtime& runtime) : _runtime(runtime) {}

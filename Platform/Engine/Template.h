@@ -14,7 +14,8 @@ namespace Platform::Engine {
 // A template of objects (the stand-in for an editor's prefab): a builder that makes a fresh copy
 // as the last child of a parent, with its components, local placement and references to its own
 // parts set, and returns its root component of type T (or the root object for T = GameObject).
-// The copy's behaviours wake when Instantiate returns, if the copy is active in the hierarchy.
+// The copy's behaviours that declare SetupDependencies get their Setup from the parent's scene
+// container; then they wake, before Instantiate returns, if the copy is active in the hierarchy.
 template <typename T>
 class Template {
 public:
@@ -31,15 +32,18 @@ public:
         }
         Runtime& runtime = parent.OwnerScene().OwnerRuntime();
         T* made = nullptr;
+        GameObject* root = nullptr;
         {
             Runtime::ActivationPause pause(runtime);
             made = &_builder(parent);
-        }
-        GameObject* root = nullptr;
-        if constexpr (std::is_same_v<T, GameObject>) {
-            root = made;
-        } else {
-            root = &made->GetGameObject();
+            if constexpr (std::is_same_v<T, GameObject>) {
+                root = made;
+            } else {
+                root = &made->GetGameObject();
+            }
+            if (const auto& container = parent.OwnerScene().GetContainer(); container != nullptr) {
+                runtime.InjectObject(*root, *container);
+            }
         }
         if (!runtime.IsActivationPaused()) {
             runtime.RefreshActivation(*root);
