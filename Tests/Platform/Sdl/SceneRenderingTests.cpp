@@ -13,7 +13,9 @@
 #include "Platform/Sdl/Canvas.h"
 #include "Platform/Sdl/SceneRenderer.h"
 #include "Platform/Sdl/WindowHost.h"
+#include "Platform/Log/LogCapture.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/ParticleBurst.h"
 #include "Platform/UI/RawImage.h"
 #include "Platform/UI/Text.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
@@ -143,6 +145,81 @@ TEST_F(SceneRenderingTest, FillsAlphaRotationAndChildOrder) {
 
     EXPECT_EQ(shot->PixelAt(40, 175), (SDL_Color{255, 0, 0, 255})) << "a quarter turn stands the bar upright";
     EXPECT_EQ(shot->PixelAt(55, 160), background);
+}
+
+TEST_F(SceneRenderingTest, SpritesShowTheirPartOfThePictureTintedAndShapesComeFromCode) {
+    // A 16 x 16 picture: the lower half green, the upper half blue.
+    auto picture = Bitmap::Blank(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            picture->SetPixel(x, y, y >= 8 ? SDL_Color{0, 255, 0, 255} : SDL_Color{0, 0, 255, 255});
+        }
+    }
+    const std::string path = TempFile("orvel_sprite.png");
+    ASSERT_EQ(IMG_SavePNG(picture->Surface(), path.c_str()), 0);
+    auto texture = std::make_shared<UI::Texture>(UI::Texture{path, 16, 16});
+    // The sprite's rectangle counts from the picture's lower-left corner: the green half.
+    auto lower = std::make_shared<UI::Sprite>(UI::Sprite{"lower", texture, {0.0f, 0.0f, 16.0f, 8.0f}});
+    auto& sprite = Box(nullptr, "sprite", 50.0f, 150.0f, 60.0f, 60.0f).AddComponent<UI::Image>();
+    sprite.SetSprite(lower);
+
+    auto circle = std::make_shared<UI::Sprite>(
+        UI::Sprite{"dot", std::make_shared<UI::Texture>(UI::Texture{"shape:circle", 64, 64}), {}});
+    auto& dot = Box(nullptr, "dot", 150.0f, 150.0f, 60.0f, 60.0f).AddComponent<UI::Image>();
+    dot.SetSprite(circle);
+    dot.SetColor({1.0f, 0.0f, 1.0f, 1.0f});
+
+    auto pie = std::make_shared<UI::Sprite>(
+        UI::Sprite{"pie", std::make_shared<UI::Texture>(UI::Texture{"shape:rect", 64, 64}), {}});
+    auto& quarter = Box(nullptr, "quarter", 50.0f, 50.0f, 60.0f, 60.0f).AddComponent<UI::Image>();
+    quarter.SetSprite(pie);
+    quarter.SetType(UI::ImageType::Filled);
+    quarter.SetFillMethod(UI::FillMethod::Radial360);
+    quarter.SetFillAmount(0.25f);
+
+    LogCapture log;
+    auto missing = std::make_shared<UI::Sprite>(
+        UI::Sprite{"missing", std::make_shared<UI::Texture>(UI::Texture{"/nonexistent/missing.png", 8, 8}), {}});
+    auto& broken = Box(nullptr, "broken", 150.0f, 50.0f, 60.0f, 60.0f).AddComponent<UI::Image>();
+    broken.SetSprite(missing);
+
+    auto shot = Screenshot();
+    ASSERT_TRUE(shot);
+    const SDL_Color background = shot->PixelAt(2, 2);
+
+    EXPECT_EQ(shot->PixelAt(50, 40), (SDL_Color{0, 255, 0, 255}));
+    EXPECT_EQ(shot->PixelAt(50, 60), (SDL_Color{0, 255, 0, 255}));
+    EXPECT_EQ(shot->PixelAt(150, 50), (SDL_Color{255, 0, 255, 255})) << "the circle's centre";
+    EXPECT_EQ(shot->PixelAt(122, 22), background) << "outside the circle, inside its rectangle";
+    EXPECT_EQ(shot->PixelAt(65, 135), (SDL_Color{255, 255, 255, 255})) << "the quarter from twelve to three";
+    EXPECT_EQ(shot->PixelAt(35, 135), background);
+    EXPECT_EQ(shot->PixelAt(65, 165), background);
+    EXPECT_EQ(shot->PixelAt(150, 150), background) << "a picture that cannot load draws nothing";
+    EXPECT_TRUE(log.Contains("missing.png"));
+}
+
+TEST_F(SceneRenderingTest, AParticleBurstDrawsFromItsObjectWhilePlaying) {
+    GameObject& effect = Box(nullptr, "effect", 100.0f, 100.0f, 10.0f, 10.0f);
+    auto& burst = effect.AddComponent<UI::ParticleBurst>();
+    UI::ParticleBurst::Settings settings;
+    settings.count = 8;
+    settings.speed = 0.0f;
+    settings.gravity = 0.0f;
+    settings.size = 20.0f;
+    settings.lifetime = 1.0f;
+    settings.color = {1.0f, 1.0f, 0.0f, 1.0f};
+    burst.SetSettings(settings);
+
+    auto before = Screenshot();
+    burst.Play();
+    auto playing = Screenshot();
+    runtime.RunFrames(70, 1.0f / 60.0f);
+    auto after = Screenshot();
+    ASSERT_TRUE(before && playing && after);
+
+    EXPECT_EQ(playing->PixelAt(100, 100), (SDL_Color{255, 255, 0, 255}));
+    EXPECT_EQ(before->PixelAt(100, 100), before->PixelAt(2, 2));
+    EXPECT_EQ(after->PixelAt(100, 100), after->PixelAt(2, 2)) << "gone after its lifetime";
 }
 
 TEST_F(SceneRenderingTest, TheReferenceAreaScalesToFitAWiderCanvas) {
