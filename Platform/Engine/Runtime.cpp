@@ -224,7 +224,8 @@ void Runtime::InjectObject(GameObject& object, Container::DiContainer& container
             try {
                 component->_setupInjector(container, *component);
             } catch (...) {
-                LogCallbackException(TypeName(typeid(*component)) + ".Setup on '" + object.Name() + "'",
+                const Component& failed = *component;
+                LogCallbackException(TypeName(typeid(failed)) + ".Setup on '" + object.Name() + "'",
                                      std::current_exception());
             }
         }
