@@ -25,10 +25,18 @@ std::string CheckedBaseUrl(std::string url) {
 
 RestClient::RestClient(RestClientSettings settings)
     : _baseUrl(CheckedBaseUrl(std::move(settings.BaseUrl))), _http(std::move(settings.Http)) {
-    _poller = Platform::Tasks::MainThread::Instance().AddPoller([this] { _http.Poll(); });
+    RegisterPoller();
 }
 
 RestClient::~RestClient() { Platform::Tasks::MainThread::Instance().RemovePoller(_poller); }
+
+void RestClient::RegisterPoller() {
+    // The main thread drops every poller when a runtime starts or ends, so a client made before
+    // the runtime would never be polled: each call puts the poller back.
+    auto& mainThread = Platform::Tasks::MainThread::Instance();
+    mainThread.RemovePoller(_poller);
+    _poller = mainThread.AddPoller([this] { _http.Poll(); });
+}
 
 Platform::Tasks::Task<RestResponse<>> RestClient::Post(const std::string& path,
                                                         const std::optional<RestFormData>& data) {
@@ -42,6 +50,7 @@ Platform::Tasks::Task<RestResponse<>> RestClient::Post(const std::string& path,
 
 void RestClient::SendRequest(Http::Method method, const std::string& path, const std::optional<RestFormData>& data,
                              CompletionHandler onDone) {
+    RegisterPoller();
     const std::string verb = method == Http::Method::Get ? "GET" : "POST";
     const std::string loggedUrl = _baseUrl + Http::MaskCredentials(path);
     Log::Debug(verb + " " + loggedUrl);

@@ -32,8 +32,8 @@ struct RestClientSettings {
 // calls, which carry the session token.
 class RestClient {
 public:
-    // Throws std::invalid_argument when the base URL is not one the transport accepts. Registers
-    // its transport with the main thread's pollers for its lifetime.
+    // Throws std::invalid_argument when the base URL is not one the transport accepts. Its
+    // transport is polled among the main thread's pollers while it lives.
     explicit RestClient(RestClientSettings settings);
     ~RestClient();
     RestClient(const RestClient&) = delete;
@@ -88,6 +88,7 @@ private:
 
     void SendRequest(Platform::Http::Method method, const std::string& path, const std::optional<RestFormData>& data,
                      CompletionHandler onDone);
+    void RegisterPoller();
     static void LogBody(const std::string& path, const std::string& body);
     static void LogUnreadable(const std::string& path, const std::string& error);
 
