@@ -1,5 +1,6 @@
 #include "Scripts/GameCore/Preloader/Preloader.h"
 
+#include "Platform/Container/DiContainer.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Scene.h"
@@ -247,11 +248,10 @@ TEST_F(PreloaderTests, InThePreloaderSceneTheSequenceStartsOnWakeAndEndsInGamepl
         scene.CreateRoot("Preloader").AddComponent<Preloader>(platform.WithEngineDefaults());
     });
     runtime.Scenes().Register("Gameplay", [](Platform::Engine::Scene&) {});
-    runtime.Scenes().AddSceneStep([&](Platform::Engine::Scene& scene) {
-        for (auto* found : scene.FindAll<Preloader>()) {
-            found->Setup(session, api, alerts);
-        }
-    });
+    // The run-wide single instances, which the scene's container hands to Setup.
+    runtime.ProjectContainer()->BindInstance<SessionData>(session);
+    runtime.ProjectContainer()->BindInstance<RestAPI>(api);
+    runtime.ProjectContainer()->BindInstance<AlertConnector>(alerts);
 
     runtime.Scenes().LoadScene("Preloader");
     EXPECT_EQ(Endpoints().size(), 0u); // the first request is sent, not yet answered
