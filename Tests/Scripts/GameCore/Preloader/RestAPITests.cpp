@@ -116,6 +116,12 @@ TEST_F(RestAPITests, ADeviceIdentifierArrivesAsOneQueryValue) {
     EXPECT_EQ(sent.Segments, (std::vector<std::string>{"user", "login"}));
     EXPECT_EQ(sent.Target, "/user/login?deviceId=a%26b%3Dc%20%23d%2Be%25");
     EXPECT_EQ(sent.Endpoint, "user/login");
+
+    // Decoded, it is the same identifier: the backend finds the device's player by it.
+    backend->Accounts().AddDevice(deviceId, "token-of-odd-device");
+    const auto login = Await(api->UserLogin(deviceId));
+    ASSERT_TRUE(login.Result().has_value());
+    EXPECT_EQ(login.Result()->Token, "token-of-odd-device");
 }
 
 TEST_F(RestAPITests, LoginAndRestoreAnswerWithTheAccountsToken) {
