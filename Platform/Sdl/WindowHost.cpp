@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "Platform/Engine/FrameClock.h"
+#include "Platform/Desktop/Desktop.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Sdl/SdlDesktop.h"
 
 namespace Platform::Sdl {
 
@@ -36,9 +38,11 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
         _window.GetCanvas().Present();
     });
     SDL_StartTextInput();
+    Desktop::SetBackend(std::make_shared<SdlDesktop>());
 }
 
 WindowHost::~WindowHost() {
+    Desktop::SetBackend(nullptr);
     _runtime.RemoveHook(_inputHook);
     _runtime.RemoveHook(_drawHook);
 }

@@ -9,6 +9,7 @@
 
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Desktop/Desktop.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Sdl/WindowHost.h"
@@ -61,6 +62,12 @@ TEST_F(WindowHostTest, FeedsWindowEventsToTheFrameDrawsItAndStopsOnClose) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), host.GetWindow().GetCanvas().Width());
     EXPECT_EQ(picture->PixelAt(picture->Width() / 2, picture->Height() / 2), (SDL_Color{255, 0, 0, 255}));
+
+    // While the window lives, the game's clipboard is SDL's.
+    ASSERT_TRUE(Desktop::SetClipboardText("from the game"));
+    char* clipboard = SDL_GetClipboardText();
+    EXPECT_STREQ(clipboard, "from the game");
+    SDL_free(clipboard);
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -1,0 +1,38 @@
+#include "Platform/Sdl/SdlDesktop.h"
+
+#include <SDL2/SDL.h>
+
+#include "Platform/Log/Log.h"
+
+namespace Platform::Sdl {
+
+SdlDesktop::SdlDesktop() : _library(SdlLibrary::Acquire()) {}
+
+bool SdlDesktop::OpenUrl(const std::string& url) {
+    // Checked again here, so that no other caller can hand SDL another kind of address.
+    if (!Desktop::IsOpenableUrl(url)) {
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Platform::Log::Error(std::string("Could not open the browser: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlDesktop::SetClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+std::optional<std::string> SdlDesktop::GetClipboardText() {
+    if (SDL_HasClipboardText() != SDL_TRUE) {
+        return std::nullopt;
+    }
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+
+} // namespace Platform::Sdl
