@@ -475,8 +475,16 @@ void Runtime::CollectRootsInDrawOrder(std::vector<GameObject*>& out) const {
         for (const auto& root : scene->_roots) {
             out.push_back(root.get());
         }
-        std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-                         [](const GameObject* a, const GameObject* b) { return a->SortOrder() < b->SortOrder(); });
+        // A stable insertion sort: roots are few, and std::stable_sort would allocate each frame.
+        for (std::size_t i = first + 1; i < out.size(); ++i) {
+            GameObject* moving = out[i];
+            std::size_t j = i;
+            while (j > first && out[j - 1]->SortOrder() > moving->SortOrder()) {
+                out[j] = out[j - 1];
+                --j;
+            }
+            out[j] = moving;
+        }
     }
 }
 
