@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <SDL2/SDL_clipboard.h>
+
 namespace Platform::Sdl {
 
 SdlInput::SdlInput(Input::InputSystem& input, WindowToWorld toWorld, WindowSize windowSize)
@@ -51,10 +53,29 @@ void SdlInput::Handle(const SDL_Event& event) {
             _input.Backspace();
         } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
             _input.Submit();
+        } else if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+            Paste();
         }
         break;
     default:
         break;
+    }
+}
+
+void SdlInput::Paste() {
+    if (SDL_HasClipboardText() != SDL_TRUE) {
+        return;
+    }
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) {
+        return;
+    }
+    // One line only: the inputs are single-line, and a pasted line break must not submit.
+    std::string line(text);
+    SDL_free(text);
+    line = line.substr(0, line.find_first_of("\r\n"));
+    if (!line.empty()) {
+        _input.TypeText(std::move(line));
     }
 }
 

@@ -14,7 +14,8 @@ namespace Platform::Sdl {
 // Turns SDL's mouse, touch and text events into the engine's raw pointer and text input. The left
 // mouse button and the first finger on the screen are the primary pointer; the touch count is the
 // number of fingers down. Mouse events that SDL makes up from touches are skipped, so a touch is
-// not counted twice.
+// not counted twice. Typed text, backspace, enter and ctrl+V (the clipboard's first line) go to
+// the focused text input.
 class SdlInput {
 public:
     // Maps a point of the window (SDL's mouse coordinates) to the UI's world units.
@@ -30,6 +31,7 @@ private:
     Engine::Vec2 World(float windowX, float windowY) const;
     Engine::Vec2 FingerWorld(const SDL_TouchFingerEvent& finger) const;
     void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
+    void Paste();
 
     Input::InputSystem& _input;
     WindowToWorld _toWorld;

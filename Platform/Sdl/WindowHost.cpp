@@ -43,8 +43,11 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
 
 WindowHost::~WindowHost() {
     Desktop::SetBackend(nullptr);
-    _runtime.RemoveHook(_inputHook);
-    _runtime.RemoveHook(_drawHook);
+    // A runtime that ended first took its hooks with it.
+    if (Engine::Runtime::TryCurrent() == &_runtime) {
+        _runtime.RemoveHook(_inputHook);
+        _runtime.RemoveHook(_drawHook);
+    }
 }
 
 SDL_FPoint WindowHost::WindowToWorld(float x, float y) const {

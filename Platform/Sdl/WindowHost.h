@@ -19,7 +19,8 @@ namespace Platform::Sdl {
 // Plugs a window into a runtime's frame: at the input phase the window's events become the
 // engine's pointer and text input, at the draw phase the scenes are drawn and shown. The rest of
 // the frame is the headless engine's own. Run() drives frames with the real time between them.
-// While it lives, the game's browser and clipboard calls go through SDL.
+// While it lives, the game's browser and clipboard calls go through SDL. Make it after the
+// runtime and let it go before.
 class WindowHost {
 public:
     WindowHost(Engine::Runtime& runtime, const WindowOptions& options = {},

@@ -13,6 +13,8 @@
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/Viewport.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/InputField.h"
+#include "Platform/UI/Text.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
 
 namespace Platform::Sdl {
@@ -170,6 +172,30 @@ TEST_F(SdlInputTest, TheFirstFingerIsThePointerAndEveryFingerCounts) {
     PushFinger(SDL_FINGERUP, 8, 0.5f, 0.5f);
     Frame();
     EXPECT_EQ(runtime.Input().TouchCount(), 0);
+}
+
+TEST_F(SdlInputTest, TypingEditingAndPastingReachTheFocusedField) {
+    GameObject& object = runtime.ActiveScene().CreateRoot("email");
+    auto& field = object.AddComponent<UI::InputField>();
+    field.SetTextComponent(&object.CreateChild("label").AddComponent<UI::Text>());
+    Frame();
+    runtime.Input().Focus(&field);
+
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "ab", sizeof(typed.text.text));
+    SDL_PushEvent(&typed);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&key);
+    ASSERT_EQ(SDL_SetClipboardText("cd@example.org\nsecond line"), 0);
+    key.key.keysym.sym = SDLK_v;
+    key.key.keysym.mod = KMOD_LCTRL;
+    SDL_PushEvent(&key);
+    Frame();
+
+    EXPECT_EQ(field.GetText(), "acd@example.org");
 }
 
 } // namespace
