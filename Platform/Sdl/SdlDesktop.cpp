@@ -8,12 +8,13 @@ namespace Platform::Sdl {
 
 SdlDesktop::SdlDesktop() : _library(SdlLibrary::Acquire()) {}
 
-bool SdlDesktop::OpenUrl(const std::string& url) {
-    // Checked again here, so that no other caller can hand SDL another kind of address.
-    if (!Desktop::IsOpenableUrl(url)) {
+bool SdlDesktop::OpenUrl(std::string_view url) {
+    // Checked again here, so that no caller can hand SDL another kind of address.
+    if (!Application::IsOpenableUrl(url)) {
         return false;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) {
+    const std::string address(url);
+    if (SDL_OpenURL(address.c_str()) != 0) {
         Platform::Log::Error(std::string("Could not open the browser: ") + SDL_GetError());
         return false;
     }
@@ -33,6 +34,10 @@ std::optional<std::string> SdlDesktop::GetClipboardText() {
     std::string copy(text);
     SDL_free(text);
     return copy;
+}
+
+void SdlDesktop::Haptic(Application::HapticImpact impact) {
+    Platform::Log::Debug(impact == Application::HapticImpact::Heavy ? "Haptic: heavy impact" : "Haptic: medium impact");
 }
 
 } // namespace Platform::Sdl

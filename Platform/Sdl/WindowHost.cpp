@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "Platform/Engine/FrameClock.h"
-#include "Platform/Desktop/Desktop.h"
+#include "Platform/Application/Application.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Sdl/SdlDesktop.h"
 
 namespace Platform::Sdl {
 
@@ -38,11 +37,11 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
         _window.GetCanvas().Present();
     });
     SDL_StartTextInput();
-    Desktop::SetBackend(std::make_shared<SdlDesktop>());
+    Application::SetDesktopBackend(&_desktop);
 }
 
 WindowHost::~WindowHost() {
-    Desktop::SetBackend(nullptr);
+    Application::SetDesktopBackend(nullptr);
     // A runtime that ended first took its hooks with it.
     if (Engine::Runtime::TryCurrent() == &_runtime) {
         _runtime.RemoveHook(_inputHook);

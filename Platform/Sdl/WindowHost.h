@@ -9,6 +9,7 @@
 #include "Platform/Engine/FramePhase.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Sdl/SceneRenderer.h"
+#include "Platform/Sdl/SdlDesktop.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SpriteLibrary.h"
 #include "Platform/Sdl/TextRasterizer.h"
@@ -19,7 +20,7 @@ namespace Platform::Sdl {
 // Plugs a window into a runtime's frame: at the input phase the window's events become the
 // engine's pointer and text input, at the draw phase the scenes are drawn and shown. The rest of
 // the frame is the headless engine's own. Run() drives frames with the real time between them.
-// While it lives, the game's browser and clipboard calls go through SDL. Make it after the
+// While it lives, the engine's browser and clipboard calls go through SDL. Make it after the
 // runtime and let it go before.
 class WindowHost {
 public:
@@ -51,6 +52,7 @@ private:
     TextRasterizer _texts;
     SceneRenderer _renderer;
     SdlInput _input;
+    SdlDesktop _desktop;
     Engine::HookId _inputHook = 0;
     Engine::HookId _drawHook = 0;
     std::optional<std::string> _screenshot;

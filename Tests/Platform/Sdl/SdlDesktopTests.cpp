@@ -16,6 +16,7 @@ TEST_F(SdlDesktopTest, ClipboardTextRoundTripsAndOtherAddressesNeverReachSdl) {
     EXPECT_EQ(desktop.GetClipboardText(), std::string("ref-code 42"));
     EXPECT_FALSE(desktop.OpenUrl("file:///etc/passwd"));
     EXPECT_FALSE(desktop.OpenUrl("-h"));
+    desktop.Haptic(Application::HapticImpact::Heavy);
 }
 
 } // namespace

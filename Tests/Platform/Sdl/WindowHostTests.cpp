@@ -9,7 +9,7 @@
 
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/Runtime.h"
-#include "Platform/Desktop/Desktop.h"
+#include "Platform/Application/Application.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Sdl/WindowHost.h"
@@ -64,7 +64,7 @@ TEST_F(WindowHostTest, FeedsWindowEventsToTheFrameDrawsItAndStopsOnClose) {
     EXPECT_EQ(picture->PixelAt(picture->Width() / 2, picture->Height() / 2), (SDL_Color{255, 0, 0, 255}));
 
     // While the window lives, the game's clipboard is SDL's.
-    ASSERT_TRUE(Desktop::SetClipboardText("from the game"));
+    Application::SetClipboardText("from the game");
     char* clipboard = SDL_GetClipboardText();
     EXPECT_STREQ(clipboard, "from the game");
     SDL_free(clipboard);
