@@ -228,6 +228,19 @@ TEST_F(PointerInputTest, TypedTextGoesToTheClickedField) {
     EXPECT_THAT(changes, ElementsAre("s\xC3\xA9" "cre", "s\xC3\xA9" "cr"));
 }
 
+TEST_F(PointerInputTest, RootsAreHitInDrawOrderWithTheRunWideSceneOnTop) {
+    GameObject& popupLayer = runtime.PersistentScene().CreateRoot("popups");
+    Box(popupLayer, "popup", 500.0f, 500.0f);
+    GameObject& overlay = runtime.ActiveScene().CreateRoot("overlay");
+    Box(overlay, "overlay box", 500.0f, 500.0f);
+    Box(canvas, "field box", 500.0f, 500.0f);
+    EXPECT_EQ(input.Raycast({500.0f, 500.0f})->Name(), "popup");
+    popupLayer.SetActive(false);
+    EXPECT_EQ(input.Raycast({500.0f, 500.0f})->Name(), "overlay box");
+    overlay.SetSortOrder(-1);
+    EXPECT_EQ(input.Raycast({500.0f, 500.0f})->Name(), "field box");
+}
+
 TEST_F(PointerInputTest, PollingReportsPositionAndTouches) {
     input.SetTouchCount(2);
     input.PointerMove({12.0f, 34.0f});
