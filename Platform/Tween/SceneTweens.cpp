@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Platform/Engine/Ref.h"
+#include "Platform/Tween/TweenFrameHook.h"
 
 namespace Platform::Tween {
 namespace {
@@ -12,6 +13,7 @@ using Engine::RectTransform;
 
 template <typename TweenType, typename Target>
 std::shared_ptr<TweenType> Bound(std::shared_ptr<TweenType> tween, const Ref<Target>& target) {
+    DriveMainTweens();
     tween->SetTargetAlive([target] { return target.IsAlive(); });
     return tween;
 }

@@ -7,9 +7,10 @@
 #include "Platform/UI/Graphic.h"
 #include "Platform/Tween/Tweens.h"
 
-// Tweens of scene objects, on the main manager that the frame drives at its tween phase. Each
-// tween stops touching its object once the object is destroyed (it is then killed); link it with
-// SetLink to end it with another object. Tweens keep running while their object is inactive.
+// Tweens of scene objects, on the main manager, which the current runtime drives at its tween
+// phase from the first such tween on (see TweenFrameHook.h). Each tween stops touching its object
+// once the object is destroyed (it is then killed); link it with SetLink to end it with another
+// object. Tweens keep running while their object is inactive.
 namespace Platform::Tween {
 
 // Local scale.

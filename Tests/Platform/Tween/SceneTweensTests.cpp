@@ -27,7 +27,6 @@ protected:
     SceneTweensTest() : object(runtime.ActiveScene().CreateRoot("object")) {
         Log::SetConsoleEnabled(false);
         TweenManager::Main().KillAll();
-        DriveTweens(runtime);
         object.Rect().SetSizeDelta({100.0f, 100.0f});
         object.Rect().SetPosition({500.0f, 500.0f, 0.0f});
     }
@@ -75,6 +74,15 @@ TEST_F(SceneTweensTest, EachTargetReachesItsEndValue) {
         EXPECT_TRUE(tween->IsCompleted()) << c.name;
         EXPECT_TRUE(c.atEnd(object.Rect())) << c.name;
     }
+}
+
+TEST_F(SceneTweensTest, TheRuntimeDrivesSceneTweensOnceWithoutBeingAsked) {
+    auto move = MoveTo(object.Rect(), Vec3{1500.0f, 500.0f, 0.0f}, 1.0f);
+    move->SetEase(Ease::Linear);
+    const auto hook = DriveTweens(runtime);
+    EXPECT_EQ(DriveTweens(runtime), hook);
+    Frames(5, 0.1f);
+    EXPECT_NEAR(object.Rect().Position().x, 1000.0f, 0.01f) << "half way after half the time";
 }
 
 TEST_F(SceneTweensTest, APunchOfTheScaleEndsWhereItStarted) {
