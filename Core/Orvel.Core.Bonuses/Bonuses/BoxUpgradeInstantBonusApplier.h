@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.Bonuses/Base/InstantBonusApplier.h"
+#include "Core/Orvel.Core.State/Repository/Repositories.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Orvel::Core::Bonuses::Bonuses {
+
+class BoxUpgradeInstantBonusApplier : public Base::InstantBonusApplier {
+public:
+    using Dependencies = Common::DI::Inject<State::Repository::PlayerBoxRepository>;
+
+    explicit BoxUpgradeInstantBonusApplier(
+        std::shared_ptr<State::Repository::PlayerBoxRepository> playerBoxRepository);
+
+    State::Data::BoostType BoostType() const override { return State::Data::BoostType::BoxUpgradeInstant; }
+    std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;
+
+private:
+    std::shared_ptr<State::Repository::PlayerBoxRepository> _playerBoxRepository;
+};
+
+} // namespace Orvel::Core::Bonuses::Bonuses

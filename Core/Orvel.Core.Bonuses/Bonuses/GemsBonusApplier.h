@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.Bonuses/Base/InstantBonusApplier.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
+#include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Orvel::Core::Bonuses::Bonuses {
+
+class GemsBonusApplier : public Base::InstantBonusApplier {
+public:
+    using Dependencies = Common::DI::Inject<State::Services::State::PlayerStateService, State::Services::EventDispatcherService>;
+
+    GemsBonusApplier(
+        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
+        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+
+    State::Data::BoostType BoostType() const override { return State::Data::BoostType::Gems; }
+    std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;
+
+private:
+    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
+    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+};
+
+} // namespace Orvel::Core::Bonuses::Bonuses

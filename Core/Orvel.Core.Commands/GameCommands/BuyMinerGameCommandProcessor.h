@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.Commands/Base/GameCommandProcessor.h"
+#include "Core/Orvel.Core.Commands/GameCommands/BuyMinerGameCommand.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerMinersStateService.h"
+#include "Core/Orvel.Core.State/Config/MinerConfig.h"
+#include "Core/Orvel.Core.State/Services/MinerPoolService.h"
+#include "Core/Orvel.Core.State/Services/RandomSlotService.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerShopStateService.h"
+#include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.Commands/Services/StatsService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::Commands::GameCommands {
+
+class BuyMinerGameCommandProcessor : public Base::GameCommandProcessor<BuyMinerGameCommand> {
+public:
+    using Base::GameCommandProcessor<BuyMinerGameCommand>::Process;
+    using Dependencies = Common::DI::Inject<State::Services::State::PlayerMinersStateService, State::Config::MinerConfig, State::Services::MinerPoolService, State::Services::RandomSlotService, State::Services::State::PlayerShopStateService, State::Services::EventDispatcherService, Commands::Services::StatsService>;
+
+    BuyMinerGameCommandProcessor(
+        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+        std::shared_ptr<State::Config::MinerConfig> minerConfig,
+        std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
+        std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
+        std::shared_ptr<State::Services::State::PlayerShopStateService> playerShopStateService,
+        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+        std::shared_ptr<Commands::Services::StatsService> statsService);
+
+protected:
+    void Process(const BuyMinerGameCommand& gameCommand) override;
+
+private:
+    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<State::Config::MinerConfig> _minerConfig;
+    std::shared_ptr<State::Services::MinerPoolService> _minerPoolService;
+    std::shared_ptr<State::Services::RandomSlotService> _randomSlotService;
+    std::shared_ptr<State::Services::State::PlayerShopStateService> _playerShopStateService;
+    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Commands::Services::StatsService> _statsService;
+};
+
+} // namespace Orvel::Core::Commands::GameCommands

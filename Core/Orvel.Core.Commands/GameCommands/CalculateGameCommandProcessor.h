@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.Commands/Base/GameCommandProcessor.h"
+#include "Core/Orvel.Core.Commands/GameCommands/CalculateGameCommand.h"
+#include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
+#include "Core/Common.Utils/TimeService.h"
+#include "Core/Orvel.Core.Commands/Services/IncomeService.h"
+#include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::Commands::GameCommands {
+
+class CalculateGameCommandProcessor : public Base::GameCommandProcessor<CalculateGameCommand> {
+public:
+    using Base::GameCommandProcessor<CalculateGameCommand>::Process;
+    using Dependencies = Common::DI::Inject<State::Repository::PlayerRepository, State::Services::State::PlayerStateService, Common::Utils::TimeService, Commands::Services::IncomeService, State::Services::EventDispatcherService>;
+
+    CalculateGameCommandProcessor(
+        std::shared_ptr<State::Repository::PlayerRepository> playerRepository,
+        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
+        std::shared_ptr<Common::Utils::TimeService> timeService,
+        std::shared_ptr<Commands::Services::IncomeService> incomeService,
+        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+
+protected:
+    void Process(const CalculateGameCommand& gameCommand) override;
+
+private:
+    std::shared_ptr<State::Repository::PlayerRepository> _playerRepository;
+    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
+    std::shared_ptr<Common::Utils::TimeService> _timeService;
+    std::shared_ptr<Commands::Services::IncomeService> _incomeService;
+    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+};
+
+} // namespace Orvel::Core::Commands::GameCommands

@@ -1,0 +1,50 @@
+#include "Core/Orvel.Core.Commands/GameCommands/CheckBonusesGameCommandProcessor.h"
+
+#include "Core/Orvel.Core.State/Events/EndBonusEvent.h"
+#include "Core/Orvel.Core.State/Data/Bonus.h"
+
+#include <array>
+#include <vector>
+#include <utility>
+
+namespace Orvel::Core::Commands::GameCommands {
+
+CheckBonusesGameCommandProcessor::CheckBonusesGameCommandProcessor(
+    std::shared_ptr<State::Repository::PlayerBonusesRepository> playerBonusesRepository,
+    std::shared_ptr<State::Services::State::PlayerBonusesStateService> playerBonusesStateService,
+    std::shared_ptr<State::Repository::BonusRepository> bonusRepository,
+    std::shared_ptr<Common::Utils::TimeService> timeService,
+    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
+    : _playerBonusesRepository(std::move(playerBonusesRepository)),
+      _playerBonusesStateService(std::move(playerBonusesStateService)),
+      _bonusRepository(std::move(bonusRepository)),
+      _timeService(std::move(timeService)),
+      _eventDispatcherService(std::move(eventDispatcherService)) {}
+
+void CheckBonusesGameCommandProcessor::Process(const CheckBonusesGameCommand& gameCommand) {
+    const std::string& player = gameCommand.Player();
+    // A snapshot, because removing changes the held list. Most players hold a handful of bonuses,
+    // so the snapshot lives on the stack unless there are more than fit.
+    constexpr std::size_t inlineCapacity = 32;
+    std::array<std::shared_ptr<State::Data::ModifiableBonus>, inlineCapacity> inlineSnapshot;
+    std::vector<std::shared_ptr<State::Data::ModifiableBonus>> heapSnapshot;
+    const auto& held = _playerBonusesRepository->Get(player)->Bonuses();
+    const std::size_t count = held.size();
+    std::shared_ptr<State::Data::ModifiableBonus>* snapshot = inlineSnapshot.data();
+    if (count > inlineCapacity) {
+        heapSnapshot.resize(count);
+        snapshot = heapSnapshot.data();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        snapshot[i] = _bonusRepository->Get(held[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& record = snapshot[i];
+        if (record->ActiveTill() < _timeService->GetCurrentTime()) {
+            _playerBonusesStateService->RemoveBonus(player, record->Id());
+            _eventDispatcherService->Dispatch(State::Events::EndBonusEvent(player, record->Type()));
+        }
+    }
+}
+
+} // namespace Orvel::Core::Commands::GameCommands

@@ -1,0 +1,56 @@
+#include "Core/Orvel.Core.Commands/GameCommands/OrvelsGameCommandProcessor.h"
+
+#include "Core/Common.Utils/GameException.h"
+#include "Core/Orvel.Core.State/Events/MaxLevelIncreasedEvent.h"
+#include "Core/Orvel.Core.State/Events/OrvelsEvent.h"
+
+#include <utility>
+
+namespace Orvel::Core::Commands::GameCommands {
+
+OrvelsGameCommandProcessor::OrvelsGameCommandProcessor(
+    std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
+    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+    std::shared_ptr<State::Repository::MinerRepository> minerRepository,
+    std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
+    std::shared_ptr<State::Config::MinerConfig> minerConfig,
+    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+    std::shared_ptr<Services::StatsService> statsService)
+    : _playerMinersRepository(std::move(playerMinersRepository)),
+      _playerMinersStateService(std::move(playerMinersStateService)),
+      _minerRepository(std::move(minerRepository)),
+      _minerPoolService(std::move(minerPoolService)),
+      _minerConfig(std::move(minerConfig)),
+      _eventDispatcherService(std::move(eventDispatcherService)),
+      _statsService(std::move(statsService)) {}
+
+void OrvelsGameCommandProcessor::Process(const OrvelsGameCommand& gameCommand) {
+    const std::string& player = gameCommand.Player();
+    const auto miners = _playerMinersRepository->Get(player);
+    const auto& slots = miners->Miners();
+    const auto& entry1 = slots[gameCommand.Slot1()];
+    const auto& entry2 = slots[gameCommand.Slot2()];
+    if (!entry1 || !entry2) {
+        throw Common::Utils::GameException("Can't merge empty miner");
+    }
+    // Copies: the slots are rewritten below and the event carries the consumed ids.
+    std::string id1 = *entry1;
+    std::string id2 = *entry2;
+
+    const std::int32_t level = _minerConfig->Get(_minerRepository->Get(id1)->ConfigId())->Level() + 1;
+    const auto newMiner = _minerPoolService->TakeMiner(_minerConfig->GetMiner(level));
+
+    const bool raised = _playerMinersStateService->SetMaxLevelAchieved(player, level);
+    if (raised) {
+        _eventDispatcherService->Dispatch(State::Events::MaxLevelIncreasedEvent(player, level));
+    }
+    _playerMinersStateService->SetMiner(player, newMiner->Id(), gameCommand.Slot2());
+    _playerMinersStateService->RemoveMiner(player, gameCommand.Slot1());
+    _eventDispatcherService->Dispatch(
+        State::Events::OrvelsEvent(player, newMiner->Id(), gameCommand.Slot2(), raised, {id1, id2}));
+    _statsService->IncrementMission(player, level, State::Config::MissionType::Create);
+    _minerPoolService->ReturnMiner(id1);
+    _minerPoolService->ReturnMiner(id2);
+}
+
+} // namespace Orvel::Core::Commands::GameCommands

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.Commands/Base/GameCommandProcessor.h"
+#include "Core/Orvel.Core.Commands/GameCommands/OrvelsGameCommand.h"
+#include "Core/Orvel.Core.Commands/Services/StatsService.h"
+#include "Core/Orvel.Core.State/Config/MinerConfig.h"
+#include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/Services/MinerPoolService.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerMinersStateService.h"
+
+#include <memory>
+
+namespace Orvel::Core::Commands::GameCommands {
+
+// The merge: the next-level miner takes the second slot and the first is emptied.
+class OrvelsGameCommandProcessor : public Base::GameCommandProcessor<OrvelsGameCommand> {
+public:
+    using Base::GameCommandProcessor<OrvelsGameCommand>::Process;
+    using Dependencies = Common::DI::Inject<State::Repository::PlayerMinersRepository,
+        State::Services::State::PlayerMinersStateService, State::Repository::MinerRepository,
+        State::Services::MinerPoolService, State::Config::MinerConfig, State::Services::EventDispatcherService,
+        Services::StatsService>;
+
+    OrvelsGameCommandProcessor(std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
+        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+        std::shared_ptr<State::Repository::MinerRepository> minerRepository,
+        std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
+        std::shared_ptr<State::Config::MinerConfig> minerConfig,
+        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+        std::shared_ptr<Services::StatsService> statsService);
+
+protected:
+    void Process(const OrvelsGameCommand& gameCommand) override;
+
+private:
+    std::shared_ptr<State::Repository::PlayerMinersRepository> _playerMinersRepository;
+    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<State::Repository::MinerRepository> _minerRepository;
+    std::shared_ptr<State::Services::MinerPoolService> _minerPoolService;
+    std::shared_ptr<State::Config::MinerConfig> _minerConfig;
+    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Services::StatsService> _statsService;
+};
+
+} // namespace Orvel::Core::Commands::GameCommands

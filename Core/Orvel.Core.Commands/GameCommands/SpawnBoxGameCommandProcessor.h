@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.Commands/Base/GameCommandProcessor.h"
+#include "Core/Orvel.Core.Commands/GameCommands/SpawnBoxGameCommand.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerMinersStateService.h"
+#include "Core/Orvel.Core.State/Services/SpawnBoxService.h"
+#include "Core/Orvel.Core.State/Services/RandomSlotService.h"
+#include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/Config/MinerConfig.h"
+#include "Core/Orvel.Core.Commands/Services/StatsService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::Commands::GameCommands {
+
+class SpawnBoxGameCommandProcessor : public Base::GameCommandProcessor<SpawnBoxGameCommand> {
+public:
+    using Base::GameCommandProcessor<SpawnBoxGameCommand>::Process;
+    using Dependencies = Common::DI::Inject<State::Services::State::PlayerMinersStateService, State::Services::SpawnBoxService, State::Services::RandomSlotService, State::Services::EventDispatcherService, State::Config::MinerConfig, Commands::Services::StatsService>;
+
+    SpawnBoxGameCommandProcessor(
+        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+        std::shared_ptr<State::Services::SpawnBoxService> spawnBoxService,
+        std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
+        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+        std::shared_ptr<State::Config::MinerConfig> minerConfig,
+        std::shared_ptr<Commands::Services::StatsService> statsService);
+
+protected:
+    void Process(const SpawnBoxGameCommand& gameCommand) override;
+
+private:
+    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<State::Services::SpawnBoxService> _spawnBoxService;
+    std::shared_ptr<State::Services::RandomSlotService> _randomSlotService;
+    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<State::Config::MinerConfig> _minerConfig;
+    std::shared_ptr<Commands::Services::StatsService> _statsService;
+};
+
+} // namespace Orvel::Core::Commands::GameCommands

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerBoxStateService.h"
+#include "Core/Orvel.Core.State/Config/LocationConfig.h"
+#include "Core/Common.Utils/TimeService.h"
+#include "Core/Orvel.Core.State/Utils/BonusHelper.h"
+#include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::Commands::Services {
+
+class BoxService {
+public:
+    using Dependencies = Common::DI::Inject<State::Repository::PlayerSlotsRepository, State::Services::State::PlayerBoxStateService, State::Config::LocationConfig, Common::Utils::TimeService, State::Utils::BonusHelper, State::Services::EventDispatcherService>;
+
+    BoxService(
+        std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
+        std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
+        std::shared_ptr<State::Config::LocationConfig> locationConfig,
+        std::shared_ptr<Common::Utils::TimeService> timeService,
+        std::shared_ptr<State::Utils::BonusHelper> bonusHelper,
+        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+
+    void UpdateBoxTime(const std::string& playerId);
+    void UpdateBoxTime(const std::string& playerId, std::int64_t unlockTime);
+
+private:
+    std::shared_ptr<State::Repository::PlayerSlotsRepository> _playerSlotsRepository;
+    std::shared_ptr<State::Services::State::PlayerBoxStateService> _playerBoxStateService;
+    std::shared_ptr<State::Config::LocationConfig> _locationConfig;
+    std::shared_ptr<Common::Utils::TimeService> _timeService;
+    std::shared_ptr<State::Utils::BonusHelper> _bonusHelper;
+    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+};
+
+} // namespace Orvel::Core::Commands::Services

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.State/Factory/PlayerFactory.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerSlotsStateService.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerMinersStateService.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerBoxStateService.h"
+#include "Core/Orvel.Core.Commands/Services/FreeGemService.h"
+#include "Core/Orvel.Core.State/Config/LocationConfig.h"
+#include "Core/Common.Utils/TimeService.h"
+#include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::Commands::Services {
+
+class CreatePlayerService {
+public:
+    using Dependencies = Common::DI::Inject<State::Factory::PlayerFactory, State::Services::State::PlayerStateService, State::Services::State::PlayerSlotsStateService, State::Services::State::PlayerMinersStateService, State::Services::State::PlayerBoxStateService, FreeGemService, State::Config::LocationConfig, Common::Utils::TimeService, State::Services::EventDispatcherService>;
+
+    CreatePlayerService(
+        std::shared_ptr<State::Factory::PlayerFactory> playerFactory,
+        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
+        std::shared_ptr<State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
+        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+        std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
+        std::shared_ptr<FreeGemService> freeGemService,
+        std::shared_ptr<State::Config::LocationConfig> locationConfig,
+        std::shared_ptr<Common::Utils::TimeService> timeService,
+        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+
+    void CreatePlayer(const std::string& id);
+    void SetupPlayer(const std::string& playerId, std::int32_t level);
+
+private:
+    std::shared_ptr<State::Factory::PlayerFactory> _playerFactory;
+    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
+    std::shared_ptr<State::Services::State::PlayerSlotsStateService> _playerSlotsStateService;
+    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<State::Services::State::PlayerBoxStateService> _playerBoxStateService;
+    std::shared_ptr<FreeGemService> _freeGemService;
+    std::shared_ptr<State::Config::LocationConfig> _locationConfig;
+    std::shared_ptr<Common::Utils::TimeService> _timeService;
+    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+};
+
+} // namespace Orvel::Core::Commands::Services

@@ -1,0 +1,42 @@
+#include "Core/Orvel.Core.Commands/Services/FreeGemService.h"
+
+#include "Core/Orvel.Core.State/Events/ChangeGemsEvent.h"
+
+#include <utility>
+
+namespace Orvel::Core::Commands::Services {
+
+FreeGemService::FreeGemService(
+    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
+    std::shared_ptr<State::Repository::PlayerFreeGemRepository> playerFreeGemRepository,
+    std::shared_ptr<Common::Utils::TimeService> timeService,
+    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+    std::shared_ptr<State::Config::GameConfig> gameConfig)
+    : _playerStateService(std::move(playerStateService)),
+      _playerFreeGemRepository(std::move(playerFreeGemRepository)),
+      _timeService(std::move(timeService)),
+      _eventDispatcherService(std::move(eventDispatcherService)),
+      _gameConfig(std::move(gameConfig)) {}
+
+bool FreeGemService::CanGetFreeGem(const std::string& playerId) {
+    return _timeService->GetCurrentTime() >= _playerFreeGemRepository->Get(playerId)->UnlockTime();
+}
+
+void FreeGemService::GetFreeGem(const std::string& playerId) {
+    ResetCooldown(playerId);
+    const std::int32_t gems = _playerStateService->AddGems(playerId, _gameConfig->FreeGems());
+    _eventDispatcherService->Dispatch(State::Events::ChangeGemsEvent(playerId, gems));
+}
+
+void FreeGemService::ResetCooldown(const std::string& playerId) {
+    _playerFreeGemRepository->Get(playerId)->SetUnlockTime(
+        _timeService->GetTimeInFuture(static_cast<float>(_gameConfig->FreeGemsCooldown())));
+}
+
+float FreeGemService::GetGemProgress(const std::string& playerId) {
+    const std::int64_t left = _playerFreeGemRepository->Get(playerId)->UnlockTime() - _timeService->GetCurrentTime();
+    const auto cooldown = static_cast<float>(static_cast<std::int64_t>(_gameConfig->FreeGemsCooldown()) * 10'000'000);
+    return 1.0f - static_cast<float>(left) / cooldown;
+}
+
+} // namespace Orvel::Core::Commands::Services

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.State/Config/MissionType.h"
+#include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/Config/MissionsConfig.h"
+#include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::Commands::Services {
+
+class StatsService {
+public:
+    using Dependencies = Common::DI::Inject<State::Repository::PlayerMissionsRepository, State::Config::MissionsConfig, State::Services::EventDispatcherService>;
+
+    StatsService(
+        std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,
+        std::shared_ptr<State::Config::MissionsConfig> missionsConfig,
+        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+
+    void IncrementMission(const std::string& playerId, std::int32_t level, State::Config::MissionType type);
+    void IncrementMission(const std::string& playerId, const std::string& id);
+
+private:
+    std::shared_ptr<State::Repository::PlayerMissionsRepository> _playerMissionsRepository;
+    std::shared_ptr<State::Config::MissionsConfig> _missionsConfig;
+    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+};
+
+} // namespace Orvel::Core::Commands::Services

@@ -1,0 +1,32 @@
+#include "Core/Orvel.Core.PlayerActions/Actions/BuyMinerPlayerActionExecutor.h"
+
+#include "Core/Orvel.Core.Commands/GameCommands/BuyMinerGameCommand.h"
+
+#include <utility>
+
+namespace Orvel::Core::PlayerActions::Actions {
+
+BuyMinerPlayerActionExecutor::BuyMinerPlayerActionExecutor(
+    std::shared_ptr<State::Services::Validation::PlayerShopStateValidator> playerShopStateValidator,
+    std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
+    : _playerShopStateValidator(std::move(playerShopStateValidator)),
+      _gameCommandService(std::move(gameCommandService)) {}
+
+bool BuyMinerPlayerActionExecutor::CanExecute(const BuyMinerPlayerAction& playerAction) {
+    switch (playerAction.Currency()) {
+    case State::Data::Currency::Money:
+        return _playerShopStateValidator->CanBuyForMoney(playerAction.Player(), playerAction.Level());
+    case State::Data::Currency::Gems:
+        return _playerShopStateValidator->CanBuyForGems(playerAction.Player(), playerAction.Level());
+    case State::Data::Currency::Ads:
+        return _playerShopStateValidator->CanBuyForAds(playerAction.Player(), playerAction.Level());
+    }
+    return false;
+}
+
+void BuyMinerPlayerActionExecutor::Execute(const BuyMinerPlayerAction& playerAction) {
+    _gameCommandService->Process(Commands::GameCommands::BuyMinerGameCommand(
+        playerAction.Player(), playerAction.Level(), playerAction.Currency()));
+}
+
+} // namespace Orvel::Core::PlayerActions::Actions

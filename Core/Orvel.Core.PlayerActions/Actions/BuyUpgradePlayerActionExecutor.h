@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.PlayerActions/Base/PlayerActionExecutor.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/BuyUpgradePlayerAction.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
+#include "Core/Orvel.Core.State/Services/Validation/PlayerStateValidator.h"
+#include "Core/Orvel.Core.Bonuses/Services/BonusApplierService.h"
+#include "Core/Orvel.Core.State/Config/UpgradesConfig.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::PlayerActions::Actions {
+
+class BuyUpgradePlayerActionExecutor : public Base::PlayerActionExecutor<BuyUpgradePlayerAction> {
+public:
+    using Base::PlayerActionExecutor<BuyUpgradePlayerAction>::CanExecute;
+    using Base::PlayerActionExecutor<BuyUpgradePlayerAction>::Execute;
+    using Dependencies = Common::DI::Inject<State::Services::State::PlayerStateService, State::Services::Validation::PlayerStateValidator, Bonuses::Services::BonusApplierService, State::Config::UpgradesConfig>;
+
+    BuyUpgradePlayerActionExecutor(
+        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
+        std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
+        std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
+        std::shared_ptr<State::Config::UpgradesConfig> upgradesConfig);
+
+protected:
+    bool CanExecute(const BuyUpgradePlayerAction& playerAction) override;
+    void Execute(const BuyUpgradePlayerAction& playerAction) override;
+
+private:
+    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
+    std::shared_ptr<State::Services::Validation::PlayerStateValidator> _playerStateValidator;
+    std::shared_ptr<Bonuses::Services::BonusApplierService> _bonusApplierService;
+    std::shared_ptr<State::Config::UpgradesConfig> _upgradesConfig;
+};
+
+} // namespace Orvel::Core::PlayerActions::Actions

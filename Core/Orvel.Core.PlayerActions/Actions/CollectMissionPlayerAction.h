@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Orvel.Core.PlayerActions/Base/PlayerAction.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace Orvel::Core::PlayerActions::Actions {
+
+class CollectMissionPlayerAction : public Base::PlayerAction {
+public:
+    explicit CollectMissionPlayerAction(std::string player, std::string id)
+        : PlayerAction(std::move(player)), _id(std::move(id)) {}
+
+    const std::string& Id() const { return _id; }
+
+private:
+    std::string _id;
+};
+
+} // namespace Orvel::Core::PlayerActions::Actions

@@ -1,0 +1,35 @@
+#include "Core/Orvel.Core.PlayerActions/Actions/CollectMissionPlayerActionExecutor.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Orvel::Core::PlayerActions::Actions {
+
+CollectMissionPlayerActionExecutor::CollectMissionPlayerActionExecutor(
+    std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,
+    std::shared_ptr<State::Config::MissionsConfig> missionsConfig,
+    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService)
+    : _playerMissionsRepository(std::move(playerMissionsRepository)),
+      _missionsConfig(std::move(missionsConfig)),
+      _playerStateService(std::move(playerStateService)) {}
+
+bool CollectMissionPlayerActionExecutor::CanExecute(const CollectMissionPlayerAction& playerAction) {
+    const auto item = _missionsConfig->Get(playerAction.Id());
+    const auto missions = _playerMissionsRepository->Get(playerAction.Player());
+    const auto& collected = missions->Collected();
+    if (std::find(collected.begin(), collected.end(), item->Id()) != collected.end()) {
+        return false;
+    }
+    const std::int32_t* count = missions->Stats().Find(item->Id());
+    return count != nullptr && *count >= item->Value();
+}
+
+void CollectMissionPlayerActionExecutor::Execute(const CollectMissionPlayerAction& playerAction) {
+    const auto item = _missionsConfig->Get(playerAction.Id());
+    const auto missions = _playerMissionsRepository->Get(playerAction.Player());
+    missions->Collected().push_back(item->Id());
+    // The reward goes to the gems whatever currency the mission names.
+    _playerStateService->AddGems(playerAction.Player(), item->Reward());
+}
+
+} // namespace Orvel::Core::PlayerActions::Actions

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.PlayerActions/Base/PlayerActionExecutor.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/CollectMissionPlayerAction.h"
+#include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/Config/MissionsConfig.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::PlayerActions::Actions {
+
+class CollectMissionPlayerActionExecutor : public Base::PlayerActionExecutor<CollectMissionPlayerAction> {
+public:
+    using Base::PlayerActionExecutor<CollectMissionPlayerAction>::CanExecute;
+    using Base::PlayerActionExecutor<CollectMissionPlayerAction>::Execute;
+    using Dependencies = Common::DI::Inject<State::Repository::PlayerMissionsRepository, State::Config::MissionsConfig, State::Services::State::PlayerStateService>;
+
+    CollectMissionPlayerActionExecutor(
+        std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,
+        std::shared_ptr<State::Config::MissionsConfig> missionsConfig,
+        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService);
+
+protected:
+    bool CanExecute(const CollectMissionPlayerAction& playerAction) override;
+    void Execute(const CollectMissionPlayerAction& playerAction) override;
+
+private:
+    std::shared_ptr<State::Repository::PlayerMissionsRepository> _playerMissionsRepository;
+    std::shared_ptr<State::Config::MissionsConfig> _missionsConfig;
+    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
+};
+
+} // namespace Orvel::Core::PlayerActions::Actions

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.PlayerActions/Base/PlayerActionExecutor.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/OrvelsPlayerAction.h"
+#include "Core/Orvel.Core.State/Services/Validation/PlayerMinersStateValidator.h"
+#include "Core/Orvel.Core.Commands/Services/GameCommandService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::PlayerActions::Actions {
+
+class OrvelsPlayerActionExecutor : public Base::PlayerActionExecutor<OrvelsPlayerAction> {
+public:
+    using Base::PlayerActionExecutor<OrvelsPlayerAction>::CanExecute;
+    using Base::PlayerActionExecutor<OrvelsPlayerAction>::Execute;
+    using Dependencies = Common::DI::Inject<State::Services::Validation::PlayerMinersStateValidator, Commands::Services::GameCommandService>;
+
+    OrvelsPlayerActionExecutor(
+        std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService);
+
+protected:
+    bool CanExecute(const OrvelsPlayerAction& playerAction) override;
+    void Execute(const OrvelsPlayerAction& playerAction) override;
+
+private:
+    std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
+    std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;
+};
+
+} // namespace Orvel::Core::PlayerActions::Actions

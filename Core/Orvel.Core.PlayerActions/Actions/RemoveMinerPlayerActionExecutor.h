@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.PlayerActions/Base/PlayerActionExecutor.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/RemoveMinerPlayerAction.h"
+#include "Core/Orvel.Core.State/Services/Validation/PlayerMinersStateValidator.h"
+#include "Core/Orvel.Core.Commands/Services/GameCommandService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::PlayerActions::Actions {
+
+class RemoveMinerPlayerActionExecutor : public Base::PlayerActionExecutor<RemoveMinerPlayerAction> {
+public:
+    using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::CanExecute;
+    using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::Execute;
+    using Dependencies = Common::DI::Inject<State::Services::Validation::PlayerMinersStateValidator, Commands::Services::GameCommandService>;
+
+    RemoveMinerPlayerActionExecutor(
+        std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService);
+
+protected:
+    bool CanExecute(const RemoveMinerPlayerAction& playerAction) override;
+    void Execute(const RemoveMinerPlayerAction& playerAction) override;
+
+private:
+    std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
+    std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;
+};
+
+} // namespace Orvel::Core::PlayerActions::Actions

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.PlayerActions/Base/PlayerActionExecutor.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/SpawnBoxPlayerAction.h"
+#include "Core/Orvel.Core.State/Services/Validation/PlayerBoxStateValidator.h"
+#include "Core/Orvel.Core.State/Services/RandomSlotService.h"
+#include "Core/Orvel.Core.Commands/Services/GameCommandService.h"
+#include "Core/Common.Utils/TimeService.h"
+#include "Core/Orvel.Core.Commands/Services/BoxService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::PlayerActions::Actions {
+
+class SpawnBoxPlayerActionExecutor : public Base::PlayerActionExecutor<SpawnBoxPlayerAction> {
+public:
+    using Base::PlayerActionExecutor<SpawnBoxPlayerAction>::CanExecute;
+    using Base::PlayerActionExecutor<SpawnBoxPlayerAction>::Execute;
+    using Dependencies = Common::DI::Inject<State::Services::Validation::PlayerBoxStateValidator, State::Services::RandomSlotService, Commands::Services::GameCommandService, Common::Utils::TimeService, Commands::Services::BoxService>;
+
+    SpawnBoxPlayerActionExecutor(
+        std::shared_ptr<State::Services::Validation::PlayerBoxStateValidator> playerBoxStateValidator,
+        std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
+        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService,
+        std::shared_ptr<Common::Utils::TimeService> timeService,
+        std::shared_ptr<Commands::Services::BoxService> boxService);
+
+protected:
+    bool CanExecute(const SpawnBoxPlayerAction& playerAction) override;
+    void Execute(const SpawnBoxPlayerAction& playerAction) override;
+
+private:
+    std::shared_ptr<State::Services::Validation::PlayerBoxStateValidator> _playerBoxStateValidator;
+    std::shared_ptr<State::Services::RandomSlotService> _randomSlotService;
+    std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;
+    std::shared_ptr<Common::Utils::TimeService> _timeService;
+    std::shared_ptr<Commands::Services::BoxService> _boxService;
+};
+
+} // namespace Orvel::Core::PlayerActions::Actions

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Core/Orvel.Core.PlayerActions/Base/PlayerAction.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace Orvel::Core::PlayerActions::Actions {
+
+class SpeedUpBlueBoxPlayerAction : public Base::PlayerAction {
+public:
+    explicit SpeedUpBlueBoxPlayerAction(std::string player)
+        : PlayerAction(std::move(player)) {}
+};
+
+} // namespace Orvel::Core::PlayerActions::Actions

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.PlayerActions/Base/PlayerActionExecutor.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/SwapMinersPlayerAction.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerMinersStateService.h"
+#include "Core/Orvel.Core.State/Services/Validation/PlayerMinersStateValidator.h"
+#include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.Commands/Services/SlotsService.h"
+#include "Core/Orvel.Core.Commands/Services/StatsService.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::PlayerActions::Actions {
+
+class SwapMinersPlayerActionExecutor : public Base::PlayerActionExecutor<SwapMinersPlayerAction> {
+public:
+    using Base::PlayerActionExecutor<SwapMinersPlayerAction>::CanExecute;
+    using Base::PlayerActionExecutor<SwapMinersPlayerAction>::Execute;
+    using Dependencies = Common::DI::Inject<State::Services::State::PlayerMinersStateService, State::Services::Validation::PlayerMinersStateValidator, State::Services::EventDispatcherService, Commands::Services::SlotsService, Commands::Services::StatsService>;
+
+    SwapMinersPlayerActionExecutor(
+        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+        std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+        std::shared_ptr<Commands::Services::SlotsService> slotsService,
+        std::shared_ptr<Commands::Services::StatsService> statsService);
+
+protected:
+    bool CanExecute(const SwapMinersPlayerAction& playerAction) override;
+    void Execute(const SwapMinersPlayerAction& playerAction) override;
+
+private:
+    void CheckMission(const std::string& playerId, std::int32_t slot);
+
+    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
+    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Commands::Services::SlotsService> _slotsService;
+    std::shared_ptr<Commands::Services::StatsService> _statsService;
+};
+
+} // namespace Orvel::Core::PlayerActions::Actions

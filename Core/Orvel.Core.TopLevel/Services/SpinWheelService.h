@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.Bonuses/Services/BonusApplierService.h"
+#include "Core/Orvel.Core.State/Config/GameConfig.h"
+#include "Core/Orvel.Core.State/Config/WheelConfig.h"
+#include "Core/Orvel.Core.State/Data/Currency.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
+#include "Core/Orvel.Core.State/Services/Validation/PlayerStateValidator.h"
+
+#include <memory>
+#include <string>
+
+namespace Orvel::Core::TopLevel::Services {
+
+// The wheel of fortune: who may spin, what a spin costs, the prize drawn and its application.
+class SpinWheelService {
+public:
+    using Dependencies = Common::DI::Inject<State::Services::State::PlayerStateService,
+        State::Services::Validation::PlayerStateValidator, State::Config::GameConfig, State::Config::WheelConfig,
+        Bonuses::Services::BonusApplierService>;
+
+    SpinWheelService(std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
+        std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
+        std::shared_ptr<State::Config::GameConfig> gameConfig,
+        std::shared_ptr<State::Config::WheelConfig> wheelConfig,
+        std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService);
+
+    bool CanSpin(const std::string& playerId, State::Data::Currency currency);
+    void PaySpin(const std::string& playerId, State::Data::Currency currency);
+    // Uniform over the wheel table; an empty table throws GameException "Enumerable is empty".
+    std::shared_ptr<State::Config::WheelConfigItem> GetSpinResult();
+    void ApplySpinResult(const std::string& playerId, const State::Config::WheelConfigItem& result);
+
+private:
+    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
+    std::shared_ptr<State::Services::Validation::PlayerStateValidator> _playerStateValidator;
+    std::shared_ptr<State::Config::GameConfig> _gameConfig;
+    std::shared_ptr<State::Config::WheelConfig> _wheelConfig;
+    std::shared_ptr<Bonuses::Services::BonusApplierService> _bonusApplierService;
+};
+
+} // namespace Orvel::Core::TopLevel::Services
