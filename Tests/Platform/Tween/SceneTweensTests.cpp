@@ -196,5 +196,33 @@ TEST_F(SceneTweensTest, AnAwaitEndsWhenTheTweenIsKilledOrItsObjectDestroyed) {
     EXPECT_EQ(none.Status(), Tasks::Detail::TaskStatus::Canceled);
 }
 
+// A box landing in its cell, as the field plays it: two squashes, a jump, the landing, two more
+// squashes; each step awaited before the next.
+Tasks::Task<void> LandBox(Engine::RectTransform& box, Vec3 to, double& landedAt, double& doneAt) {
+    co_await AwaitEnd(ScaleTo(box, Vec3{1.4f, 1.0f, 0.0f}, 0.1f));
+    co_await AwaitEnd(ScaleTo(box, Vec3{1.0f, 1.3f, 0.0f}, 0.1f));
+    auto jump = JumpTo(box, to, 200.0f, 1, 0.2f);
+    jump->SetEase(Ease::Linear);
+    co_await AwaitEnd(jump);
+    landedAt = Engine::Time().Time();
+    co_await AwaitEnd(ScaleTo(box, Vec3{1.4f, 1.0f, 0.0f}, 0.1f));
+    co_await AwaitEnd(ScaleTo(box, Vec3{1.0f, 1.0f, 0.0f}, 0.1f));
+    doneAt = Engine::Time().Time();
+}
+
+TEST_F(SceneTweensTest, AwaitedStepsKeepTheirTotalTimeAtSixtyFramesASecond) {
+    double landedAt = -1.0;
+    double doneAt = -1.0;
+    auto task = LandBox(object.Rect(), Vec3{200.0f, 300.0f, 0.0f}, landedAt, doneAt);
+    Frames(60);
+    EXPECT_EQ(task.Status(), Tasks::Detail::TaskStatus::Succeeded);
+    EXPECT_EQ(object.Rect().Position(), (Vec3{200.0f, 300.0f, 0.0f}));
+    EXPECT_EQ(object.Rect().LocalScale(), (Vec3{1.0f, 1.0f, 0.0f}));
+    // Each step is seen one frame after its end, but the next one runs in that frame already,
+    // so the delays do not add up.
+    EXPECT_NEAR(landedAt, 0.4, 1.5 / 60.0);
+    EXPECT_NEAR(doneAt, 0.6, 1.5 / 60.0);
+}
+
 } // namespace
 } // namespace Platform::Tween
