@@ -4,7 +4,9 @@
 #include "Core/Orvel.Core.State/Events/MaxLevelIncreasedEvent.h"
 #include "Core/Orvel.Core.State/Events/OrvelsEvent.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Orvel::Core::Commands::GameCommands {
 
@@ -46,11 +48,15 @@ void OrvelsGameCommandProcessor::Process(const OrvelsGameCommand& gameCommand) {
     }
     _playerMinersStateService->SetMiner(player, newMiner->Id(), gameCommand.Slot2());
     _playerMinersStateService->RemoveMiner(player, gameCommand.Slot1());
-    _eventDispatcherService->Dispatch(
-        State::Events::OrvelsEvent(player, newMiner->Id(), gameCommand.Slot2(), raised, {id1, id2}));
+    std::vector<std::string> merged;
+    merged.reserve(2);
+    merged.push_back(std::move(id1));
+    merged.push_back(std::move(id2));
+    const State::Events::OrvelsEvent event(player, newMiner->Id(), gameCommand.Slot2(), raised, std::move(merged));
+    _eventDispatcherService->Dispatch(event);
     _statsService->IncrementMission(player, level, State::Config::MissionType::Create);
-    _minerPoolService->ReturnMiner(id1);
-    _minerPoolService->ReturnMiner(id2);
+    _minerPoolService->ReturnMiner(event.Merged()[0]);
+    _minerPoolService->ReturnMiner(event.Merged()[1]);
 }
 
 } // namespace Orvel::Core::Commands::GameCommands

@@ -101,6 +101,11 @@ TEST_F(GameCommandTest, ARemovalEmptiesTheSlotAndFreesTheId) {
     EXPECT_EQ(core.Resolve<Orvel::Core::State::Services::MinerPoolService>()->TakeMiner(2)->Id(), id);
 }
 
+TEST_F(GameCommandTest, ARemovalOfAnEmptySlotDoesNothing) {
+    Process(RemoveMinerGameCommand(player, 4));
+    EXPECT_TRUE(core.TakeNames().empty());
+}
+
 TEST_F(GameCommandTest, APurchasePlacesAShopMinerCountsItAndPaysInItsCurrency) {
     core.PlayerRecord(player)->SetMoney(1000.0);
     core.PlayerRecord(player)->SetGems(50);
