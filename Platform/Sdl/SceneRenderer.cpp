@@ -41,6 +41,19 @@ float Spread(std::uint32_t seed, std::uint32_t index, std::uint32_t salt) {
     return static_cast<float>(h >> 8) / 16777216.0f;
 }
 
+// The sprite's part of its picture: u from left to right, v from top to bottom.
+std::array<float, 4> SpriteUv(const UI::Sprite& sprite, const Bitmap& bitmap) {
+    const Engine::RectF part = sprite.rect;
+    if (!(part.width > 0.0f && part.height > 0.0f)) {
+        return {0.0f, 0.0f, 1.0f, 1.0f};
+    }
+    // Sprite rectangles count from the picture's lower-left corner.
+    const float width = static_cast<float>(bitmap.Width());
+    const float height = static_cast<float>(bitmap.Height());
+    return {part.x / width, (height - part.y - part.height) / height, (part.x + part.width) / width,
+            (height - part.y) / height};
+}
+
 } // namespace
 
 SDL_Color ToSdlColor(const Engine::Color& color) {
@@ -147,17 +160,11 @@ void SceneRenderer::DrawImage(const UI::Image& image) {
         if (!bitmap) {
             return;
         }
-        const float width = static_cast<float>(bitmap->Width());
-        const float height = static_cast<float>(bitmap->Height());
+        uv = SpriteUv(*sprite, *bitmap);
         const Engine::RectF part = sprite->rect;
-        if (part.width > 0.0f && part.height > 0.0f) {
-            // Sprite rectangles count from the picture's lower-left corner.
-            uv = {part.x / width, (height - part.y - part.height) / height, (part.x + part.width) / width,
-                  (height - part.y) / height};
-            aspect = part.width / part.height;
-        } else {
-            aspect = width / height;
-        }
+        aspect = part.width > 0.0f && part.height > 0.0f
+                     ? part.width / part.height
+                     : static_cast<float>(bitmap->Width()) / static_cast<float>(bitmap->Height());
     }
     float x0 = 0.0f;
     float y0 = 0.0f;
@@ -358,8 +365,12 @@ void SceneRenderer::DrawParticles(const UI::ParticleBurst& burst) {
         return;
     }
     std::shared_ptr<Bitmap> bitmap;
+    std::array<float, 4> uv{0.0f, 0.0f, 1.0f, 1.0f};
     if (settings.sprite && settings.sprite->texture) {
         bitmap = _sprites.Get(*settings.sprite->texture);
+        if (bitmap) {
+            uv = SpriteUv(*settings.sprite, *bitmap);
+        }
     } else {
         bitmap = _sprites.Get(UI::Texture{"shape:circle", 64, 64});
     }
@@ -384,7 +395,7 @@ void SceneRenderer::DrawParticles(const UI::ParticleBurst& burst) {
                            {centre.x + half, centre.y - half},
                            {centre.x + half, centre.y + half},
                            {centre.x - half, centre.y + half}}},
-                         colour);
+                         {{{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}}}, colour);
     }
 }
 
