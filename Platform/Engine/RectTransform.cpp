@@ -23,8 +23,13 @@ void RectTransform::SetFixedSize(Vec2 size) {
 }
 
 void RectTransform::Changed() {
-    // A layout group of this object places its children by this object's size.
-    GetGameObject().NotifyLayoutChanged();
+    // A layout group of this object places its children by this object's size, and one of the
+    // parent places this object by its size.
+    GameObject& object = GetGameObject();
+    object.NotifyLayoutChanged();
+    if (GameObject* parent = object.Parent(); parent != nullptr) {
+        parent->NotifyLayoutChanged();
+    }
 }
 
 RectF RectTransform::ParentRect() const {

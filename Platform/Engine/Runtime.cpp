@@ -38,7 +38,6 @@ Runtime::Runtime() {
         throw std::logic_error("A runtime is already running");
     }
     current = this;
-    Tasks::MainThread::Instance().Reset();
     _projectContainer = Container::DiContainer::CreateRoot();
     _persistent = std::make_unique<Scene>(*this, "Persistent", _projectContainer);
     _active = std::make_unique<Scene>(*this, "", _projectContainer->CreateChild());
@@ -110,6 +109,10 @@ void Runtime::RunFrame(float deltaSeconds) {
         throw std::logic_error("RunFrame called from inside a frame");
     }
     _inFrame = true;
+    struct FrameEnd {
+        bool& inFrame;
+        ~FrameEnd() { inFrame = false; }
+    } frameEnd{_inFrame};
     _clock.BeginFrame(deltaSeconds);
     auto& mainThread = Tasks::MainThread::Instance();
     mainThread.AdvanceTime(_clock.DeltaTime());
@@ -137,7 +140,6 @@ void Runtime::RunFrame(float deltaSeconds) {
     Guarded("a scene load", [&] { _scenes->ApplyPendingLoad(); });
     CompactBehaviours();
     RunHooks(FramePhase::End);
-    _inFrame = false;
 }
 
 void Runtime::RunFrames(int count, float deltaSeconds) {
@@ -163,8 +165,9 @@ void Runtime::CallActivationCallbacks(GameObject& object) {
         return;
     }
     Ref<GameObject> alive(object);
-    for (std::size_t i = 0; i < object._components.size() && alive; ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get()); behaviour != nullptr) {
+    for (std::size_t i = 0; alive && i < object._components.size(); ++i) {
+        std::shared_ptr<Component> component = object._components[i];
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour != nullptr) {
             UpdateBehaviour(*behaviour, object._activeInHierarchy);
         }
     }

@@ -149,7 +149,6 @@ void MainThread::Reset() {
     }
     _queue.clear();
     _timers.clear();
-    _pollers.clear();
     _now = 0.0;
 }
 

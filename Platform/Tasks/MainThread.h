@@ -47,8 +47,9 @@ public:
 
     void RunPhase();
 
-    // Destroys every suspended task and drops all queued work, pollers and timers. The frame loop
-    // does this when it shuts down, so that no task resumes into a finished run.
+    // Destroys every suspended task and drops all queued work and timers. The frame loop does this
+    // when it shuts down, so that no task resumes into a finished run. Pollers belong to whoever
+    // added them and stay until removed.
     void Reset();
 
     void Register(Detail::PromiseBase& promise);

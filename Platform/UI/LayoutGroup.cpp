@@ -7,7 +7,7 @@
 namespace Platform::UI {
 
 void LayoutGroup::MarkDirty() {
-    if (_dirty || IsDestroyed()) {
+    if (_dirty || _arranging || IsDestroyed()) {
         return;
     }
     _dirty = true;
@@ -22,9 +22,10 @@ void LayoutGroup::ApplyLayout() {
             _scratch.push_back(child.get());
         }
     }
+    // Sizing the children tells this group again; that is no reason to lay out once more.
+    _arranging = true;
     Arrange(_scratch);
-    // Placing children changes nothing here; forget the requests that placing made.
-    _dirty = false;
+    _arranging = false;
 }
 
 Engine::Vec2 LayoutGroup::AlignmentFactors() const {

@@ -46,6 +46,7 @@ private:
     Padding _padding;
     TextAlignment _childAlignment = TextAlignment::UpperLeft;
     bool _dirty = false;
+    bool _arranging = false;
     std::vector<Engine::GameObject*> _scratch;
 };
 

@@ -74,6 +74,10 @@ TEST_F(LayoutTest, HorizontalAndVerticalLayoutsFollowChildOrder) {
     b.SetAsFirstSibling();
     runtime.RunFrame(0.016f);
     EXPECT_EQ(CornerOf(b), (Vec2{-200.0f, 160.0f}));
+    // A child that grows pushes the next one along.
+    b.Rect().SetSizeDelta({90.0f, 40.0f});
+    runtime.RunFrame(0.016f);
+    EXPECT_EQ(CornerOf(a), (Vec2{-100.0f, 160.0f}));
 
     GameObject& column = runtime.ActiveScene().CreateRoot("column");
     column.Rect().SetSizeDelta({100.0f, 300.0f});
