@@ -14,7 +14,9 @@ namespace Orvel::Core::Bonuses::Bonuses {
 
 class GemsBonusApplier : public Base::InstantBonusApplier {
 public:
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerStateService, State::Services::EventDispatcherService>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::State::PlayerStateService,
+        State::Services::EventDispatcherService>;
 
     GemsBonusApplier(
         std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,

@@ -15,7 +15,10 @@ namespace Orvel::Core::Bonuses::Bonuses {
 
 class MoneyBonusApplier : public Base::InstantBonusApplier {
 public:
-    using Dependencies = Common::DI::Inject<State::Utils::MinersBonusHelper, State::Services::State::PlayerStateService, State::Services::EventDispatcherService>;
+    using Dependencies = Common::DI::Inject<
+        State::Utils::MinersBonusHelper,
+        State::Services::State::PlayerStateService,
+        State::Services::EventDispatcherService>;
 
     MoneyBonusApplier(
         std::shared_ptr<State::Utils::MinersBonusHelper> minersBonusHelper,

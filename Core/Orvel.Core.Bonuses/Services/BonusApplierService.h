@@ -15,7 +15,9 @@ namespace Orvel::Core::Bonuses::Services {
 // it with UseBonusEvent.
 class BonusApplierService {
 public:
-    using Dependencies = Common::DI::Inject<Common::DI::All<Base::IBonusApplier>, State::Services::EventDispatcherService>;
+    using Dependencies = Common::DI::Inject<
+        Common::DI::All<Base::IBonusApplier>,
+        State::Services::EventDispatcherService>;
 
     BonusApplierService(std::vector<std::shared_ptr<Base::IBonusApplier>> appliers,
         std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);

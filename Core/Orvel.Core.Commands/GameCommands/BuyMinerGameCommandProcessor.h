@@ -20,7 +20,14 @@ namespace Orvel::Core::Commands::GameCommands {
 class BuyMinerGameCommandProcessor : public Base::GameCommandProcessor<BuyMinerGameCommand> {
 public:
     using Base::GameCommandProcessor<BuyMinerGameCommand>::Process;
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerMinersStateService, State::Config::MinerConfig, State::Services::MinerPoolService, State::Services::RandomSlotService, State::Services::State::PlayerShopStateService, State::Services::EventDispatcherService, Commands::Services::StatsService>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::State::PlayerMinersStateService,
+        State::Config::MinerConfig,
+        State::Services::MinerPoolService,
+        State::Services::RandomSlotService,
+        State::Services::State::PlayerShopStateService,
+        State::Services::EventDispatcherService,
+        Commands::Services::StatsService>;
 
     BuyMinerGameCommandProcessor(
         std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,

@@ -2,7 +2,6 @@
 
 #include "Core/Orvel.Core.State/Events/ChangeMoneyEvent.h"
 
-
 #include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {

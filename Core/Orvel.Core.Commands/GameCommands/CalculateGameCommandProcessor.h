@@ -18,7 +18,12 @@ namespace Orvel::Core::Commands::GameCommands {
 class CalculateGameCommandProcessor : public Base::GameCommandProcessor<CalculateGameCommand> {
 public:
     using Base::GameCommandProcessor<CalculateGameCommand>::Process;
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerRepository, State::Services::State::PlayerStateService, Common::Utils::TimeService, Commands::Services::IncomeService, State::Services::EventDispatcherService>;
+    using Dependencies = Common::DI::Inject<
+        State::Repository::PlayerRepository,
+        State::Services::State::PlayerStateService,
+        Common::Utils::TimeService,
+        Commands::Services::IncomeService,
+        State::Services::EventDispatcherService>;
 
     CalculateGameCommandProcessor(
         std::shared_ptr<State::Repository::PlayerRepository> playerRepository,

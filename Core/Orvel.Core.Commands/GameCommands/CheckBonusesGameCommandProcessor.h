@@ -17,7 +17,12 @@ namespace Orvel::Core::Commands::GameCommands {
 class CheckBonusesGameCommandProcessor : public Base::GameCommandProcessor<CheckBonusesGameCommand> {
 public:
     using Base::GameCommandProcessor<CheckBonusesGameCommand>::Process;
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerBonusesRepository, State::Services::State::PlayerBonusesStateService, State::Repository::BonusRepository, Common::Utils::TimeService, State::Services::EventDispatcherService>;
+    using Dependencies = Common::DI::Inject<
+        State::Repository::PlayerBonusesRepository,
+        State::Services::State::PlayerBonusesStateService,
+        State::Repository::BonusRepository,
+        Common::Utils::TimeService,
+        State::Services::EventDispatcherService>;
 
     CheckBonusesGameCommandProcessor(
         std::shared_ptr<State::Repository::PlayerBonusesRepository> playerBonusesRepository,

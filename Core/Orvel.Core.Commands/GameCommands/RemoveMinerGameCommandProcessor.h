@@ -17,7 +17,11 @@ namespace Orvel::Core::Commands::GameCommands {
 class RemoveMinerGameCommandProcessor : public Base::GameCommandProcessor<RemoveMinerGameCommand> {
 public:
     using Base::GameCommandProcessor<RemoveMinerGameCommand>::Process;
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerMinersRepository, State::Services::State::PlayerMinersStateService, State::Services::MinerPoolService, State::Services::EventDispatcherService>;
+    using Dependencies = Common::DI::Inject<
+        State::Repository::PlayerMinersRepository,
+        State::Services::State::PlayerMinersStateService,
+        State::Services::MinerPoolService,
+        State::Services::EventDispatcherService>;
 
     RemoveMinerGameCommandProcessor(
         std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,

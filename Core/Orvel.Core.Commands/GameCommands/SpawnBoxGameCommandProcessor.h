@@ -19,7 +19,13 @@ namespace Orvel::Core::Commands::GameCommands {
 class SpawnBoxGameCommandProcessor : public Base::GameCommandProcessor<SpawnBoxGameCommand> {
 public:
     using Base::GameCommandProcessor<SpawnBoxGameCommand>::Process;
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerMinersStateService, State::Services::SpawnBoxService, State::Services::RandomSlotService, State::Services::EventDispatcherService, State::Config::MinerConfig, Commands::Services::StatsService>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::State::PlayerMinersStateService,
+        State::Services::SpawnBoxService,
+        State::Services::RandomSlotService,
+        State::Services::EventDispatcherService,
+        State::Config::MinerConfig,
+        Commands::Services::StatsService>;
 
     SpawnBoxGameCommandProcessor(
         std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,

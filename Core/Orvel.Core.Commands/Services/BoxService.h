@@ -16,7 +16,13 @@ namespace Orvel::Core::Commands::Services {
 
 class BoxService {
 public:
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerSlotsRepository, State::Services::State::PlayerBoxStateService, State::Config::LocationConfig, Common::Utils::TimeService, State::Utils::BonusHelper, State::Services::EventDispatcherService>;
+    using Dependencies = Common::DI::Inject<
+        State::Repository::PlayerSlotsRepository,
+        State::Services::State::PlayerBoxStateService,
+        State::Config::LocationConfig,
+        Common::Utils::TimeService,
+        State::Utils::BonusHelper,
+        State::Services::EventDispatcherService>;
 
     BoxService(
         std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,

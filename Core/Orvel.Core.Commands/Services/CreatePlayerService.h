@@ -19,7 +19,16 @@ namespace Orvel::Core::Commands::Services {
 
 class CreatePlayerService {
 public:
-    using Dependencies = Common::DI::Inject<State::Factory::PlayerFactory, State::Services::State::PlayerStateService, State::Services::State::PlayerSlotsStateService, State::Services::State::PlayerMinersStateService, State::Services::State::PlayerBoxStateService, FreeGemService, State::Config::LocationConfig, Common::Utils::TimeService, State::Services::EventDispatcherService>;
+    using Dependencies = Common::DI::Inject<
+        State::Factory::PlayerFactory,
+        State::Services::State::PlayerStateService,
+        State::Services::State::PlayerSlotsStateService,
+        State::Services::State::PlayerMinersStateService,
+        State::Services::State::PlayerBoxStateService,
+        FreeGemService,
+        State::Config::LocationConfig,
+        Common::Utils::TimeService,
+        State::Services::EventDispatcherService>;
 
     CreatePlayerService(
         std::shared_ptr<State::Factory::PlayerFactory> playerFactory,

@@ -15,7 +15,12 @@ namespace Orvel::Core::Commands::Services {
 
 class FreeGemService {
 public:
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerStateService, State::Repository::PlayerFreeGemRepository, Common::Utils::TimeService, State::Services::EventDispatcherService, State::Config::GameConfig>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::State::PlayerStateService,
+        State::Repository::PlayerFreeGemRepository,
+        Common::Utils::TimeService,
+        State::Services::EventDispatcherService,
+        State::Config::GameConfig>;
 
     FreeGemService(
         std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,

@@ -16,7 +16,14 @@ namespace Orvel::Core::Commands::Services {
 
 class IncomeService {
 public:
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerSlotsRepository, State::Repository::PlayerMinersRepository, State::Repository::MinerRepository, State::Config::LocationConfig, State::Config::MinerConfig, State::Utils::BonusHelper, State::Config::GameConfig>;
+    using Dependencies = Common::DI::Inject<
+        State::Repository::PlayerSlotsRepository,
+        State::Repository::PlayerMinersRepository,
+        State::Repository::MinerRepository,
+        State::Config::LocationConfig,
+        State::Config::MinerConfig,
+        State::Utils::BonusHelper,
+        State::Config::GameConfig>;
 
     IncomeService(
         std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,

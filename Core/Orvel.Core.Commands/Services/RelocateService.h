@@ -18,7 +18,15 @@ namespace Orvel::Core::Commands::Services {
 
 class RelocateService {
 public:
-    using Dependencies = Common::DI::Inject<State::Services::Validation::PlayerStateValidator, State::Repository::PlayerSlotsRepository, State::Services::State::PlayerStateService, State::Services::State::PlayerSlotsStateService, State::Services::State::PlayerMinersStateService, State::Config::LocationConfig, State::Services::EventDispatcherService, State::Utils::RelocateHelper>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::Validation::PlayerStateValidator,
+        State::Repository::PlayerSlotsRepository,
+        State::Services::State::PlayerStateService,
+        State::Services::State::PlayerSlotsStateService,
+        State::Services::State::PlayerMinersStateService,
+        State::Config::LocationConfig,
+        State::Services::EventDispatcherService,
+        State::Utils::RelocateHelper>;
 
     RelocateService(
         std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,

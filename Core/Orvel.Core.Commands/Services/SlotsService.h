@@ -14,7 +14,13 @@ namespace Orvel::Core::Commands::Services {
 
 class SlotsService {
 public:
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerSlotsRepository, State::Repository::PlayerMinersRepository, State::Repository::MinerRepository, State::Utils::BonusHelper, State::Config::LocationConfig, State::Config::MinerConfig>;
+    using Dependencies = Common::DI::Inject<
+        State::Repository::PlayerSlotsRepository,
+        State::Repository::PlayerMinersRepository,
+        State::Repository::MinerRepository,
+        State::Utils::BonusHelper,
+        State::Config::LocationConfig,
+        State::Config::MinerConfig>;
 
     SlotsService(
         std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,

@@ -14,7 +14,10 @@ namespace Orvel::Core::Commands::Services {
 
 class StatsService {
 public:
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerMissionsRepository, State::Config::MissionsConfig, State::Services::EventDispatcherService>;
+    using Dependencies = Common::DI::Inject<
+        State::Repository::PlayerMissionsRepository,
+        State::Config::MissionsConfig,
+        State::Services::EventDispatcherService>;
 
     StatsService(
         std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,

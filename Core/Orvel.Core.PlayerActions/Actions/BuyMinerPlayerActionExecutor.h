@@ -16,7 +16,9 @@ class BuyMinerPlayerActionExecutor : public Base::PlayerActionExecutor<BuyMinerP
 public:
     using Base::PlayerActionExecutor<BuyMinerPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<BuyMinerPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<State::Services::Validation::PlayerShopStateValidator, Commands::Services::GameCommandService>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::Validation::PlayerShopStateValidator,
+        Commands::Services::GameCommandService>;
 
     BuyMinerPlayerActionExecutor(
         std::shared_ptr<State::Services::Validation::PlayerShopStateValidator> playerShopStateValidator,

@@ -18,7 +18,11 @@ class BuyUpgradePlayerActionExecutor : public Base::PlayerActionExecutor<BuyUpgr
 public:
     using Base::PlayerActionExecutor<BuyUpgradePlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<BuyUpgradePlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerStateService, State::Services::Validation::PlayerStateValidator, Bonuses::Services::BonusApplierService, State::Config::UpgradesConfig>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::State::PlayerStateService,
+        State::Services::Validation::PlayerStateValidator,
+        Bonuses::Services::BonusApplierService,
+        State::Config::UpgradesConfig>;
 
     BuyUpgradePlayerActionExecutor(
         std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,

@@ -17,7 +17,10 @@ class CollectMissionPlayerActionExecutor : public Base::PlayerActionExecutor<Col
 public:
     using Base::PlayerActionExecutor<CollectMissionPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<CollectMissionPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerMissionsRepository, State::Config::MissionsConfig, State::Services::State::PlayerStateService>;
+    using Dependencies = Common::DI::Inject<
+        State::Repository::PlayerMissionsRepository,
+        State::Config::MissionsConfig,
+        State::Services::State::PlayerStateService>;
 
     CollectMissionPlayerActionExecutor(
         std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,

@@ -16,7 +16,9 @@ class OrvelsPlayerActionExecutor : public Base::PlayerActionExecutor<OrvelsPlaye
 public:
     using Base::PlayerActionExecutor<OrvelsPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<OrvelsPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<State::Services::Validation::PlayerMinersStateValidator, Commands::Services::GameCommandService>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::Validation::PlayerMinersStateValidator,
+        Commands::Services::GameCommandService>;
 
     OrvelsPlayerActionExecutor(
         std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,

@@ -16,7 +16,9 @@ class RemoveMinerPlayerActionExecutor : public Base::PlayerActionExecutor<Remove
 public:
     using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<State::Services::Validation::PlayerMinersStateValidator, Commands::Services::GameCommandService>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::Validation::PlayerMinersStateValidator,
+        Commands::Services::GameCommandService>;
 
     RemoveMinerPlayerActionExecutor(
         std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,

@@ -19,7 +19,12 @@ class SpawnBoxPlayerActionExecutor : public Base::PlayerActionExecutor<SpawnBoxP
 public:
     using Base::PlayerActionExecutor<SpawnBoxPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SpawnBoxPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<State::Services::Validation::PlayerBoxStateValidator, State::Services::RandomSlotService, Commands::Services::GameCommandService, Common::Utils::TimeService, Commands::Services::BoxService>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::Validation::PlayerBoxStateValidator,
+        State::Services::RandomSlotService,
+        Commands::Services::GameCommandService,
+        Common::Utils::TimeService,
+        Commands::Services::BoxService>;
 
     SpawnBoxPlayerActionExecutor(
         std::shared_ptr<State::Services::Validation::PlayerBoxStateValidator> playerBoxStateValidator,

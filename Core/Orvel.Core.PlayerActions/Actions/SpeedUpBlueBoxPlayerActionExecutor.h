@@ -18,7 +18,11 @@ class SpeedUpBlueBoxPlayerActionExecutor : public Base::PlayerActionExecutor<Spe
 public:
     using Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerBoxStateService, State::Repository::PlayerSlotsRepository, State::Config::LocationConfig, State::Services::EventDispatcherService>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::State::PlayerBoxStateService,
+        State::Repository::PlayerSlotsRepository,
+        State::Config::LocationConfig,
+        State::Services::EventDispatcherService>;
 
     SpeedUpBlueBoxPlayerActionExecutor(
         std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,

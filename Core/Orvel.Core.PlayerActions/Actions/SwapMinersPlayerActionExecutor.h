@@ -19,7 +19,12 @@ class SwapMinersPlayerActionExecutor : public Base::PlayerActionExecutor<SwapMin
 public:
     using Base::PlayerActionExecutor<SwapMinersPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SwapMinersPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerMinersStateService, State::Services::Validation::PlayerMinersStateValidator, State::Services::EventDispatcherService, Commands::Services::SlotsService, Commands::Services::StatsService>;
+    using Dependencies = Common::DI::Inject<
+        State::Services::State::PlayerMinersStateService,
+        State::Services::Validation::PlayerMinersStateValidator,
+        State::Services::EventDispatcherService,
+        Commands::Services::SlotsService,
+        Commands::Services::StatsService>;
 
     SwapMinersPlayerActionExecutor(
         std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,

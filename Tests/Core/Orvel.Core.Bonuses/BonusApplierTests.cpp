@@ -83,6 +83,18 @@ TEST_F(BonusApplierTest, AZeroDurationBonusIsHeldUntilTheFirstCheckAfterItsTick)
     EXPECT_TRUE(Held().empty());
 }
 
+TEST_F(BonusApplierTest, DurationsGoThroughSinglePrecisionButARewindIsExact) {
+    core.Place(player, 0, 3); // 3.0 per second
+    core.PlayerRecord(player)->SetLastUpdate(*core.Now);
+
+    Apply(BoostType::PowerUp, 3'600, 0);
+    Apply(BoostType::TimeRewind, 0, 3'600);
+
+    const auto bonus = core.Resolve<Orvel::Core::State::Repository::BonusRepository>()->Get(Held().at(0));
+    EXPECT_EQ(bonus->ActiveTill(), *core.Now + 35'999'997'952);
+    EXPECT_EQ(core.PlayerRecord(player)->Money(), 3.0 * 3'600);
+}
+
 TEST_F(BonusApplierTest, InstantBonusesActOnceAndHoldNothing) {
     core.Place(player, 0, 2); // bonus 10
     core.Place(player, 30, 4); // bonus 20, outside the field, still counts for the money bonus
