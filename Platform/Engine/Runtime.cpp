@@ -148,6 +148,16 @@ void Runtime::RunFrames(int count, float deltaSeconds) {
     }
 }
 
+bool Runtime::RunUntil(const std::function<bool()>& condition, int maxFrames, float deltaSeconds) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) {
+            return true;
+        }
+        RunFrame(deltaSeconds);
+    }
+    return condition();
+}
+
 // ---- activation ----
 
 Runtime::ActivationPause::ActivationPause(Runtime& runtime) : _runtime(runtime) { ++_runtime._activationPause; }

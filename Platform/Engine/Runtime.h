@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ public:
 
     void RunFrame(float deltaSeconds);
     void RunFrames(int count, float deltaSeconds);
+    // Runs frames until the condition holds (tested before each frame) or the limit is reached;
+    // whether it held.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames, float deltaSeconds);
     bool IsInFrame() const { return _inFrame; }
 
     HookId AddHook(FramePhase phase, FrameHook hook);

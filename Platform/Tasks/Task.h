@@ -22,6 +22,11 @@ namespace Platform::Tasks {
 //         co_await Tasks::Delay(1.0f, token);
 //         co_return 42;
 //     }
+//
+// Define task coroutines in .cpp files, not inline in headers (class bodies included) or as
+// templates: clang 14 fails to emit inline coroutines with the debug information of the sanitizer
+// build ("Cannot represent a difference across sections"). A task that touches a behaviour
+// should wait with that behaviour's DestroyCancellationToken(), so that it ends with it.
 template <typename T = void>
 class Task;
 
