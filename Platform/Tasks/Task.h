@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -86,25 +87,29 @@ public:
     Detail::TaskStatus Status() const { return _state ? _state->Status() : Detail::TaskStatus::Running; }
     std::exception_ptr Error() const { return _state ? _state->Error() : nullptr; }
 
-    // The value of a finished task; rethrows its fault. Only valid once IsCompleted().
-    decltype(auto) Result() const { return _state->Value(); }
+    // The value of a finished task; rethrows its fault; std::logic_error before it finished.
+    decltype(auto) Result() const { return Checked().Value(); }
 
     // Lets the task run on its own: a fault is logged when it happens.
     void Forget() const;
 
     // Runs the callback in the continuations phase after the task finishes.
-    void ContinueWith(std::function<void()> callback) const { _state->AddCallback(std::move(callback)); }
+    void ContinueWith(std::function<void()> callback) const { Checked().AddCallback(std::move(callback)); }
 
     const std::shared_ptr<Detail::TaskState<T>>& State() const { return _state; }
 
+    // Awaiting an empty task throws std::logic_error at the await.
     struct Awaiter {
         std::shared_ptr<Detail::TaskState<T>> state;
-        bool await_ready() const noexcept { return state->IsDone(); }
+        bool await_ready() const noexcept { return state == nullptr || state->IsDone(); }
         template <typename P>
         void await_suspend(std::coroutine_handle<P> awaiting) const {
             state->AddContinuation(awaiting, awaiting.promise().Life());
         }
         T await_resume() const {
+            if (state == nullptr) {
+                throw std::logic_error("Awaited an empty task");
+            }
             if constexpr (std::is_void_v<T>) {
                 state->Value();
             } else {
@@ -115,6 +120,13 @@ public:
     Awaiter operator co_await() const { return Awaiter{_state}; }
 
 private:
+    Detail::TaskState<T>& Checked() const {
+        if (_state == nullptr) {
+            throw std::logic_error("The task is empty");
+        }
+        return *_state;
+    }
+
     std::shared_ptr<Detail::TaskState<T>> _state;
 };
 

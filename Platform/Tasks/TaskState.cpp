@@ -1,5 +1,6 @@
 #include "Platform/Tasks/TaskState.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "Platform/Log/Log.h"
@@ -65,6 +66,9 @@ void TaskStateBase::Cancel() {
 }
 
 void TaskStateBase::ThrowIfFailed() {
+    if (_status == TaskStatus::Running) {
+        throw std::logic_error("The task has not finished yet");
+    }
     _observed = true;
     if (_status == TaskStatus::Faulted) {
         std::rethrow_exception(_error);

@@ -33,7 +33,8 @@ public:
 
     void Fault(std::exception_ptr error);
     void Cancel();
-    // Rethrows a fault, throws OperationCanceledException when cancelled.
+    // Rethrows a fault, throws OperationCanceledException when cancelled, std::logic_error while
+    // the task is still running.
     void ThrowIfFailed();
 
 protected:

@@ -67,6 +67,16 @@ TEST_F(TaskTest, AContinuationNeverRunsInsideTheCallThatCompletesIt) {
     EXPECT_TRUE(zero.IsCompleted());
 }
 
+TEST_F(TaskTest, ResultsOfUnfinishedOrEmptyTasksThrowInsteadOfReadingGarbage) {
+    TaskCompletionSource<int> source;
+    EXPECT_THROW(source.GetTask().Result(), std::logic_error);
+    EXPECT_THROW(Task<int>().Result(), std::logic_error);
+    auto awaitEmpty = []() -> Task<void> { co_await Task<void>(); };
+    Task<void> task = awaitEmpty();
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_THROW(task.Result(), std::logic_error);
+}
+
 TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndKeepsTheirOrder) {
     auto value = [](float seconds, int result) -> Task<int> {
         co_await Delay(seconds);
