@@ -23,9 +23,10 @@ std::size_t CountOf(const R& items) {
     return static_cast<std::size_t>(std::distance(std::begin(items), std::end(items)));
 }
 
-// The element at `index` in sequence order; an index outside the sequence is std::out_of_range.
+// A copy of the element at `index` in sequence order; an index outside the sequence is
+// std::out_of_range. A copy, because views such as a repository's hand out their items by value.
 template <Sequence R>
-const SequenceElement<R>& ElementAt(const R& items, std::size_t index) {
+SequenceElement<R> ElementAt(const R& items, std::size_t index) {
     if (index >= CountOf(items)) {
         throw std::out_of_range("Index was out of range. Must be non-negative and less than the size of the collection.");
     }

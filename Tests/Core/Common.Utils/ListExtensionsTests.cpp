@@ -12,6 +12,7 @@
 #include "Core/Common.Utils/GameException.h"
 #include "Core/Common.Utils/LinqExtensions.h"
 #include "Core/Common.Utils/MovableList.h"
+#include "Core/Common.Utils/Repository.h"
 
 namespace {
 
@@ -47,6 +48,25 @@ TEST_F(ListExtensionsTest, RandomPicksCountOneDrawEvenForOneElement) {
     }
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(Draws(), 61);
+}
+
+// A repository's view hands out its items by value; a pick from it must not refer to a
+// temporary that is gone.
+TEST_F(ListExtensionsTest, RandomPicksFromAViewThatYieldsValues) {
+    struct Named : Common::Utils::IRepositoryItem {
+        explicit Named(std::string id) : _id(std::move(id)) {}
+        const std::string& Id() const override { return _id; }
+        std::string _id;
+    };
+    class NamedRepository : public Common::Utils::Repository<Named> {};
+    NamedRepository repository;
+    repository.Add(std::make_shared<Named>("a"));
+    repository.Add(std::make_shared<Named>("b"));
+    std::set<std::string> seen;
+    for (int i = 0; i < 40; ++i) {
+        seen.insert(ListExtensions::Random(repository.GetAll())->Id());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"a", "b"}));
 }
 
 TEST_F(ListExtensionsTest, EmptyOrTooShortSequencesFailWithTheirMessagesWithoutDrawing) {
