@@ -112,10 +112,44 @@ TEST_F(StateValidatorsTest, ShopTestsUseTheirUnlockLevelsPriceAndAnEmptySlot) {
     EXPECT_FALSE(shop->CanBuyForMoney(player, 3));
     EXPECT_FALSE(shop->CanBuyForAds(player, 3));
     EXPECT_FALSE(shop->CanBuyForGems(player, 2));
-    EXPECT_FALSE(shop->CanBuyForMoney(player, 99)); // no empty slot: nothing looked up
+}
 
-    Miners()->Miners()[19].reset();
-    EXPECT_THROW(shop->CanBuyForMoney(player, 99), std::out_of_range);
+TEST_F(StateValidatorsTest, ShopTestsOfALevelTheShopDoesNotSellFailWhateverTheField) {
+    using Validator = Services::Validation::PlayerShopStateValidator;
+    using ShopTest = bool (Validator::*)(const std::string&, std::int32_t) const;
+    const ShopTest tests[] = {&Validator::CanBuyForMoney, &Validator::CanBuyForAds, &Validator::CanBuyForGems};
+    auto shop = Resolve<Validator>();
+    config->Shop()->Remove("m7");
+    Miners()->SetMaxLevelAchieved(12);
+    Player()->SetMoney(1e9);
+    Player()->SetGems(1000);
+    struct Case {
+        std::int32_t level;
+        bool fieldFull;
+        const char* message;
+    } cases[] = {
+        {99, false, "The given key '99' was not present in the dictionary."},
+        {99, true, "The given key '99' was not present in the dictionary."},
+        {7, false, "Element with id m7 was not found in repository"},
+        {7, true, "Element with id m7 was not found in repository"},
+    };
+    for (const Case& c : cases) {
+        for (std::int32_t slot = 0; slot < 20; ++slot) {
+            if (c.fieldFull) {
+                Place(slot, 1);
+            } else {
+                Miners()->Miners()[slot].reset();
+            }
+        }
+        for (ShopTest test : tests) {
+            try {
+                (shop.get()->*test)(player, c.level);
+                ADD_FAILURE() << "level " << c.level << " answered instead of failing, field full " << c.fieldFull;
+            } catch (const std::exception& e) {
+                EXPECT_STREQ(e.what(), c.message) << "field full " << c.fieldFull;
+            }
+        }
+    }
 }
 
 } // namespace

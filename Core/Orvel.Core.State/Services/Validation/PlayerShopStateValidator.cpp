@@ -4,8 +4,9 @@
 
 namespace Orvel::Core::State::Services::Validation {
 
-std::shared_ptr<Config::MinerShopConfigItem> PlayerShopStateValidator::ShopEntry(std::int32_t level) const {
-    return _minerShopConfig->Get(_minerConfig->GetMiner(level));
+PlayerShopStateValidator::Offer PlayerShopStateValidator::OfferOf(std::int32_t level) const {
+    const std::string& minerId = _minerConfig->GetMiner(level);
+    return {_minerShopConfig->Get(minerId), _minerConfig->Get(minerId)};
 }
 
 bool PlayerShopStateValidator::CheckLevel(const std::string& playerId, std::int32_t level, bool exact) const {
@@ -14,23 +15,25 @@ bool PlayerShopStateValidator::CheckLevel(const std::string& playerId, std::int3
 }
 
 bool PlayerShopStateValidator::CanBuyForMoney(const std::string& playerId, std::int32_t level) const {
-    if (!_randomSlotService->HasEmptySlot(playerId) || !CheckLevel(playerId, ShopEntry(level)->UnlockLevel(), false)) {
+    Offer offer = OfferOf(level);
+    if (!_randomSlotService->HasEmptySlot(playerId) || !CheckLevel(playerId, offer.entry->UnlockLevel(), false)) {
         return false;
     }
-    auto item = _minerConfig->Get(_minerConfig->GetMiner(level));
-    double price = Utils::MinerShopHelper::PriceAfter(*item, _playerShopRepository->Get(playerId)->GetBoughtCount(level));
-    return _playerStateValidator->HaveEnoughMoney(playerId, price);
+    std::int32_t bought = _playerShopRepository->Get(playerId)->GetBoughtCount(level);
+    return _playerStateValidator->HaveEnoughMoney(playerId, Utils::MinerShopHelper::PriceAfter(*offer.item, bought));
 }
 
 bool PlayerShopStateValidator::CanBuyForAds(const std::string& playerId, std::int32_t level) const {
-    return _randomSlotService->HasEmptySlot(playerId) && CheckLevel(playerId, ShopEntry(level)->UnlockLevelAds(), true);
+    Offer offer = OfferOf(level);
+    return _randomSlotService->HasEmptySlot(playerId) && CheckLevel(playerId, offer.entry->UnlockLevelAds(), true);
 }
 
 bool PlayerShopStateValidator::CanBuyForGems(const std::string& playerId, std::int32_t level) const {
-    if (!_randomSlotService->HasEmptySlot(playerId) || !CheckLevel(playerId, ShopEntry(level)->UnlockLevelGems(), true)) {
+    Offer offer = OfferOf(level);
+    if (!_randomSlotService->HasEmptySlot(playerId) || !CheckLevel(playerId, offer.entry->UnlockLevelGems(), true)) {
         return false;
     }
-    return _playerStateValidator->HaveEnoughGems(playerId, _minerConfig->Get(_minerConfig->GetMiner(level))->PriceInGems());
+    return _playerStateValidator->HaveEnoughGems(playerId, offer.item->PriceInGems());
 }
 
 } // namespace Orvel::Core::State::Services::Validation

@@ -14,7 +14,8 @@
 namespace Orvel::Core::State::Services::Validation {
 
 // Whether the shop may sell the miner kind of a level. Each test first needs an empty usable
-// slot; a level without a miner kind or a shop entry fails with the not-found errors.
+// slot; a level without a miner kind or a shop entry fails with the not-found errors, whatever
+// the field holds.
 class PlayerShopStateValidator {
 public:
     using Dependencies =
@@ -41,7 +42,12 @@ public:
     bool CanBuyForGems(const std::string& playerId, std::int32_t level) const;
 
 private:
-    std::shared_ptr<Config::MinerShopConfigItem> ShopEntry(std::int32_t level) const;
+    // The shop entry and the miner item of a level, looked up before any test runs.
+    struct Offer {
+        std::shared_ptr<Config::MinerShopConfigItem> entry;
+        std::shared_ptr<Config::MinerConfigItem> item;
+    };
+    Offer OfferOf(std::int32_t level) const;
 
     std::shared_ptr<Repository::PlayerMinersRepository> _playerMinersRepository;
     std::shared_ptr<Config::MinerConfig> _minerConfig;
