@@ -11,8 +11,8 @@ namespace Orvel::Core::State::Events {
 // A miner was placed on the field.
 class AddMinerEvent : public Base::GameEvent {
 public:
-    AddMinerEvent(std::string player, std::string miner, Enums::MinerSource source, std::int32_t slot)
-        : GameEvent(std::move(player)), _miner(std::move(miner)), _source(source), _slot(slot) {}
+    AddMinerEvent(const std::string& player, std::string miner, Enums::MinerSource source, std::int32_t slot)
+        : GameEvent(player), _miner(std::move(miner)), _source(source), _slot(slot) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::AddMiner; }
     const std::string& Miner() const { return _miner; }

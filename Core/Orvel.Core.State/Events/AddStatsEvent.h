@@ -10,8 +10,8 @@ namespace Orvel::Core::State::Events {
 // A mission's new progress count. It has no kind code of its own.
 class AddStatsEvent : public Base::GameEvent {
 public:
-    AddStatsEvent(std::string player, std::string id, std::int32_t value)
-        : GameEvent(std::move(player)), _id(std::move(id)), _value(value) {}
+    AddStatsEvent(const std::string& player, std::string id, std::int32_t value)
+        : GameEvent(player), _id(std::move(id)), _value(value) {}
 
     const std::string& Id() const { return _id; }
     std::int32_t Value() const { return _value; }

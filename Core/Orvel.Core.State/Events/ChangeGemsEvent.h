@@ -10,8 +10,8 @@ namespace Orvel::Core::State::Events {
 // The new gem balance.
 class ChangeGemsEvent : public Base::GameEvent {
 public:
-    ChangeGemsEvent(std::string player, std::int32_t gems)
-        : GameEvent(std::move(player)), _gems(gems) {}
+    ChangeGemsEvent(const std::string& player, std::int32_t gems)
+        : GameEvent(player), _gems(gems) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::ChangeGems; }
     std::int32_t Gems() const { return _gems; }

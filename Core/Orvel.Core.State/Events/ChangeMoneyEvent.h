@@ -9,8 +9,8 @@ namespace Orvel::Core::State::Events {
 // The new money balance.
 class ChangeMoneyEvent : public Base::GameEvent {
 public:
-    ChangeMoneyEvent(std::string player, double money)
-        : GameEvent(std::move(player)), _money(money) {}
+    ChangeMoneyEvent(const std::string& player, double money)
+        : GameEvent(player), _money(money) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::ChangeMoney; }
     double Money() const { return _money; }

@@ -10,8 +10,8 @@ namespace Orvel::Core::State::Events {
 // A held bonus of this kind ended.
 class EndBonusEvent : public Base::GameEvent {
 public:
-    EndBonusEvent(std::string player, Data::BoostType boostType)
-        : GameEvent(std::move(player)), _boostType(boostType) {}
+    EndBonusEvent(const std::string& player, Data::BoostType boostType)
+        : GameEvent(player), _boostType(boostType) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::EndBonus; }
     Data::BoostType BoostType() const { return _boostType; }

@@ -10,8 +10,8 @@ namespace Orvel::Core::State::Events {
 // The new highest miner level.
 class MaxLevelIncreasedEvent : public Base::GameEvent {
 public:
-    MaxLevelIncreasedEvent(std::string player, std::int32_t level)
-        : GameEvent(std::move(player)), _level(level) {}
+    MaxLevelIncreasedEvent(const std::string& player, std::int32_t level)
+        : GameEvent(player), _level(level) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::MaxLevelIncreased; }
     std::int32_t Level() const { return _level; }

@@ -11,9 +11,9 @@ namespace Orvel::Core::State::Events {
 // A merge made NewMiner on Slot from the Merged miners (the first slot's, then the second's).
 class OrvelsEvent : public Base::GameEvent {
 public:
-    OrvelsEvent(std::string player, std::string newMiner, std::int32_t slot, bool maxLevelIncreased,
+    OrvelsEvent(const std::string& player, std::string newMiner, std::int32_t slot, bool maxLevelIncreased,
                 std::vector<std::string> merged)
-        : GameEvent(std::move(player)), _newMiner(std::move(newMiner)), _slot(slot),
+        : GameEvent(player), _newMiner(std::move(newMiner)), _slot(slot),
           _maxLevelIncreased(maxLevelIncreased), _merged(std::move(merged)) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::Orvels; }

@@ -10,8 +10,8 @@ namespace Orvel::Core::State::Events {
 // The field's new size in slots and its powered slots.
 class RelocateEvent : public Base::GameEvent {
 public:
-    RelocateEvent(std::string player, std::int32_t width, std::int32_t height, std::int32_t powered)
-        : GameEvent(std::move(player)), _width(width), _height(height), _powered(powered) {}
+    RelocateEvent(const std::string& player, std::int32_t width, std::int32_t height, std::int32_t powered)
+        : GameEvent(player), _width(width), _height(height), _powered(powered) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::Relocate; }
     std::int32_t Width() const { return _width; }

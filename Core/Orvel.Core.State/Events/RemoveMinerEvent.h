@@ -10,8 +10,8 @@ namespace Orvel::Core::State::Events {
 // A miner left the field.
 class RemoveMinerEvent : public Base::GameEvent {
 public:
-    RemoveMinerEvent(std::string player, std::string miner, std::int32_t slot)
-        : GameEvent(std::move(player)), _miner(std::move(miner)), _slot(slot) {}
+    RemoveMinerEvent(const std::string& player, std::string miner, std::int32_t slot)
+        : GameEvent(player), _miner(std::move(miner)), _slot(slot) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::RemoveMiner; }
     const std::string& Miner() const { return _miner; }

@@ -10,8 +10,8 @@ namespace Orvel::Core::State::Events {
 // The contents of two slots were exchanged.
 class SwapMinersEvent : public Base::GameEvent {
 public:
-    SwapMinersEvent(std::string player, std::int32_t slot1, std::int32_t slot2)
-        : GameEvent(std::move(player)), _slot1(slot1), _slot2(slot2) {}
+    SwapMinersEvent(const std::string& player, std::int32_t slot1, std::int32_t slot2)
+        : GameEvent(player), _slot1(slot1), _slot2(slot2) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::SwapMiners; }
     std::int32_t Slot1() const { return _slot1; }

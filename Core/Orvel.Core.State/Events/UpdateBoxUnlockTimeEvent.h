@@ -10,8 +10,8 @@ namespace Orvel::Core::State::Events {
 // The new box unlock time, in ticks.
 class UpdateBoxUnlockTimeEvent : public Base::GameEvent {
 public:
-    UpdateBoxUnlockTimeEvent(std::string player, std::int64_t unlockTime)
-        : GameEvent(std::move(player)), _unlockTime(unlockTime) {}
+    UpdateBoxUnlockTimeEvent(const std::string& player, std::int64_t unlockTime)
+        : GameEvent(player), _unlockTime(unlockTime) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::UpdateBoxUnlockTime; }
     std::int64_t UnlockTime() const { return _unlockTime; }

@@ -9,8 +9,8 @@ namespace Orvel::Core::State::Events {
 // A miner kind's next money price.
 class UpdateShopEvent : public Base::GameEvent {
 public:
-    UpdateShopEvent(std::string player, std::string minerConfig, double price)
-        : GameEvent(std::move(player)), _minerConfig(std::move(minerConfig)), _price(price) {}
+    UpdateShopEvent(const std::string& player, std::string minerConfig, double price)
+        : GameEvent(player), _minerConfig(std::move(minerConfig)), _price(price) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::UpdateShop; }
     const std::string& MinerConfig() const { return _minerConfig; }

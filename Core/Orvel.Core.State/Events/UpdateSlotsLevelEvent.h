@@ -10,8 +10,8 @@ namespace Orvel::Core::State::Events {
 // The new location level.
 class UpdateSlotsLevelEvent : public Base::GameEvent {
 public:
-    UpdateSlotsLevelEvent(std::string player, std::int32_t level)
-        : GameEvent(std::move(player)), _level(level) {}
+    UpdateSlotsLevelEvent(const std::string& player, std::int32_t level)
+        : GameEvent(player), _level(level) {}
 
     Base::GameEventType Type() const override { return Base::GameEventType::UpdateSlotsLevel; }
     std::int32_t Level() const { return _level; }

@@ -48,6 +48,28 @@ TEST(GameEventTest, CoreEventsAnswerTheirOwnCodeWhateverIsSet) {
     EXPECT_EQ(stats.Player(), "p");
 }
 
+TEST(GameEventTest, EachEventKeepsItsOwnPlayerIdWhateverBecomesOfTheCallersText) {
+    const std::string first(40, 'a');
+    const std::string second(40, 'b');
+    std::string token = first;
+    Events::ChangeMoneyEvent money(token, 1.0);
+    Events::ChangeMoneyEvent again(token, 2.0);
+    token = second;
+    Events::ChangeGemsEvent gems(token, 3);
+    Events::ChangeMoneyEvent copy = money;
+    token.clear();
+    Events::AddStatsEvent temporary(std::string(40, 'c'), "7", 1);
+    Events::ChangeGemsEvent back(first, 4);
+    struct Case {
+        const GameEvent& event;
+        const std::string& player;
+    } cases[] = {{money, first}, {again, first}, {gems, second}, {copy, first}, {back, first}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.event.Player(), c.player);
+    }
+    EXPECT_EQ(temporary.Player(), std::string(40, 'c'));
+}
+
 TEST(GameEventTest, RelocateEventReportsItsTotal) {
     EXPECT_EQ(Events::RelocateEvent("p", 8, 5, 12).Total(), 40);
 }

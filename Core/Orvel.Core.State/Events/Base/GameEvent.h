@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Core/Orvel.Core.State/Events/Base/GameEventType.h"
@@ -17,16 +18,20 @@ public:
     virtual GameEventType Type() const { return _type; }
     virtual void SetType(GameEventType value) { _type = value; }
     // The player id (the session token).
-    const std::string& Player() const { return _player; }
+    const std::string& Player() const { return *_player; }
 
 protected:
-    explicit GameEvent(std::string player) : _player(std::move(player)) {}
+    explicit GameEvent(const std::string& player) : _player(Share(player)) {}
     GameEvent(const GameEvent&) = default;
     GameEvent& operator=(const GameEvent&) = default;
 
 private:
+    // The id text of the previous event raised on this thread when it is the same, so that the
+    // events of a frame copy no session token; a new shared copy otherwise.
+    static std::shared_ptr<const std::string> Share(const std::string& player);
+
     GameEventType _type{};
-    std::string _player;
+    std::shared_ptr<const std::string> _player;
 };
 
 } // namespace Orvel::Core::State::Events::Base
