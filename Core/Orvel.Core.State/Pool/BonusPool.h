@@ -1,11 +1,9 @@
 #pragma once
 
-#include <mutex>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "Core/Orvel.Core.State/Data/BoostType.h"
+#include "Core/Orvel.Core.State/Pool/FreeIds.h"
 
 namespace Orvel::Core::State::Pool {
 
@@ -13,12 +11,11 @@ namespace Orvel::Core::State::Pool {
 // every bonus taken gets a new UUID text.
 class BonusPool {
 public:
-    std::string Take(Data::BoostType type);
-    void Return(Data::BoostType type, std::string bonusId);
+    std::string Take(Data::BoostType type) { return _free.Take(type); }
+    void Return(Data::BoostType type, std::string bonusId) { _free.Return(type, std::move(bonusId)); }
 
 private:
-    std::mutex _lock;
-    std::unordered_map<Data::BoostType, std::vector<std::string>> _free;
+    FreeIds<Data::BoostType> _free;
 };
 
 } // namespace Orvel::Core::State::Pool

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <mutex>
 #include <string>
-#include <unordered_map>
-#include <vector>
+
+#include "Core/Orvel.Core.State/Pool/FreeIds.h"
 
 namespace Orvel::Core::State::Pool {
 
@@ -11,12 +10,11 @@ namespace Orvel::Core::State::Pool {
 // new UUID text is made. Take and Return hold the pool's lock for the whole lookup and change.
 class MinerPool {
 public:
-    std::string Take(const std::string& configId);
-    void Return(const std::string& configId, std::string minerId);
+    std::string Take(const std::string& configId) { return _free.Take(configId); }
+    void Return(const std::string& configId, std::string minerId) { _free.Return(configId, std::move(minerId)); }
 
 private:
-    std::mutex _lock;
-    std::unordered_map<std::string, std::vector<std::string>> _free;
+    FreeIds<std::string> _free;
 };
 
 } // namespace Orvel::Core::State::Pool
