@@ -1,0 +1,85 @@
+#include "Scripts/GameCore/Connectors/EmailConnector.h"
+
+#include "Platform/Device/DeviceId.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Scripts/GameCore/Preloader/RestResultType.h"
+
+#include <utility>
+
+namespace GameCore::Connectors {
+
+using Preloader::RestResultType;
+
+EmailConnector::EmailConnector(std::shared_ptr<Preloader::SessionData> sessionData,
+                               std::shared_ptr<Preloader::RestAPI> restAPI)
+    : _sessionData(std::move(sessionData)), _restAPI(std::move(restAPI)) {}
+
+Platform::Tasks::Task<bool> EmailConnector::Register(Data::RegistrationData data) {
+    return RegisterAsync(_sessionData, _restAPI, std::move(data));
+}
+
+void EmailConnector::Forget(Data::ForgetData data) {
+    if (!data.Email || data.Email->empty()) {
+        return;
+    }
+    ForgetAsync(_sessionData, _restAPI, *data.Email).Forget();
+}
+
+void EmailConnector::Delete() {
+    // The outcome is not read.
+    _restAPI->Delete(Platform::Device::DeviceUniqueIdentifier()).Forget();
+}
+
+void EmailConnector::Login(Data::LoginData data) { LoginAsync(_sessionData, _restAPI, std::move(data)).Forget(); }
+
+void EmailConnector::Logout() { _sessionData->SetEmail(std::nullopt); }
+
+Platform::Tasks::Task<bool> EmailConnector::RegisterAsync(std::shared_ptr<Preloader::SessionData> sessionData,
+                                                          std::shared_ptr<Preloader::RestAPI> restAPI,
+                                                          Data::RegistrationData data) {
+    if (data.Email != data.EmailConfirmation || data.Password != data.PasswordConfirmation) {
+        co_return false;
+    }
+    const std::string token = sessionData->Token().value_or("");
+    const auto response =
+        co_await restAPI->Register(token, data.Email, data.Password, data.ReferralCode.value_or(""));
+    if (response.ResultType() != RestResultType::Success) {
+        co_return false;
+    }
+    sessionData->SetEmail(data.Email);
+    co_return true;
+}
+
+Platform::Tasks::Task<> EmailConnector::ForgetAsync(std::shared_ptr<Preloader::SessionData> sessionData,
+                                                    std::shared_ptr<Preloader::RestAPI> restAPI, std::string email) {
+    const auto response = co_await restAPI->Recover(email);
+    if (response.ResultType() == RestResultType::Success) {
+        sessionData->SetEmail(email);
+    }
+}
+
+Platform::Tasks::Task<> EmailConnector::LoginAsync(std::shared_ptr<Preloader::SessionData> sessionData,
+                                                   std::shared_ptr<Preloader::RestAPI> restAPI, Data::LoginData data) {
+    const auto response = co_await restAPI->RestoreByEmail(Platform::Device::DeviceUniqueIdentifier(), data.Email,
+                                                           data.Password);
+    // A success without a token would leave the session with no player id at all.
+    if (response.ResultType() != RestResultType::Success || !response.Result() || response.Result()->empty()) {
+        co_return;
+    }
+    sessionData->SetToken(*response.Result());
+    sessionData->SetEmail(data.Email);
+    RestartLaunch(*sessionData);
+}
+
+void EmailConnector::RestartLaunch(Preloader::SessionData& sessionData) {
+    Platform::Engine::Runtime* runtime = Platform::Engine::Runtime::TryCurrent();
+    if (runtime == nullptr || !runtime->Scenes().IsRegistered(RestartScene)) {
+        return;
+    }
+    // The new game starts paused, as at any launch, until its own start decides.
+    sessionData.SetWorking(false);
+    runtime->Scenes().LoadScene(RestartScene);
+}
+
+} // namespace GameCore::Connectors

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Platform/Tasks/Task.h"
+#include "Scripts/GameCore/Data/ForgetData.h"
+#include "Scripts/GameCore/Data/LoginData.h"
+#include "Scripts/GameCore/Data/RegistrationData.h"
+#include "Scripts/GameCore/Preloader/RestAPI.h"
+#include "Scripts/GameCore/Preloader/SessionData.h"
+
+#include <memory>
+
+namespace GameCore::Connectors {
+
+// The e-mail account operations of the e-mail popup. They call the backend directly, show
+// nothing, and treat every outcome but Success as a silent failure that leaves the session as
+// it was; only Register reports its outcome.
+class EmailConnector {
+public:
+    using Dependencies = Common::DI::Inject<Preloader::SessionData, Preloader::RestAPI>;
+
+    // The scene a restored account starts again from.
+    static constexpr const char* RestartScene = "Preloader";
+
+    EmailConnector(std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Preloader::RestAPI> restAPI);
+
+    // Binds the e-mail and password to the session's player. False, with nothing sent, when the
+    // e-mail or the password differs from its confirmation (exactly, letter case included).
+    Platform::Tasks::Task<bool> Register(Data::RegistrationData data);
+    // Asks for a password recovery mail; an absent or empty e-mail sends nothing.
+    void Forget(Data::ForgetData data);
+    // Deletes the device's account at the backend; nothing changes here.
+    void Delete();
+    // Moves this device to the account of the e-mail. On success the session takes the restored
+    // account's token and e-mail, and the game starts again from the launch sequence, which loads
+    // that account's state: the running state was made under the old token.
+    void Login(Data::LoginData data);
+    // Forgets the e-mail locally; nothing is sent.
+    void Logout();
+
+private:
+    // The coroutines hold their own references, never the connector, across their waits.
+    static Platform::Tasks::Task<bool> RegisterAsync(std::shared_ptr<Preloader::SessionData> sessionData,
+                                                     std::shared_ptr<Preloader::RestAPI> restAPI,
+                                                     Data::RegistrationData data);
+    static Platform::Tasks::Task<> ForgetAsync(std::shared_ptr<Preloader::SessionData> sessionData,
+                                               std::shared_ptr<Preloader::RestAPI> restAPI, std::string email);
+    static Platform::Tasks::Task<> LoginAsync(std::shared_ptr<Preloader::SessionData> sessionData,
+                                              std::shared_ptr<Preloader::RestAPI> restAPI, Data::LoginData data);
+    static void RestartLaunch(Preloader::SessionData& sessionData);
+
+    std::shared_ptr<Preloader::SessionData> _sessionData;
+    std::shared_ptr<Preloader::RestAPI> _restAPI;
+};
+
+} // namespace GameCore::Connectors

@@ -1,0 +1,177 @@
+#include "Scripts/GameCore/Connectors/EmailConnector.h"
+
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Tests/Scripts/GameCore/Preloader/RestTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+using namespace GameCore::Preloader;
+using namespace RestTestSupport;
+using GameCore::Connectors::EmailConnector;
+using GameCore::Data::ForgetData;
+using GameCore::Data::LoginData;
+using GameCore::Data::RegistrationData;
+
+namespace {
+
+constexpr const char* Device = "device-mail-1";
+
+// The connector against the test backend, with this device logged in to a player of its own.
+class EmailConnectorTests : public BackendFixture {
+protected:
+    void SetUp() override {
+        BackendFixture::SetUp();
+        setenv("ORVEL_DEVICE_ID", Device, 1);
+        token = backend->Accounts().LogIn(Device).Token;
+        session = std::make_shared<SessionData>();
+        session->Setup(token, std::nullopt, nullptr, nullptr);
+        connector = std::make_shared<EmailConnector>(session, std::make_shared<RestAPI>(client));
+        backend->ClearRequests();
+    }
+
+    void TearDown() override {
+        unsetenv("ORVEL_DEVICE_ID");
+        BackendFixture::TearDown();
+    }
+
+    // Lets the frame loop run until every started operation has ended.
+    static void Settle() {
+        auto& mainThread = Platform::Tasks::MainThread::Instance();
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (mainThread.SuspendedTaskCount() > 0 && std::chrono::steady_clock::now() < guard) {
+            mainThread.RunPhase();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(mainThread.SuspendedTaskCount(), 0u);
+    }
+
+    // Lets the frame loop run until the backend has received that many requests.
+    void WaitForRequests(std::size_t count) {
+        auto& mainThread = Platform::Tasks::MainThread::Instance();
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (backend->Requests().size() < count && std::chrono::steady_clock::now() < guard) {
+            mainThread.RunPhase();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(backend->Requests().size(), count);
+    }
+
+    std::vector<std::string> Endpoints() const {
+        std::vector<std::string> names;
+        for (const auto& request : backend->Requests()) {
+            names.push_back(request.Endpoint);
+        }
+        return names;
+    }
+
+    // Another player with a bound e-mail, to restore on this device.
+    std::string AddAccount(const std::string& email, const std::string& password) {
+        const std::string other = backend->Accounts().LogIn("device-other").Token;
+        EXPECT_EQ(backend->Accounts().Register(other, email, password), Tools::TestBackend::AccountTable::Outcome::Done);
+        return other;
+    }
+
+    std::string token;
+    std::shared_ptr<SessionData> session;
+    std::shared_ptr<EmailConnector> connector;
+};
+
+} // namespace
+
+TEST_F(EmailConnectorTests, RegisterRefusesAnyConfirmationThatDiffersWithoutARequest) {
+    const std::vector<RegistrationData> cases = {
+        {"me@x.io", "Me@x.io", "secret", "secret", std::nullopt},  // letter case counts
+        {"me@x.io", "me@x.io", "secret", "Secret", std::nullopt},
+        {"me@x.io", "me@x.io ", "secret", "secret", "REF"},
+    };
+    for (const auto& data : cases) {
+        EXPECT_FALSE(Await(connector->Register(data))) << data.EmailConfirmation << " / " << data.PasswordConfirmation;
+    }
+    EXPECT_TRUE(backend->Requests().empty());
+    EXPECT_EQ(session->Email(), std::nullopt);
+}
+
+TEST_F(EmailConnectorTests, RegisterBindsTheEmailAndSendsAnEmptyReferralCodeWhenNoneIsGiven) {
+    EXPECT_TRUE(Await(connector->Register({"me@x.io", "me@x.io", "secret", "secret", std::nullopt})));
+    EXPECT_EQ(session->Email(), "me@x.io");
+    const auto requests = backend->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Endpoint, "user/registerEmail");
+    EXPECT_EQ(requests[0].Form, (Tools::TestBackend::FormFields{
+                                    {"token", token}, {"email", "me@x.io"}, {"password", "secret"}, {"referralCode", ""}}));
+}
+
+TEST_F(EmailConnectorTests, ARefusedRegistrationIsFalseAndLeavesTheSessionAlone) {
+    AddAccount("taken@x.io", "pw");
+    session->SetEmail("old@x.io");
+    EXPECT_FALSE(Await(connector->Register({"taken@x.io", "taken@x.io", "secret", "secret", "CODE"})));
+    EXPECT_EQ(session->Email(), "old@x.io");
+    EXPECT_EQ(backend->Requests().at(0).Form.back(), (std::pair<std::string, std::string>{"referralCode", "CODE"}));
+}
+
+TEST_F(EmailConnectorTests, ForgetSendsNothingWithoutAnEmailAndTakesTheEmailOnlyWhenTheBackendKnowsIt) {
+    connector->Forget(ForgetData{std::nullopt});
+    connector->Forget(ForgetData{""});
+    Settle();
+    EXPECT_TRUE(backend->Requests().empty());
+
+    connector->Forget(ForgetData{"nobody@x.io"});
+    Settle();
+    EXPECT_EQ(session->Email(), std::nullopt);
+
+    AddAccount("known@x.io", "pw");
+    connector->Forget(ForgetData{"known@x.io"});
+    Settle();
+    EXPECT_EQ(session->Email(), "known@x.io");
+    EXPECT_EQ(Endpoints(), (std::vector<std::string>{"user/recoverEmail", "user/recoverEmail"}));
+}
+
+TEST_F(EmailConnectorTests, LoginTakesTheRestoredTokenAndEmailAndFailsSilentlyOtherwise) {
+    const std::string other = AddAccount("mine@x.io", "right");
+    connector->Login(LoginData{"mine@x.io", "wrong"});
+    Settle();
+    EXPECT_EQ(session->Token(), token);
+    EXPECT_EQ(session->Email(), std::nullopt);
+
+    connector->Login(LoginData{"mine@x.io", "right"});
+    Settle();
+    EXPECT_EQ(session->Token(), other);
+    EXPECT_EQ(session->Email(), "mine@x.io");
+    const auto requests = backend->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].Form.front(), (std::pair<std::string, std::string>{"deviceId", Device}));
+}
+
+TEST_F(EmailConnectorTests, ARestoredAccountStartsTheGameAgainFromTheLaunchSequence) {
+    Platform::Engine::Runtime runtime;
+    runtime.Scenes().Register(EmailConnector::RestartScene, [](Platform::Engine::Scene&) {});
+    session->SetWorking(true);
+    AddAccount("mine@x.io", "right");
+    connector->Login(LoginData{"mine@x.io", "right"});
+    Settle();
+    EXPECT_EQ(runtime.ActiveScene().Name(), EmailConnector::RestartScene);
+    EXPECT_FALSE(session->Working());
+}
+
+TEST_F(EmailConnectorTests, DeleteSendsTheDeviceAndChangesNothingHere) {
+    session->SetEmail("me@x.io");
+    connector->Delete();
+    WaitForRequests(1);
+    EXPECT_EQ(Endpoints(), std::vector<std::string>{"user/delete"});
+    EXPECT_EQ(backend->Requests()[0].Form.front(), (std::pair<std::string, std::string>{"deviceId", Device}));
+    EXPECT_EQ(session->Email(), "me@x.io");
+    EXPECT_EQ(session->Token(), token);
+}
+
+TEST_F(EmailConnectorTests, LogoutForgetsTheEmailWithoutARequest) {
+    session->SetEmail("me@x.io");
+    connector->Logout();
+    EXPECT_EQ(session->Email(), std::nullopt);
+    EXPECT_TRUE(backend->Requests().empty());
+}
