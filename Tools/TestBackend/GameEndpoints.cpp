@@ -7,6 +7,11 @@ void CannedGameEndpoints::Set(const std::string& action, std::string body) {
     _bodies[action] = std::move(body);
 }
 
+bool CannedGameEndpoints::Has(const std::string& action) {
+    std::lock_guard lock(_mutex);
+    return _bodies.count(action) != 0;
+}
+
 Reply CannedGameEndpoints::Answer(const GameCall& call) {
     std::lock_guard lock(_mutex);
     const auto found = _bodies.find(call.Action);
@@ -14,6 +19,10 @@ Reply CannedGameEndpoints::Answer(const GameCall& call) {
         return {404, ""};
     }
     return {200, found->second};
+}
+
+Reply OverriddenGameEndpoints::Answer(const GameCall& call) {
+    return _canned->Has(call.Action) ? _canned->Answer(call) : _otherwise->Answer(call);
 }
 
 } // namespace Tools::TestBackend

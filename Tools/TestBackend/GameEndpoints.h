@@ -3,6 +3,7 @@
 #include "Tools/TestBackend/FormCodec.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -15,6 +16,8 @@ struct GameCall {
     std::string Token;
     std::string Action;
     FormFields Fields;
+    // The token is one the backend handed out at a login and still knows.
+    bool KnownPlayer = false;
 };
 
 struct Reply {
@@ -34,11 +37,24 @@ public:
 class CannedGameEndpoints final : public IGameEndpoints {
 public:
     void Set(const std::string& action, std::string body);
+    bool Has(const std::string& action);
     Reply Answer(const GameCall& call) override;
 
 private:
     std::mutex _mutex;
     std::map<std::string, std::string> _bodies;
+};
+
+// The canned body where one is set for the action; the other endpoints' answer otherwise.
+class OverriddenGameEndpoints final : public IGameEndpoints {
+public:
+    OverriddenGameEndpoints(std::shared_ptr<CannedGameEndpoints> canned, std::shared_ptr<IGameEndpoints> otherwise)
+        : _canned(std::move(canned)), _otherwise(std::move(otherwise)) {}
+    Reply Answer(const GameCall& call) override;
+
+private:
+    std::shared_ptr<CannedGameEndpoints> _canned;
+    std::shared_ptr<IGameEndpoints> _otherwise;
 };
 
 } // namespace Tools::TestBackend

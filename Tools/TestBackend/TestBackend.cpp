@@ -175,7 +175,8 @@ struct TestBackend::Impl {
         } else if (endpoint == "user/delete" && !get) {
             Answer(response, StatusOf(Accounts.Delete(Field(form, "deviceId"))), "");
         } else if (target.Token && Options.Game) {
-            const auto reply = Options.Game->Answer({method, target.Segments[0], *target.Token, target.Segments[2], form});
+            const auto reply = Options.Game->Answer({method, target.Segments[0], *target.Token, target.Segments[2], form,
+                                                    Accounts.HasPlayer(*target.Token)});
             Answer(response, reply.Status, reply.Body);
         } else {
             Answer(response, 404, "");

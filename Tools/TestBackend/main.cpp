@@ -1,7 +1,11 @@
 // The test backend as a program, for local play and manual tests:
 //   orvel-test-backend [--port N] [--version TEXT] [--fault ENDPOINT=FAULT]... [--cert PEM --key PEM]
-//                      [--answer ACTION=FILE]...
-// It prints the base URL it listens on and serves until SIGINT or SIGTERM.
+//                      [--config FILE] [--start FILE|fresh] [--answer ACTION=FILE]...
+// It prints the base URL it listens on and serves until SIGINT or SIGTERM. The game endpoints
+// run the game's rules on the configuration and start state given (the test fixtures by
+// default); "--start fresh" makes new players at the first location instead. An --answer file
+// replaces the rules' answer of that action.
+#include "Tools/TestBackend/RulesGameEndpoints.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 #include <csignal>
@@ -10,6 +14,8 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,7 +28,8 @@ using namespace Tools::TestBackend;
 
 int Usage(const std::string& problem) {
     std::cerr << problem << "\nusage: orvel-test-backend [--port N] [--version TEXT] "
-                 "[--fault ENDPOINT=FAULT]... [--cert PEM --key PEM] [--answer ACTION=FILE]...\n"
+                 "[--fault ENDPOINT=FAULT]... [--cert PEM --key PEM]\n"
+                 "       [--config FILE] [--start FILE|fresh] [--answer ACTION=FILE]...\n"
                  "faults: delay[:ms] status:CODE malformed null empty drop false version[:TEXT]\n";
     return 2;
 }
@@ -44,6 +51,9 @@ int main(int argc, char** argv) {
     options.Log = [](const std::string& line) { std::cerr << line << '\n'; };
     std::vector<std::pair<std::string, Fault>> faults;
     auto canned = std::make_shared<CannedGameEndpoints>();
+    bool anyCanned = false;
+    std::string configFile = std::string(ORVEL_TEST_BACKEND_FIXTURES) + "/ConfigSummary.json";
+    std::optional<std::string> startFile = std::string(ORVEL_TEST_BACKEND_FIXTURES) + "/GameState.json";
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) {
@@ -70,21 +80,36 @@ int main(int argc, char** argv) {
                 return Usage("not a fault: " + value);
             }
             faults.emplace_back(value.substr(0, equals), *fault);
+        } else if (flag == "--config") {
+            configFile = value;
+        } else if (flag == "--start") {
+            startFile = value == "fresh" ? std::nullopt : std::optional<std::string>(value);
         } else if (flag == "--answer") {
-            // Until the game's rules answer, a game action can answer with a file's text.
             const auto equals = value.find('=');
             const auto body = equals == std::string::npos ? std::nullopt : ReadFile(value.substr(equals + 1));
             if (!body) {
                 return Usage("not ACTION=FILE with a readable file: " + value);
             }
             canned->Set(value.substr(0, equals), *body);
-            options.Game = canned;
+            anyCanned = true;
         } else {
             return Usage("unknown flag: " + std::string(flag));
         }
     }
     if (options.CertFile.has_value() != options.KeyFile.has_value()) {
         return Usage("--cert and --key go together");
+    }
+    RulesGameOptions rules;
+    const auto config = ReadFile(configFile);
+    if (!config) {
+        return Usage("cannot read the configuration " + configFile);
+    }
+    rules.ConfigText = *config;
+    if (startFile) {
+        rules.StartStateText = ReadFile(*startFile);
+        if (!rules.StartStateText) {
+            return Usage("cannot read the start state " + *startFile);
+        }
     }
 
     // The signals are taken by this thread alone; the server's threads inherit the mask.
@@ -95,6 +120,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
+        std::shared_ptr<IGameEndpoints> game = std::make_shared<RulesGameEndpoints>(std::move(rules));
+        options.Game = anyCanned ? std::make_shared<OverriddenGameEndpoints>(canned, game) : game;
         TestBackend backend(std::move(options));
         for (auto& [endpoint, fault] : faults) {
             backend.Faults().Set(endpoint, fault);
