@@ -1,3 +1,5 @@
+#include "Platform/Http/HttpClient.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -92,5 +94,50 @@ TEST(TestBackendProgramTests, RefusesBadFlagsWithUsage) {
     for (const char* fault : {"status=nonsense", "no-equals-sign"}) {
         BackendProcess process({"--fault", fault});
         EXPECT_EQ(process.StopWith(0), 2) << fault;
+    }
+}
+
+namespace {
+
+// One GET to the running program, its body; empty when the exchange fails.
+std::string Get(const std::string& url) {
+    using namespace std::chrono_literals;
+    Platform::Http::HttpClient client{Platform::Http::HttpClientSettings{2000ms, std::nullopt}};
+    std::optional<Platform::Http::Completion> result;
+    client.Send(Platform::Http::Request::Get(url), [&](const Platform::Http::Completion& done) { result = done; });
+    const auto guard = std::chrono::steady_clock::now() + 10s;
+    while (!result && std::chrono::steady_clock::now() < guard) {
+        client.WaitAndPoll(20ms);
+    }
+    return result && result->Succeeded() ? result->Body : "";
+}
+
+} // namespace
+
+TEST(TestBackendProgramTests, PlaysByTheRulesOnTheFixturesUnlessToldOtherwise) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* stateHolds;
+    };
+    const std::string fixtures = ORVEL_FIXTURES_DIR;
+    const std::vector<Case> cases = {
+        {{}, "\"Slots\":{\"Level\":3}"},
+        {{"--start", "fresh"}, "\"Slots\":{\"Level\":1}"},
+        {{"--answer", "getState=" + fixtures + "/ConfigSummary.json"}, "\"FreeGemsCooldown\""},
+    };
+    for (const auto& c : cases) {
+        auto arguments = c.arguments;
+        arguments.insert(arguments.begin(), {"--port", "0"});
+        BackendProcess process(arguments);
+        auto line = process.FirstLine();
+        const auto start = line.find("http://");
+        ASSERT_NE(start, std::string::npos) << line;
+        const auto base = line.substr(start, line.find_last_not_of("\r\n") + 1 - start);
+        const auto login = Get(base + "user/login?deviceId=program-test");
+        const auto tokenStart = login.find("\"Token\":\"") + 9;
+        const auto token = login.substr(tokenStart, login.find('"', tokenStart) - tokenStart);
+        EXPECT_NE(Get(base + "game/" + token + "/getState").find(c.stateHolds), std::string::npos) << c.stateHolds;
+        EXPECT_NE(Get(base + "game/" + token + "/getConfig").find("\"WheelGemsCost\""), std::string::npos);
+        EXPECT_EQ(process.StopWith(SIGTERM), 0);
     }
 }
