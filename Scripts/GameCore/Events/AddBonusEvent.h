@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Orvel.Core.State/Events/Base/GameEvent.h"
+
+#include <string>
+#include <utility>
+
+namespace GameCore::Events {
+
+// A flying bonus is offered: Id is the item of the flying-bonus table. Selected by class; the
+// type code stays unset.
+class AddBonusEvent : public Orvel::Core::State::Events::Base::GameEvent {
+public:
+    AddBonusEvent(std::string player, std::string id) : GameEvent(std::move(player)), _id(std::move(id)) {}
+
+    const std::string& Id() const { return _id; }
+
+private:
+    std::string _id;
+};
+
+} // namespace GameCore::Events

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Orvel.Core.State/Events/Base/GameEvent.h"
+
+#include <string>
+#include <utility>
+
+namespace GameCore::Events {
+
+// The backend answered a wheel spin: Id is the won item of the wheel table. Raised before the
+// spin's values are folded into the state. Selected by class; the type code stays unset.
+class SpinWheelEvent : public Orvel::Core::State::Events::Base::GameEvent {
+public:
+    SpinWheelEvent(std::string player, std::string id) : GameEvent(std::move(player)), _id(std::move(id)) {}
+
+    const std::string& Id() const { return _id; }
+
+private:
+    std::string _id;
+};
+
+} // namespace GameCore::Events

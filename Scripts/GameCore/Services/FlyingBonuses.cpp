@@ -1,0 +1,39 @@
+#include "Scripts/GameCore/Services/FlyingBonuses.h"
+
+#include "Core/Common.Utils/ListExtensions.h"
+#include "Scripts/GameCore/Events/AddBonusEvent.h"
+#include "Scripts/GameCore/Services/SessionToken.h"
+
+#include <utility>
+#include <vector>
+
+namespace GameCore::Services {
+
+FlyingBonuses::FlyingBonuses(std::shared_ptr<Preloader::SessionData> sessionData,
+                             std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService,
+                             std::shared_ptr<TimerService> timerService,
+                             std::shared_ptr<Orvel::Core::State::Config::BonusConfig> bonusConfig)
+    : _sessionData(std::move(sessionData)), _eventDispatcherService(std::move(eventDispatcherService)),
+      _timerService(std::move(timerService)), _bonusConfig(std::move(bonusConfig)) {
+    _timerService->TickDeltaEvent().Subscribe(
+        [this, alive = std::weak_ptr<char>(_life)](const float& deltaTime) {
+            if (!alive.expired()) {
+                OnTick(deltaTime);
+            }
+        });
+}
+
+void FlyingBonuses::OnTick(float deltaTime) {
+    _delay -= deltaTime;
+    if (_delay > 0.0f) {
+        return;
+    }
+    // Picked from a copy: the table's live view hands out its items by value.
+    const auto view = _bonusConfig->GetAll();
+    const std::vector<std::shared_ptr<Orvel::Core::State::Config::BonusConfigItem>> items(view.begin(), view.end());
+    const auto item = Common::Utils::ListExtensions::Random(items);
+    _eventDispatcherService->Dispatch(Events::AddBonusEvent(SessionToken(*_sessionData), item->Id()));
+    _delay = Delay;
+}
+
+} // namespace GameCore::Services

@@ -1,0 +1,59 @@
+#include "Scripts/GameCore/Services/GameLoop.h"
+
+#include "Core/Orvel.Core.Commands/GameCommands/CalculateGameCommand.h"
+#include "Core/Orvel.Core.Commands/GameCommands/CheckBonusesGameCommand.h"
+#include "Platform/Engine/Runtime.h"
+#include "Scripts/GameCore/Events/InitGameEvent.h"
+#include "Scripts/GameCore/Services/SessionToken.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace GameCore::Services {
+
+GameLoop::GameLoop(std::shared_ptr<Preloader::SessionData> sessionData,
+                   std::shared_ptr<Orvel::Core::Commands::Services::CreatePlayerService> createPlayerService,
+                   std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> gameCommandService,
+                   std::shared_ptr<TimerService> timerService, std::shared_ptr<FlyingBonuses> flyingBonuses,
+                   std::shared_ptr<GameStateApplier> gameStateApplier,
+                   std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService)
+    : _sessionData(std::move(sessionData)), _createPlayerService(std::move(createPlayerService)),
+      _gameCommandService(std::move(gameCommandService)), _timerService(std::move(timerService)),
+      _flyingBonuses(std::move(flyingBonuses)), _gameStateApplier(std::move(gameStateApplier)),
+      _eventDispatcherService(std::move(eventDispatcherService)) {}
+
+void GameLoop::Init() {
+    const std::string token = SessionToken(*_sessionData);
+    const auto gameState = _sessionData->GameState();
+    if (!gameState) {
+        throw std::logic_error("The session has no loaded state");
+    }
+    // A part the backend left out counts as its defaults, as it does when the state is applied.
+    const std::int32_t level = gameState->Slots ? gameState->Slots->Level : 0;
+    const double money = gameState->Player ? gameState->Player->Money : 0.0;
+
+    _createPlayerService->CreatePlayer(token);
+    _createPlayerService->SetupPlayer(token, level);
+    _gameStateApplier->Apply(*gameState, token);
+    _flyingBonuses->Reset();
+    _eventDispatcherService->Dispatch(Events::InitGameEvent(token, money != 0.0));
+    if (money == 0.0) {
+        _sessionData->SetWorking(true);
+    }
+}
+
+void GameLoop::Update() { Update(Platform::Engine::Time().DeltaTime()); }
+
+void GameLoop::Update(float deltaTime) {
+    _timerService->Tick(deltaTime);
+    if (!_sessionData->Working()) {
+        return;
+    }
+    const std::string& token = SessionToken(*_sessionData);
+    _gameCommandService->Process(Orvel::Core::Commands::GameCommands::CheckBonusesGameCommand(token));
+    _gameCommandService->Process(Orvel::Core::Commands::GameCommands::CalculateGameCommand(token, 0));
+}
+
+} // namespace GameCore::Services

@@ -1,0 +1,223 @@
+#include "Scripts/GameCore/Services/PlayerActionProxy.h"
+
+#include "Core/Orvel.Core.PlayerActions/Actions/GetFreeGemPlayerAction.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/OrvelsPlayerAction.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/RelocatePlayerAction.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/RemoveMinerPlayerAction.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/SwapMinersPlayerAction.h"
+#include "Core/Orvel.Core.PlayerActions/Actions/UseBonusPlayerAction.h"
+#include "Core/Orvel.Core.State/Events/ChangeGemsEvent.h"
+#include "Core/Orvel.Core.State/Events/ChangeMoneyEvent.h"
+#include "Core/Orvel.Core.State/Events/UpdateShopEvent.h"
+#include "Core/Orvel.Core.State/Events/UpdateSlotsLevelEvent.h"
+#include "Scripts/GameCore/Commands/AddMinerCommand.h"
+#include "Scripts/GameCore/Data/BonusNames.h"
+#include "Scripts/GameCore/Events/SpinWheelEvent.h"
+#include "Scripts/GameCore/Services/SessionToken.h"
+
+#include <utility>
+
+namespace GameCore::Services {
+
+using namespace Orvel::Core::PlayerActions::Actions;
+using Preloader::RestResponse;
+using Preloader::RestResultType;
+
+PlayerActionProxy::PlayerActionProxy(
+    std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Preloader::RestAPI> restAPI,
+    std::shared_ptr<Orvel::Core::PlayerActions::Services::PlayerActionService> playerActionService,
+    std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> gameCommandService,
+    std::shared_ptr<Orvel::Core::Commands::Services::BoxService> boxService,
+    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
+    std::shared_ptr<Orvel::Core::State::Services::State::PlayerStateService> playerStateService,
+    std::shared_ptr<Orvel::Core::State::Repository::PlayerShopRepository> playerShopRepository,
+    std::shared_ptr<Orvel::Core::State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
+    std::shared_ptr<Orvel::Core::Bonuses::Services::BonusApplierService> bonusApplierService,
+    std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService,
+    std::shared_ptr<Orvel::Core::State::Utils::MinerShopHelper> minerShopHelper,
+    std::shared_ptr<Connectors::AlertConnector> alertConnector)
+    : _sessionData(std::move(sessionData)), _restAPI(std::move(restAPI)),
+      _playerActionService(std::move(playerActionService)), _gameCommandService(std::move(gameCommandService)),
+      _boxService(std::move(boxService)), _minerConfig(std::move(minerConfig)),
+      _playerStateService(std::move(playerStateService)), _playerShopRepository(std::move(playerShopRepository)),
+      _playerSlotsStateService(std::move(playerSlotsStateService)),
+      _bonusApplierService(std::move(bonusApplierService)), _eventDispatcherService(std::move(eventDispatcherService)),
+      _minerShopHelper(std::move(minerShopHelper)), _alertConnector(std::move(alertConnector)) {}
+
+PlayerActionProxy::~PlayerActionProxy() = default;
+
+// ---- the answer ------------------------------------------------------------------------------
+
+template <typename T>
+Platform::Tasks::Task<void> PlayerActionProxy::RestCall(Call<T> call, ResponseCallback<T> callback) {
+    const std::weak_ptr<char> alive = _life;
+    const RestResponse<T> response = co_await call(SessionToken(*_sessionData));
+    if (alive.expired()) {
+        co_return;
+    }
+    switch (response.ResultType()) {
+    case RestResultType::Success:
+        if (callback) {
+            callback(&response);
+            if (alive.expired()) {
+                co_return;
+            }
+        }
+        if (response.Result()) {
+            Fold(*response.Result());
+        }
+        break;
+    case RestResultType::Error:
+        break;
+    case RestResultType::Disconnected:
+        _alertConnector->ShowNoInternet([alive, callback = std::move(callback)] {
+            if (callback && !alive.expired()) {
+                callback(nullptr);
+            }
+        });
+        break;
+    }
+}
+
+void PlayerActionProxy::Send(Call<GameCoreResponse> call) {
+    RestCall<GameCoreResponse>(std::move(call), nullptr).Forget();
+}
+
+void PlayerActionProxy::Fold(const GameCoreResponse& response) {
+    using namespace Orvel::Core::State::Events;
+    const std::string token = SessionToken(*_sessionData);
+    if (_playerStateService->SetMoney(token, response.Money)) {
+        _eventDispatcherService->Dispatch(ChangeMoneyEvent(token, response.Money));
+    }
+    if (_playerStateService->SetGems(token, response.Gems)) {
+        _eventDispatcherService->Dispatch(ChangeGemsEvent(token, response.Gems));
+    }
+    if (_playerSlotsStateService->SetLevel(token, response.Location)) {
+        _eventDispatcherService->Dispatch(UpdateSlotsLevelEvent(token, response.Location));
+    }
+    _boxService->UpdateBoxTime(token, response.BoxUnlockTime);
+    if (response.MinerShop) {
+        FoldShop(token, *response.MinerShop);
+    }
+    if (response.AddedMiners) {
+        for (const auto& miner : *response.AddedMiners) {
+            _gameCommandService->Process(Commands::AddMinerCommand(token, miner.Config, miner.Slot, miner.Source));
+        }
+    }
+    if (response.AddedBoosts) {
+        for (const auto& boost : *response.AddedBoosts) {
+            if (boost.Duration > 0) {
+                _bonusApplierService->Apply(token, boost.Type, boost.Duration, boost.Power);
+            }
+        }
+    }
+}
+
+void PlayerActionProxy::FoldShop(const std::string& token,
+                                 const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop) {
+    const auto shop = _playerShopRepository->Get(token);
+    for (const auto& [level, count] : minerShop) {
+        auto& counts = shop->BoughtCount();
+        counts.TryAdd(level, 0);
+        std::int32_t& stored = counts[level];
+        if (stored == count) {
+            continue;
+        }
+        stored = count;
+        const std::string configId = _minerConfig->GetMiner(level);
+        const double price = _minerShopHelper->GetMinerPrice(token, configId);
+        _eventDispatcherService->Dispatch(Orvel::Core::State::Events::UpdateShopEvent(token, configId, price));
+    }
+}
+
+// ---- the operations --------------------------------------------------------------------------
+
+void PlayerActionProxy::SpawnBox(std::function<void()> callback) {
+    RestCall<GameCoreResponse>([api = _restAPI](const std::string& token) { return api->SpawnBox(token); },
+                               [callback = std::move(callback)](const RestResponse<GameCoreResponse>*) {
+                                   if (callback) {
+                                       callback();
+                                   }
+                               })
+        .Forget();
+}
+
+void PlayerActionProxy::BuyMiner(std::int32_t level, Currency currency) {
+    Send([api = _restAPI, level, currency](const std::string& token) { return api->BuyMiner(token, level, currency); });
+}
+
+void PlayerActionProxy::Orvels(std::int32_t slot1, std::int32_t slot2) {
+    _playerActionService->Process(OrvelsPlayerAction(SessionToken(*_sessionData), slot1, slot2));
+    Send([api = _restAPI, slot1, slot2](const std::string& token) { return api->Orvels(token, slot1, slot2); });
+}
+
+void PlayerActionProxy::RemoveMiner(std::int32_t slot) {
+    _playerActionService->Process(RemoveMinerPlayerAction(SessionToken(*_sessionData), slot));
+    Send([api = _restAPI, slot](const std::string& token) { return api->RemoveMiner(token, slot); });
+}
+
+void PlayerActionProxy::SwapMiners(std::int32_t slot1, std::int32_t slot2) {
+    _playerActionService->Process(SwapMinersPlayerAction(SessionToken(*_sessionData), slot1, slot2));
+    Send([api = _restAPI, slot1, slot2](const std::string& token) { return api->SwapMiners(token, slot1, slot2); });
+}
+
+void PlayerActionProxy::GetFreeGem() {
+    _playerActionService->Process(GetFreeGemPlayerAction(SessionToken(*_sessionData)));
+    Send([api = _restAPI](const std::string& token) { return api->GetFreeGem(token); });
+}
+
+void PlayerActionProxy::Relocate() {
+    _playerActionService->Process(RelocatePlayerAction(SessionToken(*_sessionData)));
+    Send([api = _restAPI](const std::string& token) { return api->Relocate(token); });
+}
+
+void PlayerActionProxy::SpeedUpBlueBox() {
+    Send([api = _restAPI](const std::string& token) { return api->SpeedUpBlueBox(token); });
+}
+
+void PlayerActionProxy::UseBonus(const std::string& id) {
+    if (id == Data::BonusNames::Wallet) {
+        _playerActionService->Process(UseBonusPlayerAction(SessionToken(*_sessionData), id));
+    }
+    Send([api = _restAPI, id](const std::string& token) { return api->UseBonus(token, id); });
+}
+
+void PlayerActionProxy::SpinWheel(Currency currency) {
+    RestCall<SpinResponse>(
+        [api = _restAPI, currency](const std::string& token) { return api->SpinWheel(token, currency); },
+        [sessionData = _sessionData, dispatcher = _eventDispatcherService](const RestResponse<SpinResponse>* response) {
+            // An answer without a won id names no prize to show.
+            if (response == nullptr || response->ResultType() != RestResultType::Success || !response->Result() ||
+                !response->Result()->SpinResult) {
+                return;
+            }
+            dispatcher->Dispatch(Events::SpinWheelEvent(SessionToken(*sessionData), *response->Result()->SpinResult));
+        })
+        .Forget();
+}
+
+void PlayerActionProxy::GetOfflineIncome(bool multiply) {
+    Send([api = _restAPI, multiply](const std::string& token) { return api->GetOfflineIncome(token, multiply); });
+}
+
+void PlayerActionProxy::BuyUpgrade(const std::string& id) {
+    Send([api = _restAPI, id](const std::string& token) { return api->BuyUpgrade(token, id); });
+}
+
+void PlayerActionProxy::CollectMission(const std::string& id) {
+    Send([api = _restAPI, id](const std::string& token) { return api->CollectMission(token, id); });
+}
+
+void PlayerActionProxy::Purchase(const std::string& id, const std::string& purchaseToken) {
+    Send([api = _restAPI, id, purchaseToken](const std::string& token) {
+        return api->Purchase(token, id, purchaseToken);
+    });
+}
+
+void PlayerActionProxy::Subscription(const std::string& subscriptionId, const std::string& purchaseToken) {
+    Send([api = _restAPI, subscriptionId, purchaseToken](const std::string& token) {
+        return api->Subscription(token, subscriptionId, purchaseToken);
+    });
+}
+
+} // namespace GameCore::Services

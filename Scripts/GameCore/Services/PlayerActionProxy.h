@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.Bonuses/Services/BonusApplierService.h"
+#include "Core/Orvel.Core.Commands/Services/BoxService.h"
+#include "Core/Orvel.Core.Commands/Services/GameCommandService.h"
+#include "Core/Orvel.Core.Network/Data/GameCoreResponse.h"
+#include "Core/Orvel.Core.PlayerActions/Services/PlayerActionService.h"
+#include "Core/Orvel.Core.State/Config/MinerConfig.h"
+#include "Core/Orvel.Core.State/Data/Currency.h"
+#include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerSlotsStateService.h"
+#include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
+#include "Core/Orvel.Core.State/Utils/MinerShopHelper.h"
+#include "Platform/Tasks/Task.h"
+#include "Scripts/GameCore/Connectors/AlertConnector.h"
+#include "Scripts/GameCore/Preloader/RestAPI.h"
+#include "Scripts/GameCore/Preloader/RestResponse.h"
+#include "Scripts/GameCore/Preloader/SessionData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace GameCore::Services {
+
+// The single entry through which the screens' connectors change the game. Each operation first
+// runs the core's own player action where the game shows the result at once (merge, swap,
+// removal, free gem, relocation, the "wallet" bonus; a refusal is ignored), then always sends the
+// action to the backend under the session token, and returns at once.
+//
+// The answer arrives later on the main thread:
+// - Success: the caller's callback runs first; then, when the answer has a body, the backend's
+//   money, gems, location level, box time and shop counts replace the local ones (each change
+//   event only on a change, the box time's always), its granted miners are placed and its boosts
+//   of positive duration applied.
+// - Error: nothing happens.
+// - Disconnected: the no-internet popup is requested; its reconnect runs the callback with no
+//   answer and sends nothing again.
+// A failure while folding ends the folding at that step and is logged; nothing reaches the
+// caller. Answers still on their way when the proxy is gone are dropped.
+class PlayerActionProxy {
+public:
+    using Dependencies = Common::DI::Inject<
+        Preloader::SessionData, Preloader::RestAPI, Orvel::Core::PlayerActions::Services::PlayerActionService,
+        Orvel::Core::Commands::Services::GameCommandService, Orvel::Core::Commands::Services::BoxService,
+        Orvel::Core::State::Config::MinerConfig, Orvel::Core::State::Services::State::PlayerStateService,
+        Orvel::Core::State::Repository::PlayerShopRepository,
+        Orvel::Core::State::Services::State::PlayerSlotsStateService,
+        Orvel::Core::Bonuses::Services::BonusApplierService, Orvel::Core::State::Services::EventDispatcherService,
+        Orvel::Core::State::Utils::MinerShopHelper, Connectors::AlertConnector>;
+
+    using Currency = Orvel::Core::State::Data::Currency;
+    using GameCoreResponse = Orvel::Core::Network::Data::GameCoreResponse;
+    using SpinResponse = Orvel::Core::Network::Data::SpinResponse;
+
+    PlayerActionProxy(std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Preloader::RestAPI> restAPI,
+                      std::shared_ptr<Orvel::Core::PlayerActions::Services::PlayerActionService> playerActionService,
+                      std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> gameCommandService,
+                      std::shared_ptr<Orvel::Core::Commands::Services::BoxService> boxService,
+                      std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
+                      std::shared_ptr<Orvel::Core::State::Services::State::PlayerStateService> playerStateService,
+                      std::shared_ptr<Orvel::Core::State::Repository::PlayerShopRepository> playerShopRepository,
+                      std::shared_ptr<Orvel::Core::State::Services::State::PlayerSlotsStateService>
+                          playerSlotsStateService,
+                      std::shared_ptr<Orvel::Core::Bonuses::Services::BonusApplierService> bonusApplierService,
+                      std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService,
+                      std::shared_ptr<Orvel::Core::State::Utils::MinerShopHelper> minerShopHelper,
+                      std::shared_ptr<Connectors::AlertConnector> alertConnector);
+    ~PlayerActionProxy();
+    PlayerActionProxy(const PlayerActionProxy&) = delete;
+    PlayerActionProxy& operator=(const PlayerActionProxy&) = delete;
+
+    // The callback runs on a successful answer and on the no-internet popup's reconnect.
+    void SpawnBox(std::function<void()> callback);
+    void BuyMiner(std::int32_t level, Currency currency);
+    void Orvels(std::int32_t slot1, std::int32_t slot2);
+    void RemoveMiner(std::int32_t slot);
+    void SwapMiners(std::int32_t slot1, std::int32_t slot2);
+    void GetFreeGem();
+    void Relocate();
+    void SpeedUpBlueBox();
+    // Only the id "wallet" (exactly so) runs the local action first.
+    void UseBonus(const std::string& id);
+    // A successful answer with a body raises SpinWheelEvent with the won id before its values
+    // are folded in.
+    void SpinWheel(Currency currency);
+    void GetOfflineIncome(bool multiply);
+    void BuyUpgrade(const std::string& id);
+    void CollectMission(const std::string& id);
+    void Purchase(const std::string& id, const std::string& purchaseToken);
+    void Subscription(const std::string& subscriptionId, const std::string& purchaseToken);
+
+private:
+    template <typename T>
+    using Call = std::function<Preloader::RestAPI::Call<T>(const std::string& token)>;
+    // Given the finished call's response, or nothing after a reconnect.
+    template <typename T>
+    using ResponseCallback = std::function<void(const Preloader::RestResponse<T>* response)>;
+
+    template <typename T>
+    Platform::Tasks::Task<void> RestCall(Call<T> call, ResponseCallback<T> callback);
+    void Send(Call<GameCoreResponse> call);
+    void Fold(const GameCoreResponse& response);
+    void FoldShop(const std::string& token, const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop);
+
+    std::shared_ptr<Preloader::SessionData> _sessionData;
+    std::shared_ptr<Preloader::RestAPI> _restAPI;
+    std::shared_ptr<Orvel::Core::PlayerActions::Services::PlayerActionService> _playerActionService;
+    std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> _gameCommandService;
+    std::shared_ptr<Orvel::Core::Commands::Services::BoxService> _boxService;
+    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> _minerConfig;
+    std::shared_ptr<Orvel::Core::State::Services::State::PlayerStateService> _playerStateService;
+    std::shared_ptr<Orvel::Core::State::Repository::PlayerShopRepository> _playerShopRepository;
+    std::shared_ptr<Orvel::Core::State::Services::State::PlayerSlotsStateService> _playerSlotsStateService;
+    std::shared_ptr<Orvel::Core::Bonuses::Services::BonusApplierService> _bonusApplierService;
+    std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Orvel::Core::State::Utils::MinerShopHelper> _minerShopHelper;
+    std::shared_ptr<Connectors::AlertConnector> _alertConnector;
+    // Answers that arrive once the proxy is gone find this expired and are dropped.
+    std::shared_ptr<char> _life = std::make_shared<char>(0);
+};
+
+} // namespace GameCore::Services
