@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Support/ThrownMessage.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,12 +80,7 @@ struct Egg {
 
 template <typename F>
 std::string ServiceMessageOf(F&& action) {
-    try {
-        action();
-    } catch (const ServiceException& error) {
-        return error.what();
-    }
-    return "(nothing thrown)";
+    return TestSupport::ThrownMessage<ServiceException>(std::forward<F>(action));
 }
 
 class ServiceContainerTest : public ::testing::Test {

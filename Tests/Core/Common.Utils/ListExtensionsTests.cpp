@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Support/ThrownMessage.h"
+
 #include <cmath>
 #include <list>
 #include <set>
@@ -24,12 +26,7 @@ using Ids = std::vector<std::string>;
 
 template <typename F>
 std::string MessageOf(F&& action) {
-    try {
-        action();
-    } catch (const GameException& error) {
-        return error.what();
-    }
-    return "(nothing thrown)";
+    return TestSupport::ThrownMessage<GameException>(std::forward<F>(action));
 }
 
 class ListExtensionsTest : public ::testing::Test {

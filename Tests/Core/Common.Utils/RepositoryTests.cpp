@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Support/ThrownMessage.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -42,12 +44,7 @@ using Ids_ = std::vector<std::string>;
 
 template <typename F>
 std::string MessageOf(F&& action) {
-    try {
-        action();
-    } catch (const GameException& error) {
-        return error.what();
-    }
-    return "(nothing thrown)";
+    return TestSupport::ThrownMessage<GameException>(std::forward<F>(action));
 }
 
 class RepositoryTest : public ::testing::Test {
