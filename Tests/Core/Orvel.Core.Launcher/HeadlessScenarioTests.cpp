@@ -147,21 +147,21 @@ TEST_F(HeadlessScenarioTest, APlayerPlaysTheFixtureConfigurationFromSetUpToTheSe
     EXPECT_EQ(core.TakeNames(), (Names{"UseBonusEvent"}));
     ASSERT_TRUE(Act(UseBonusPlayerAction(player, "flying_box_upgrade")));
     EXPECT_EQ(core.TakeNames(), (Names{"UseBonusEvent"}));
-    ASSERT_TRUE(Act(UseBonusPlayerAction(player, "flying_miners")));
+    ASSERT_TRUE(Act(UseBonusPlayerAction(player, "miners")));
     EXPECT_EQ(core.TakeNames(), (Names{"MaxLevelIncreasedEvent", "AddMinerEvent", "AddMinerEvent", "UseBonusEvent"}));
     EXPECT_EQ(core.Taken()[1].Members["Source"], static_cast<int>(MinerSource::RandomOpened));
     EXPECT_EQ(SlotsOf(3).size(), 2u);
 
-    ASSERT_TRUE(Act(UseBonusPlayerAction(player, "flying_gems")));
+    ASSERT_TRUE(Act(UseBonusPlayerAction(player, "chip")));
     EXPECT_EQ(core.TakeNames(), (Names{"ChangeGemsEvent", "UseBonusEvent"}));
     EXPECT_EQ(core.Taken()[0].Members["Gems"], 3);
 
-    ASSERT_TRUE(Act(UseBonusPlayerAction(player, "flying_money")));
+    ASSERT_TRUE(Act(UseBonusPlayerAction(player, "wallet")));
     EXPECT_EQ(core.TakeNames(), (Names{"ChangeMoneyEvent", "UseBonusEvent"}));
     EXPECT_EQ(core.Taken()[0].Members["Money"], 223.65) << "the best miner's bonus";
 
     // Continuous kinds stack: two power-ups of power 2 make a multiplier of 5.
-    for (const char* id : {"flying_power_up", "flying_power_up", "flying_power_all", "flying_box_filling",
+    for (const char* id : {"power", "power", "flying_power_all", "flash",
                            "flying_slots", "flying_no_ads"}) {
         ASSERT_TRUE(Act(UseBonusPlayerAction(player, id)));
         EXPECT_EQ(core.TakeNames(), (Names{"UseBonusEvent"})) << id;
