@@ -11,7 +11,7 @@ namespace GameCore::Events {
 // type code stays unset.
 class AddBonusEvent : public Orvel::Core::State::Events::Base::GameEvent {
 public:
-    AddBonusEvent(std::string player, std::string id) : GameEvent(std::move(player)), _id(std::move(id)) {}
+    AddBonusEvent(const std::string& player, std::string id) : GameEvent(player), _id(std::move(id)) {}
 
     const std::string& Id() const { return _id; }
 

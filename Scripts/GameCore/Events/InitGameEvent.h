@@ -11,7 +11,7 @@ namespace GameCore::Events {
 // income is offered before the simulation runs. Selected by class; the type code stays unset.
 class InitGameEvent : public Orvel::Core::State::Events::Base::GameEvent {
 public:
-    InitGameEvent(std::string player, bool offline) : GameEvent(std::move(player)), _offline(offline) {}
+    InitGameEvent(const std::string& player, bool offline) : GameEvent(player), _offline(offline) {}
 
     bool Offline() const { return _offline; }
 

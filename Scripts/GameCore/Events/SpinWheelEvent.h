@@ -11,7 +11,7 @@ namespace GameCore::Events {
 // spin's values are folded into the state. Selected by class; the type code stays unset.
 class SpinWheelEvent : public Orvel::Core::State::Events::Base::GameEvent {
 public:
-    SpinWheelEvent(std::string player, std::string id) : GameEvent(std::move(player)), _id(std::move(id)) {}
+    SpinWheelEvent(const std::string& player, std::string id) : GameEvent(player), _id(std::move(id)) {}
 
     const std::string& Id() const { return _id; }
 

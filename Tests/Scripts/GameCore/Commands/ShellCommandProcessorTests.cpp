@@ -15,6 +15,7 @@
 #include "Scripts/GameCore/Services/GameLoop.h"
 #include "Tests/Support/RulesConfig.h"
 #include "Tests/Support/ShellHarness.h"
+#include "Tests/Support/ThrownMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -153,12 +154,9 @@ TEST_F(ShellCommandProcessorTest, AMergeResultBelowTheHighestLevelRaisesOnlyTheM
 }
 
 TEST_F(ShellCommandProcessorTest, AMergeWithAnEmptySlotFailsBeforeAnythingChanges) {
-    try {
-        Process(OrvelsCommand(Token, 0, 7, "given-id", "m2"));
-        FAIL() << "no exception";
-    } catch (const Common::Utils::GameException& failure) {
-        EXPECT_STREQ(failure.what(), "Can't merge empty miner");
-    }
+    EXPECT_EQ(TestSupport::ThrownMessage<Common::Utils::GameException>(
+                  [this] { Process(OrvelsCommand(Token, 0, 7, "given-id", "m2")); }),
+              "Can't merge empty miner");
     EXPECT_THROW(Process(OrvelsCommand(Token, 0, 64, "given-id", "m2")), std::out_of_range);
     EXPECT_EQ(shell.TakeNames(), Names{});
     EXPECT_TRUE(Miners()->Miners()[0].has_value());
