@@ -1,0 +1,33 @@
+#include "Scripts/GameCore/Connectors/BonusConnector.h"
+
+#include <utility>
+
+namespace GameCore::Connectors {
+
+namespace CoreEvents = Orvel::Core::State::Events;
+using Orvel::Core::State::Data::BoostType;
+
+BonusConnector::BonusConnector(
+    std::shared_ptr<Orvel::Core::State::Utils::MinersBonusHelper> minersBonusHelper,
+    std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
+    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService)
+    : _minersBonusHelper(std::move(minersBonusHelper)), _playerActionProxy(std::move(playerActionProxy)),
+      _eventSubscriptionService(std::move(eventSubscriptionService)) {
+    auto& events = *_eventSubscriptionService;
+    _subscriptions.push_back(events.Subscribe<Events::AddBonusEvent>({this, &BonusConnector::OnAddBonus}));
+    _subscriptions.push_back(events.Subscribe<CoreEvents::UseBonusEvent>({this, &BonusConnector::OnUseBonus}));
+}
+
+void BonusConnector::UseBonus(const std::string& id) { _playerActionProxy->UseBonus(id); }
+
+void BonusConnector::OnAddBonus(const Events::AddBonusEvent& gameEvent) {
+    _addBonusEvent.Trigger(Data::AddBonusData(gameEvent.Id()));
+}
+
+void BonusConnector::OnUseBonus(const CoreEvents::UseBonusEvent& gameEvent) {
+    const double value =
+        gameEvent.BoostType() == BoostType::Money ? _minersBonusHelper->GetMinersBonus(gameEvent.Player()) : 0.0;
+    _useBonusEvent.Trigger(Data::UseBonusData(gameEvent.BoostType(), value));
+}
+
+} // namespace GameCore::Connectors

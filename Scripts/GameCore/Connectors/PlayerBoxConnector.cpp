@@ -1,0 +1,49 @@
+#include "Scripts/GameCore/Connectors/PlayerBoxConnector.h"
+
+#include "Scripts/GameCore/Services/SessionToken.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace GameCore::Connectors {
+
+PlayerBoxConnector::PlayerBoxConnector(
+    std::shared_ptr<Preloader::SessionData> sessionData,
+    std::shared_ptr<Orvel::Core::State::Repository::PlayerBoxRepository> playerBoxRepository,
+    std::shared_ptr<Orvel::Core::State::Repository::PlayerSlotsRepository> playerSlotsRepository,
+    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> locationConfig,
+    std::shared_ptr<Services::PlayerActionProxy> playerActionProxy, std::shared_ptr<Common::Utils::TimeService> timeService,
+    std::shared_ptr<Services::TimerService> timerService)
+    : _sessionData(std::move(sessionData)), _playerBoxRepository(std::move(playerBoxRepository)),
+      _playerSlotsRepository(std::move(playerSlotsRepository)), _locationConfig(std::move(locationConfig)),
+      _playerActionProxy(std::move(playerActionProxy)), _timeService(std::move(timeService)),
+      _timerService(std::move(timerService)) {
+    _tickSubscription = _timerService->TickEvent().Subscribe({this, &PlayerBoxConnector::OnTick});
+}
+
+void PlayerBoxConnector::SpeedUp() { _playerActionProxy->SpeedUpBlueBox(); }
+
+void PlayerBoxConnector::OnTick() {
+    if (!_sessionData->Working()) {
+        _boxProgress.Set(1.0f);
+        return;
+    }
+    const std::string& token = Services::SessionToken(*_sessionData);
+    const auto location = _locationConfig->GetLocation(_playerSlotsRepository->Get(token)->Level());
+    // Wrapping subtraction: the build wraps signed overflow, so an absurd box time cannot trap.
+    const std::int64_t remaining = _playerBoxRepository->Get(token)->SpawnTime() - _timeService->GetCurrentTime();
+    const float progress =
+        static_cast<float>(static_cast<double>(remaining) / -10'000'000.0 / location->SpawnDelay()) + 1.0f;
+    _boxProgress.Set(progress);
+    if (progress < 1.0f || _callback) {
+        return;
+    }
+    _callback = [this, life = std::weak_ptr<int>(_life)] {
+        if (!life.expired()) {
+            _callback = nullptr;
+        }
+    };
+    _playerActionProxy->SpawnBox(_callback);
+}
+
+} // namespace GameCore::Connectors

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Common.Utils/IDisposable.h"
+#include "Core/Common.Utils/TimeService.h"
+#include "Core/Orvel.Core.Commands/Services/FreeGemService.h"
+#include "Core/Orvel.Core.Commands/Services/IncomeService.h"
+#include "Core/Orvel.Core.State/Config/GameConfig.h"
+#include "Core/Orvel.Core.State/Config/LocationConfig.h"
+#include "Core/Orvel.Core.State/Config/MinerConfig.h"
+#include "Core/Orvel.Core.State/Events/MaxLevelIncreasedEvent.h"
+#include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/Services/EventSubscriptionService.h"
+#include "Core/Orvel.Core.State/Services/RandomMinerService.h"
+#include "Scripts/GameCore/Connectors/AlertConnector.h"
+#include "Scripts/GameCore/Data/BalanceData.h"
+#include "Scripts/GameCore/Data/BonusPopupData.h"
+#include "Scripts/GameCore/Data/EmailData.h"
+#include "Scripts/GameCore/Data/GiftPopupData.h"
+#include "Scripts/GameCore/Data/MinerRoulettePopupData.h"
+#include "Scripts/GameCore/Data/NewMinerPopupData.h"
+#include "Scripts/GameCore/Data/OfflineIncomeData.h"
+#include "Scripts/GameCore/Data/RelocationPopupData.h"
+#include "Scripts/GameCore/Data/WheelRewardData.h"
+#include "Scripts/GameCore/Events/InitGameEvent.h"
+#include "Scripts/GameCore/Preloader/SessionData.h"
+#include "Scripts/UI/Utils/IResourceHelper.h"
+#include "Scripts/Utils/Reactive/IReactiveSubscription.h"
+#include "Scripts/Utils/Reactive/ReactiveEvent.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GameCore::Connectors {
+
+// One request event per gameplay popup, raised by the game's events and by the screens'
+// buttons; the scene's popup presenter shows them.
+class PopupsConnector {
+public:
+    using Dependencies = Common::DI::Inject<
+        Preloader::SessionData, Orvel::Core::State::Config::GameConfig, Orvel::Core::State::Config::MinerConfig,
+        Orvel::Core::State::Config::LocationConfig, Orvel::Core::State::Repository::PlayerRepository,
+        Orvel::Core::State::Repository::PlayerSlotsRepository, Orvel::Core::State::Repository::PlayerMinersRepository,
+        Orvel::Core::State::Services::RandomMinerService, Orvel::Core::Commands::Services::FreeGemService,
+        Orvel::Core::Commands::Services::IncomeService, Common::Utils::TimeService,
+        Orvel::Core::State::Services::EventSubscriptionService, UI::Utils::IResourceHelper, AlertConnector>;
+
+    // The localization keys of the alert below the balance unlock level.
+    static constexpr const char* BalanceLockedTextKey = "text-15lvl";
+    static constexpr const char* CloseButtonKey = "button-close";
+
+    PopupsConnector(std::shared_ptr<Preloader::SessionData> sessionData,
+                    std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig,
+                    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
+                    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> locationConfig,
+                    std::shared_ptr<Orvel::Core::State::Repository::PlayerRepository> playerRepository,
+                    std::shared_ptr<Orvel::Core::State::Repository::PlayerSlotsRepository> playerSlotsRepository,
+                    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> playerMinersRepository,
+                    std::shared_ptr<Orvel::Core::State::Services::RandomMinerService> randomMinerService,
+                    std::shared_ptr<Orvel::Core::Commands::Services::FreeGemService> freeGemService,
+                    std::shared_ptr<Orvel::Core::Commands::Services::IncomeService> incomeService,
+                    std::shared_ptr<Common::Utils::TimeService> timeService,
+                    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
+                    std::shared_ptr<UI::Utils::IResourceHelper> resourceHelper,
+                    std::shared_ptr<AlertConnector> alertConnector);
+    PopupsConnector(const PopupsConnector&) = delete;
+    PopupsConnector& operator=(const PopupsConnector&) = delete;
+
+    Utils::Reactive::IReactiveSubscription<Data::NewMinerPopupData>& NewMinerPopupEvent() { return _newMinerPopupEvent; }
+    Utils::Reactive::IReactiveSubscription<Data::MinerRoulettePopupData>& MinerRoulettePopupEvent() {
+        return _minerRoulettePopupEvent;
+    }
+    Utils::Reactive::IReactiveSubscription<Data::RelocationPopupData>& RelocationPopupEvent() {
+        return _relocationPopupEvent;
+    }
+    Utils::Reactive::IReactiveSubscription<Data::GiftPopupData>& GiftPopupEvent() { return _giftPopupEvent; }
+    Utils::Reactive::IReactiveSubscription<Data::BonusPopupData>& BonusPopupEvent() { return _bonusPopupEvent; }
+    Utils::Reactive::IReactiveSubscription<>& WheelPopupEvent() { return _wheelPopupEvent; }
+    Utils::Reactive::IReactiveSubscription<Data::WheelRewardData>& WheelRewardPopupEvent() {
+        return _wheelRewardPopupEvent;
+    }
+    Utils::Reactive::IReactiveSubscription<Data::OfflineIncomeData>& OfflineIncomePopupEvent() {
+        return _offlineIncomePopupEvent;
+    }
+    Utils::Reactive::IReactiveSubscription<Data::EmailData>& EmailPopupEvent() { return _emailPopupEvent; }
+    Utils::Reactive::IReactiveSubscription<Data::BalanceData>& BalancePopupEvent() { return _balancePopupEvent; }
+
+    // A closed box of a random miner was tapped: the roulette spins to `level`.
+    void RollRandom(std::int32_t level);
+    // The next location's figures (the player must not stand at the last one).
+    void ShowRelocation();
+    // Only once the free gems are ready.
+    void ShowGift();
+    void ShowBonus(const std::string& id, std::function<void()> callback);
+    void SpinWheel();
+    // `reward` is the won position in the wheel table.
+    void ShowWheelReward(std::int32_t reward);
+    void ShowEmail();
+    // Below the unlock level an alert; without a bound e-mail the e-mail popup; else the balance.
+    void ShowBalance();
+
+private:
+    Data::NewMinerPopupData::Miner MinerOfLevel(std::int32_t level) const;
+
+    void OnInitGame(const Events::InitGameEvent& gameEvent);
+    void OnMaxLevelIncreased(const Orvel::Core::State::Events::MaxLevelIncreasedEvent& gameEvent);
+
+    std::shared_ptr<Preloader::SessionData> _sessionData;
+    std::shared_ptr<Orvel::Core::State::Config::GameConfig> _gameConfig;
+    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> _minerConfig;
+    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> _locationConfig;
+    std::shared_ptr<Orvel::Core::State::Repository::PlayerRepository> _playerRepository;
+    std::shared_ptr<Orvel::Core::State::Repository::PlayerSlotsRepository> _playerSlotsRepository;
+    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> _playerMinersRepository;
+    std::shared_ptr<Orvel::Core::State::Services::RandomMinerService> _randomMinerService;
+    std::shared_ptr<Orvel::Core::Commands::Services::FreeGemService> _freeGemService;
+    std::shared_ptr<Orvel::Core::Commands::Services::IncomeService> _incomeService;
+    std::shared_ptr<Common::Utils::TimeService> _timeService;
+    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> _eventSubscriptionService;
+    std::shared_ptr<UI::Utils::IResourceHelper> _resourceHelper;
+    std::shared_ptr<AlertConnector> _alertConnector;
+    Utils::Reactive::ReactiveEvent<Data::NewMinerPopupData> _newMinerPopupEvent;
+    Utils::Reactive::ReactiveEvent<Data::MinerRoulettePopupData> _minerRoulettePopupEvent;
+    Utils::Reactive::ReactiveEvent<Data::RelocationPopupData> _relocationPopupEvent;
+    Utils::Reactive::ReactiveEvent<Data::GiftPopupData> _giftPopupEvent;
+    Utils::Reactive::ReactiveEvent<Data::BonusPopupData> _bonusPopupEvent;
+    Utils::Reactive::ReactiveEvent<> _wheelPopupEvent;
+    Utils::Reactive::ReactiveEvent<Data::WheelRewardData> _wheelRewardPopupEvent;
+    Utils::Reactive::ReactiveEvent<Data::OfflineIncomeData> _offlineIncomePopupEvent;
+    Utils::Reactive::ReactiveEvent<Data::EmailData> _emailPopupEvent;
+    Utils::Reactive::ReactiveEvent<Data::BalanceData> _balancePopupEvent;
+    std::vector<Common::Utils::DisposablePtr> _subscriptions;
+};
+
+} // namespace GameCore::Connectors

@@ -1,0 +1,48 @@
+#include "Scripts/GameCore/Connectors/PurchaseConnector.h"
+
+#include "Scripts/GameCore/Services/SessionToken.h"
+
+#include <utility>
+#include <vector>
+
+namespace GameCore::Connectors {
+
+PurchaseConnector::PurchaseConnector(
+    std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
+    std::shared_ptr<Orvel::Core::State::Repository::PlayerSubscriptionRepository> playerSubscriptionRepository,
+    std::shared_ptr<Orvel::Core::State::Config::IAPConfig> iapConfig,
+    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
+    std::shared_ptr<Common::Utils::TimeService> timeService)
+    : _sessionData(std::move(sessionData)), _playerActionProxy(std::move(playerActionProxy)),
+      _playerSubscriptionRepository(std::move(playerSubscriptionRepository)), _iapConfig(std::move(iapConfig)),
+      _eventSubscriptionService(std::move(eventSubscriptionService)), _timeService(std::move(timeService)) {
+    _subscription =
+        _eventSubscriptionService->Subscribe<Events::InitGameEvent>({this, &PurchaseConnector::OnInitGame});
+}
+
+void PurchaseConnector::InitPurchase(const std::string& product) { _initPurchaseEvent.Trigger(product); }
+
+void PurchaseConnector::InitSubscription() { _initPurchaseEvent.Trigger(SUBSCRIPTION); }
+
+void PurchaseConnector::Purchase(const IAP::PurchaseResult& data) {
+    _playerActionProxy->Purchase(data.Product().value_or(""), data.Token());
+}
+
+void PurchaseConnector::Subscription(const IAP::PurchaseResult& data) {
+    _subscriptionEvent.Trigger();
+    _playerActionProxy->Subscription(SUBSCRIPTION, data.Token());
+}
+
+void PurchaseConnector::OnInitGame(const Events::InitGameEvent&) {
+    std::vector<Data::ProductData> products;
+    for (const auto& item : _iapConfig->GetAll()) {
+        products.emplace_back(item->Id(), item->Gems(), item->Price(), true);
+    }
+    _addProductEvent.Trigger(Data::ProductsData(std::move(products), {Data::ProductData(SUBSCRIPTION, 0, 0, false)}));
+    const auto subscription = _playerSubscriptionRepository->Get(Services::SessionToken(*_sessionData));
+    if (subscription->ActiveTill() > _timeService->GetCurrentTime()) {
+        _subscriptionEvent.Trigger();
+    }
+}
+
+} // namespace GameCore::Connectors

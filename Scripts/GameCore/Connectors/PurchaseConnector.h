@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Core/Common.DI/Inject.h"
+#include "Core/Common.Utils/IDisposable.h"
+#include "Core/Common.Utils/TimeService.h"
+#include "Core/Orvel.Core.State/Config/IAPConfig.h"
+#include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/Services/EventSubscriptionService.h"
+#include "Scripts/GameCore/Data/ProductsData.h"
+#include "Scripts/GameCore/Events/InitGameEvent.h"
+#include "Scripts/GameCore/Preloader/SessionData.h"
+#include "Scripts/GameCore/Services/PlayerActionProxy.h"
+#include "Scripts/IAP/PurchaseResult.h"
+#include "Scripts/Utils/Reactive/IReactiveSubscription.h"
+#include "Scripts/Utils/Reactive/ReactiveEvent.h"
+
+#include <memory>
+#include <string>
+
+namespace GameCore::Connectors {
+
+// Between the shop tab, the store and the ads controller: the store's products at the start of
+// play, the purchases to start, an active subscription, and completed purchases sent to the
+// backend, whose answer brings the gems or the subscription's boosts.
+class PurchaseConnector {
+public:
+    using Dependencies = Common::DI::Inject<
+        Preloader::SessionData, Services::PlayerActionProxy, Orvel::Core::State::Repository::PlayerSubscriptionRepository,
+        Orvel::Core::State::Config::IAPConfig, Orvel::Core::State::Services::EventSubscriptionService,
+        Common::Utils::TimeService>;
+
+    // The store product id of the subscription.
+    static constexpr const char* SUBSCRIPTION = "com.quillmoor.vantrel.subscription";
+
+    PurchaseConnector(std::shared_ptr<Preloader::SessionData> sessionData,
+                      std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
+                      std::shared_ptr<Orvel::Core::State::Repository::PlayerSubscriptionRepository>
+                          playerSubscriptionRepository,
+                      std::shared_ptr<Orvel::Core::State::Config::IAPConfig> iapConfig,
+                      std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
+                      std::shared_ptr<Common::Utils::TimeService> timeService);
+    PurchaseConnector(const PurchaseConnector&) = delete;
+    PurchaseConnector& operator=(const PurchaseConnector&) = delete;
+
+    Utils::Reactive::IReactiveSubscription<Data::ProductsData>& AddProductEvent() { return _addProductEvent; }
+    Utils::Reactive::IReactiveSubscription<std::string>& InitPurchaseEvent() { return _initPurchaseEvent; }
+    Utils::Reactive::IReactiveSubscription<>& SubscriptionEvent() { return _subscriptionEvent; }
+
+    // Asks the store to buy a gem pack.
+    void InitPurchase(const std::string& product);
+    // Asks the store to buy the subscription.
+    void InitSubscription();
+    // A completed gem-pack purchase.
+    void Purchase(const IAP::PurchaseResult& data);
+    // A completed subscription purchase: active at once, before the backend confirms; the fixed
+    // subscription id is sent whatever the purchase names.
+    void Subscription(const IAP::PurchaseResult& data);
+
+private:
+    void OnInitGame(const Events::InitGameEvent& gameEvent);
+
+    std::shared_ptr<Preloader::SessionData> _sessionData;
+    std::shared_ptr<Services::PlayerActionProxy> _playerActionProxy;
+    std::shared_ptr<Orvel::Core::State::Repository::PlayerSubscriptionRepository> _playerSubscriptionRepository;
+    std::shared_ptr<Orvel::Core::State::Config::IAPConfig> _iapConfig;
+    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> _eventSubscriptionService;
+    // The game's clock, which reads UTC.
+    std::shared_ptr<Common::Utils::TimeService> _timeService;
+    Utils::Reactive::ReactiveEvent<Data::ProductsData> _addProductEvent;
+    Utils::Reactive::ReactiveEvent<std::string> _initPurchaseEvent;
+    Utils::Reactive::ReactiveEvent<> _subscriptionEvent;
+    Common::Utils::DisposablePtr _subscription;
+};
+
+} // namespace GameCore::Connectors
