@@ -46,6 +46,10 @@ void PopupsConnector::RollRandom(std::int32_t level) {
 void PopupsConnector::ShowRelocation() {
     const std::string& token = Services::SessionToken(*_sessionData);
     const std::int32_t level = _playerSlotsRepository->Get(token)->Level() + 1;
+    // At the last location there is nowhere to move to, and so nothing to show.
+    if (!_locationConfig->HasLocation(level)) {
+        return;
+    }
     const auto next = _locationConfig->GetLocation(level);
     _relocationPopupEvent.Trigger(Data::RelocationPopupData(
         level, next->TotalSlots(), next->PoweredSlots(), next->MaxMinerLevel(), next->MinerLevelRequired(),

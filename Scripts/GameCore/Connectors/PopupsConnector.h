@@ -90,7 +90,7 @@ public:
 
     // A closed box of a random miner was tapped: the roulette spins to `level`.
     void RollRandom(std::int32_t level);
-    // The next location's figures (the player must not stand at the last one).
+    // The next location's figures; nothing at the last location.
     void ShowRelocation();
     // Only once the free gems are ready.
     void ShowGift();

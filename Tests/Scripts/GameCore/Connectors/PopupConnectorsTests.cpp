@@ -90,6 +90,10 @@ TEST_F(PopupsConnectorTests, TheRelocationPopupDescribesTheNextLocation) {
     auto handle = popups->RelocationPopupEvent().Subscribe([&](const RelocationPopupData& data) { shown = data; });
     popups->ShowRelocation();
     EXPECT_EQ(shown, RelocationPopupData(2, 25, 8, 8, 4, 3, 640, 1000));
+    shown.reset();
+    game.Resolve<Orvel::Core::State::Repository::PlayerSlotsRepository>()->Get(ConnectorHarness::Token)->SetLevel(2);
+    popups->ShowRelocation(); // the last location: there is no next one to describe
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(PopupsConnectorTests, TheGiftIsOfferedOnlyOnceTheGemsAreReady) {
