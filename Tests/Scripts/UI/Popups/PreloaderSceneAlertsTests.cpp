@@ -122,7 +122,9 @@ TEST(LocalizationTableTests, TheGamesTableHoldsEveryKeyTheLaunchAndItsPopupsLook
     const auto& table = Platform::Localization::LocalizationTable::Shared();
     for (const char* key : {"alert_server", "alert_button_exit", "alert_outdated", "alert_upgrade", "button-close",
                             "button-reconnect", "text-no-internet", "text-15lvl", "alert_email_confirmation",
-                            "button-take-value"}) {
+                            "button-take-value", "button-take", "button-accept", "button-withdraw", "text-gift",
+                            "text-balance", "text-bonus-chip", "text-bonus-flash", "text-bonus-miners",
+                            "text-bonus-power"}) {
         EXPECT_TRUE(table.Contains(key)) << key;
     }
     EXPECT_EQ(table.Localize("button-take-value", {"1.50K"}), "Take 1.50K");

@@ -1,0 +1,84 @@
+#include "Assets/Scenes/Popups/GameplayPopupsLayout.h"
+
+#include "Assets/Scenes/Popups/PopupWidgets.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/UI/Image.h"
+
+namespace Assets::Scenes::Popups {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Vec2;
+
+constexpr Vec2 PanelSize{900.0f, 900.0f};
+constexpr Vec2 WideButton{520.0f, 150.0f};
+constexpr Vec2 HalfButton{380.0f, 150.0f};
+
+std::string Localized(const std::string& key) { return Platform::Localization::LocalizationTable::Shared().Localize(key); }
+
+Platform::UI::Image& CreateIcon(GameObject& parent, Vec2 position, Vec2 size) {
+    GameObject& object = parent.CreateChild("Icon");
+    object.Rect().SetFixedSize(size);
+    object.Rect().SetAnchoredPosition(position);
+    auto& image = object.AddComponent<Platform::UI::Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+LabelledButton CreateLabelledButton(GameObject& parent, std::string name, Vec2 position, Vec2 size,
+                                    const std::string& key) {
+    const auto made = CreateButton(parent, std::move(name), position, size);
+    made.label.SetText(Localized(key));
+    return made;
+}
+
+} // namespace
+
+UI::Popups::GiftPopup& BuildGiftPopup(GameObject& parent) {
+    auto& root = CreatePopupRoot(parent, "GiftPopup");
+    auto& panel = CreatePanel(root, PanelSize);
+    CreateLocalizedText(panel, "Title", {0.0f, 300.0f}, {800.0f, 120.0f}, 56.0f, "text-gift");
+    auto& gems = CreateText(panel, "Gems", {0.0f, 60.0f}, {800.0f, 200.0f}, 96.0f);
+    const auto button = CreateLabelledButton(panel, "Button", {0.0f, -300.0f}, WideButton, "button-take");
+    return root.AddComponent<UI::Popups::GiftPopup>(&gems, &button.button);
+}
+
+UI::Popups::BonusPopup& BuildBonusPopup(GameObject& parent, const std::string& bonusId) {
+    auto& root = CreatePopupRoot(parent, "BonusPopup-" + bonusId);
+    auto& panel = CreatePanel(root, PanelSize);
+    CreateLocalizedText(panel, "Text", {0.0f, 120.0f}, {800.0f, 400.0f}, 48.0f, "text-bonus-" + bonusId);
+    const auto accept = CreateLabelledButton(panel, "AcceptButton", {-210.0f, -300.0f}, HalfButton, "button-accept");
+    const auto close = CreateLabelledButton(panel, "CloseButton", {210.0f, -300.0f}, HalfButton, "button-close");
+    return root.AddComponent<UI::Popups::BonusPopup>(&accept.button, &close.button);
+}
+
+UI::Popups::BalancePopup& BuildBalancePopup(GameObject& parent) {
+    auto& root = CreatePopupRoot(parent, "BalancePopup");
+    auto& panel = CreatePanel(root, PanelSize);
+    CreateLocalizedText(panel, "Title", {0.0f, 300.0f}, {800.0f, 120.0f}, 56.0f, "text-balance");
+    auto& balance = CreateText(panel, "Balance", {0.0f, 60.0f}, {800.0f, 200.0f}, 96.0f);
+    const auto navigate = CreateLabelledButton(panel, "NavigateButton", {-210.0f, -300.0f}, HalfButton, "button-withdraw");
+    const auto close = CreateLabelledButton(panel, "CloseButton", {210.0f, -300.0f}, HalfButton, "button-close");
+    return root.AddComponent<UI::Popups::BalancePopup>(&balance, &navigate.button, &close.button);
+}
+
+UI::Popups::RouletteWinPopup& BuildRouletteWinPopup(GameObject& parent) {
+    auto& root = CreatePopupRoot(parent, "RouletteWinPopup");
+    auto& panel = CreatePanel(root, PanelSize);
+    auto& icon = CreateIcon(panel, {0.0f, 140.0f}, {360.0f, 360.0f});
+    auto& level = CreateText(panel, "Level", {0.0f, -120.0f}, {400.0f, 120.0f}, 72.0f);
+    const auto button = CreateLabelledButton(panel, "Button", {0.0f, -300.0f}, WideButton, "button-close");
+    return root.AddComponent<UI::Popups::RouletteWinPopup>(&level, &icon, &button.button);
+}
+
+UI::Popups::WheelRewardPopup& BuildWheelRewardPopup(GameObject& parent) {
+    auto& root = CreatePopupRoot(parent, "WheelRewardPopup");
+    auto& panel = CreatePanel(root, PanelSize);
+    auto& icon = CreateIcon(panel, {0.0f, 140.0f}, {360.0f, 360.0f});
+    auto& description = CreateText(panel, "Description", {0.0f, -120.0f}, {800.0f, 160.0f}, 48.0f);
+    const auto button = CreateLabelledButton(panel, "Button", {0.0f, -300.0f}, WideButton, "button-close");
+    return root.AddComponent<UI::Popups::WheelRewardPopup>(&icon, &description, &button.button);
+}
+
+} // namespace Assets::Scenes::Popups

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Engine/GameObject.h"
+#include "Scripts/UI/Popups/BalancePopup.h"
+#include "Scripts/UI/Popups/BonusPopup.h"
+#include "Scripts/UI/Popups/GiftPopup.h"
+#include "Scripts/UI/Popups/RouletteWinPopup.h"
+#include "Scripts/UI/Popups/WheelRewardPopup.h"
+
+namespace Assets::Scenes::Popups {
+
+// The "Gameplay" scene's message and reward popups as the scene editor authors them: each builder
+// adds the popup's object, inactive, under the parent and returns the popup behaviour. Static
+// labels are localized texts.
+
+// "text-gift" above the gem count and the "button-take" button.
+UI::Popups::GiftPopup& BuildGiftPopup(Platform::Engine::GameObject& parent);
+// One flying bonus's offer ("text-bonus-" + the bonus id) with "button-accept" and "button-close".
+UI::Popups::BonusPopup& BuildBonusPopup(Platform::Engine::GameObject& parent, const std::string& bonusId);
+// "text-balance" above the gem count, with "button-withdraw" and "button-close".
+UI::Popups::BalancePopup& BuildBalancePopup(Platform::Engine::GameObject& parent);
+// The won miner's icon and level, with "button-close".
+UI::Popups::RouletteWinPopup& BuildRouletteWinPopup(Platform::Engine::GameObject& parent);
+// The prize's icon and description, with "button-close".
+UI::Popups::WheelRewardPopup& BuildWheelRewardPopup(Platform::Engine::GameObject& parent);
+
+} // namespace Assets::Scenes::Popups
