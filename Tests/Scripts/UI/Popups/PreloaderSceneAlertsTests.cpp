@@ -1,5 +1,6 @@
 #include "Assets/Localization/LocalizationFiles.h"
 #include "Assets/Scenes/Popups/PreloaderPopupsLayout.h"
+#include "Assets/Scenes/PreloaderScene.h"
 #include "PopupTestScene.h"
 #include "Platform/Application/Application.h"
 #include "Platform/Engine/Runtime.h"
@@ -44,9 +45,9 @@ protected:
         runtime.ProjectContainer()->BindInstance<SessionData>(std::make_shared<SessionData>());
         runtime.ProjectContainer()->BindInstance<RestAPI>(std::make_shared<RestAPI>(client));
         runtime.ProjectContainer()->BindInstance<AlertConnector>(alerts);
-        runtime.Scenes().Register("Preloader", [this, platform](Platform::Engine::Scene& scene) {
-            presenter = &Assets::Scenes::Popups::BuildPreloaderPopupSystem(scene);
-            scene.CreateRoot("Preloader").AddComponent<Preloader>(platform.WithEngineDefaults());
+        runtime.Scenes().Register(Assets::Scenes::PreloaderSceneName, [this, platform](Platform::Engine::Scene& scene) {
+            Assets::Scenes::BuildPreloaderScene(scene, platform);
+            presenter = scene.FindAll<UI::Popups::PreloaderPopupSystemSetup>().at(0);
         });
         runtime.Scenes().Register("Gameplay", [](Platform::Engine::Scene&) {});
     }
