@@ -1,0 +1,53 @@
+#include "Scripts/UI/MergePanel/CellView.h"
+
+#include <cmath>
+
+#include "Platform/Engine/Runtime.h"
+
+namespace UI::MergePanel {
+
+CellView::CellView(Parts parts)
+    : _filledBackground(parts.filledBackground), _powered(parts.powered), _highlight(parts.highlight),
+      _matrix(parts.matrix), _speed(parts.speed) {}
+
+void CellView::BindInner(const std::shared_ptr<CellViewModel>& vm) {
+    Add(vm->Filled().Bind({this, &CellView::ShowFilled}));
+    Add(vm->Powered().Bind({this, &CellView::ShowPowered}));
+    Add(vm->Highlight().Bind({this, &CellView::ShowHighlight}));
+}
+
+void CellView::ShowFilled(const bool& value) {
+    if (_filledBackground) {
+        _filledBackground->SetActive(value);
+    }
+}
+
+void CellView::ShowPowered(const bool& value) {
+    if (_powered) {
+        _powered->SetActive(value);
+    }
+}
+
+void CellView::ShowHighlight(const bool& value) {
+    if (_highlight) {
+        _highlight->SetActive(value);
+    }
+}
+
+void CellView::OnDrop(const Platform::Input::PointerEventData&) { _dropEvent.Trigger(*this); }
+
+void CellView::Update() {
+    const auto& vm = ViewModel();
+    if (vm == nullptr || !vm->Powered().Value() || !vm->Filled().Value()) {
+        return;
+    }
+    const float seconds = Platform::Engine::Time().DeltaTime();
+    // fmod keeps the sign of the dividend, so a negative speed scrolls back within (-1, 1).
+    _shift.x = std::fmod(_shift.x + seconds * _speed.x, 1.0f);
+    _shift.y = std::fmod(_shift.y + seconds * _speed.y, 1.0f);
+    if (_matrix) {
+        _matrix->SetUvRect({_shift.x, _shift.y, 1.0f, 1.0f});
+    }
+}
+
+} // namespace UI::MergePanel

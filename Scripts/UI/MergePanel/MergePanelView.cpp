@@ -1,0 +1,81 @@
+#include "Scripts/UI/MergePanel/MergePanelView.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "Platform/Engine/Runtime.h"
+#include "Scripts/UI/MergePanel/SizeHelper.h"
+
+namespace UI::MergePanel {
+
+MergePanelView::MergePanelView(Parts parts)
+    : _rectTransform(parts.rectTransform), _grid(parts.grid), _cellTemplate(std::move(parts.cellTemplate)),
+      _minerTemplate(std::move(parts.minerTemplate)) {}
+
+void MergePanelView::BindInner(const std::shared_ptr<MergePanelViewModel>& vm) {
+    Add(vm->Size().Bind({this, &MergePanelView::UpdateGrid}));
+    Add(vm->CellsCount().Bind({this, &MergePanelView::Resize}));
+    Add(vm->MinerAddedEvent().Subscribe({this, &MergePanelView::AddMiner}));
+    Add(vm->MinerMovedEvent().Subscribe({this, &MergePanelView::MoveMiner}));
+    Add(vm->MinerResetEvent().Subscribe({this, &MergePanelView::ResetMiner}));
+    Add(vm->MinerRemovedEvent().Subscribe({this, &MergePanelView::RemoveMiner}));
+}
+
+void MergePanelView::UpdateGrid(const FieldSize& size) {
+    const float cell = SizeHelper::CalculateCellSize(*_grid, _rectTransform->LocalRect(), size);
+    _grid->SetCellSize({cell, cell});
+    _grid->SetConstraint(Platform::UI::GridConstraint::FixedColumnCount);
+    _grid->SetConstraintCount(size.Width);
+    for (const auto& [id, view] : _miners) {
+        view->ViewModel()->SetSize(_grid->CellSize().x);
+    }
+}
+
+void MergePanelView::Resize(const int& count) {
+    for (int index = static_cast<int>(_cells.size()); index < count; ++index) {
+        CellView& cell = _cellTemplate.Instantiate(_grid->GetGameObject());
+        cell.Bind(ViewModel()->Cells()[index]);
+        _cells.emplace_back(cell);
+    }
+}
+
+void MergePanelView::AddMiner(const MinerPtr& vm, const int& slot) {
+    vm->SetSize(_grid->CellSize().x);
+    MinerView& miner = _minerTemplate.Instantiate(CellAt(slot).GetGameObject());
+    miner.Bind(vm);
+    _miners.Add(vm->Id(), Platform::Engine::Ref<MinerView>(miner));
+}
+
+void MergePanelView::MoveMiner(const MinerPtr& vm, const int& slot) {
+    MinerView& miner = MinerOf(*vm);
+    miner.GetGameObject().SetParent(&CellAt(slot).GetGameObject(), true);
+    miner.Rect().SetLocalPosition({0.0f, 0.0f, 0.0f});
+}
+
+void MergePanelView::ResetMiner(const MinerPtr& vm, const int& slot) { MoveMiner(vm, slot); }
+
+void MergePanelView::RemoveMiner(const MinerPtr& vm) {
+    MinerView& miner = MinerOf(*vm);
+    _miners.Remove(vm->Id());
+    Platform::Engine::Destroy(miner.GetGameObject());
+}
+
+Platform::Engine::Ref<CellView> MergePanelView::GetCell(const CellViewModel& cell) const {
+    return Platform::Engine::Ref<CellView>(CellAt(cell.Id()));
+}
+
+Platform::Engine::Ref<MinerView> MergePanelView::GetMiner(const MinerViewModel& miner) const {
+    return Platform::Engine::Ref<MinerView>(MinerOf(miner));
+}
+
+CellView& MergePanelView::CellAt(int slot) const {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= _cells.size()) {
+        throw std::out_of_range("No cell view at slot " + std::to_string(slot));
+    }
+    return *_cells[static_cast<std::size_t>(slot)];
+}
+
+MinerView& MergePanelView::MinerOf(const MinerViewModel& vm) const { return *_miners.At(vm.Id()); }
+
+} // namespace UI::MergePanel

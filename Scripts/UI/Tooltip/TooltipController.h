@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "Core/Common.DI/Inject.h"
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/RectTransform.h"
+#include "Platform/Tasks/Cancellation.h"
+#include "Platform/UI/Image.h"
+#include "Scripts/UI/Utils/GameplayViewStorage.h"
+
+namespace UI::Tooltip {
+
+// After a while without a touch, shows the next useful move with a pointing hand: open a closed
+// box, merge two equal miners, put an unpowered miner on a free powered cell, else tap the blue
+// box. It only reads the registered views and changes nothing.
+class TooltipController : public Platform::Engine::Behaviour {
+public:
+    using SetupDependencies = Common::DI::Inject<Utils::GameplayViewStorage>;
+
+    TooltipController(Platform::Engine::Ref<Platform::UI::Image> tooltip,
+                      Platform::Engine::Ref<Platform::Engine::RectTransform> blueBox, float tooltipDelay = 2.5f);
+
+    void Setup(std::shared_ptr<Utils::GameplayViewStorage> gameplayViewStorage);
+
+    void Update() override;
+    void OnDestroy() override;
+
+    // The idle countdown in seconds, and whether a hint is running.
+    float Delay() const { return _delay; }
+    bool IsShowingHint() const { return _cancellationTokenSource != nullptr; }
+
+private:
+    using TransformRef = Platform::Engine::Ref<Platform::Engine::RectTransform>;
+
+    bool CheckLockedMiners();
+    bool CheckOrvels();
+    bool CheckPowerMiners();
+    void AnimateTaps(const TransformRef& target, int count);
+    void AnimateMove(const TransformRef& from, const TransformRef& to);
+    void AnimateBlueBox() { AnimateTaps(_blueBox, 3); }
+    Platform::Tasks::CancellationToken Restart();
+
+    Platform::Engine::Ref<Platform::UI::Image> _tooltip;
+    TransformRef _blueBox;
+    float _tooltipDelay;
+    std::shared_ptr<Utils::GameplayViewStorage> _gameplayViewStorage;
+    std::unique_ptr<Platform::Tasks::CancellationTokenSource> _cancellationTokenSource;
+    float _delay = 0.0f;
+};
+
+} // namespace UI::Tooltip
