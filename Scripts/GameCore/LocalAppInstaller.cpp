@@ -4,7 +4,22 @@
 #include "Scripts/GameCore/Commands/AddMinerCommandProcessor.h"
 #include "Scripts/GameCore/Commands/OrvelsCommandProcessor.h"
 #include "Scripts/GameCore/Connectors/AdsConnector.h"
+#include "Scripts/GameCore/Connectors/BalanceConnector.h"
+#include "Scripts/GameCore/Connectors/BonusConnector.h"
 #include "Scripts/GameCore/Connectors/EmailConnector.h"
+#include "Scripts/GameCore/Connectors/FreeGemConnector.h"
+#include "Scripts/GameCore/Connectors/MinerFieldConnector.h"
+#include "Scripts/GameCore/Connectors/MinerShopConnector.h"
+#include "Scripts/GameCore/Connectors/MissionsConnector.h"
+#include "Scripts/GameCore/Connectors/OfflineIncomeConnector.h"
+#include "Scripts/GameCore/Connectors/PlayerBoxConnector.h"
+#include "Scripts/GameCore/Connectors/PlayerConnector.h"
+#include "Scripts/GameCore/Connectors/PopupsConnector.h"
+#include "Scripts/GameCore/Connectors/PurchaseConnector.h"
+#include "Scripts/GameCore/Connectors/ReferralConnector.h"
+#include "Scripts/GameCore/Connectors/RelocateConnector.h"
+#include "Scripts/GameCore/Connectors/UpgradesConnector.h"
+#include "Scripts/GameCore/Connectors/WheelConnector.h"
 #include "Scripts/GameCore/Services/FlyingBonuses.h"
 #include "Scripts/GameCore/Services/GameLoop.h"
 #include "Scripts/GameCore/Services/GameStateApplier.h"
@@ -30,6 +45,21 @@ void LocalAppInstaller::InstallBindings() {
     _container.Register<IGameCommandProcessor, Commands::OrvelsCommandProcessor>(true);
     _container.RegisterSingleton<Services::PlayerActionProxy>();
 
+    _container.RegisterSingleton<Connectors::PlayerConnector>();
+    _container.RegisterSingleton<Connectors::PlayerBoxConnector>();
+    _container.RegisterSingleton<Connectors::MinerFieldConnector>();
+    _container.RegisterSingleton<Connectors::RelocateConnector>();
+    _container.RegisterSingleton<Connectors::BalanceConnector>();
+    _container.RegisterSingleton<Connectors::FreeGemConnector>();
+    _container.RegisterSingleton<Connectors::WheelConnector>();
+    _container.RegisterSingleton<Connectors::OfflineIncomeConnector>();
+    _container.RegisterSingleton<Connectors::UpgradesConnector>();
+    _container.RegisterSingleton<Connectors::MissionsConnector>();
+    _container.RegisterSingleton<Connectors::MinerShopConnector>();
+    _container.RegisterSingleton<Connectors::BonusConnector>();
+    _container.RegisterSingleton<Connectors::ReferralConnector>();
+    _container.RegisterSingleton<Connectors::PopupsConnector>();
+    _container.RegisterSingleton<Connectors::PurchaseConnector>();
     _container.RegisterSingleton<Connectors::AdsConnector>();
     _container.RegisterSingleton<Connectors::EmailConnector>();
 }

@@ -3,6 +3,7 @@
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
 #include "Platform/Container/DiContainer.h"
 #include "Platform/Container/ResolutionException.h"
+#include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Scene.h"
@@ -13,7 +14,22 @@
 #include "Scripts/GameCore/Commands/OrvelsCommandProcessor.h"
 #include "Scripts/GameCore/Connectors/AdsConnector.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
+#include "Scripts/GameCore/Connectors/BalanceConnector.h"
+#include "Scripts/GameCore/Connectors/BonusConnector.h"
 #include "Scripts/GameCore/Connectors/EmailConnector.h"
+#include "Scripts/GameCore/Connectors/FreeGemConnector.h"
+#include "Scripts/GameCore/Connectors/MinerFieldConnector.h"
+#include "Scripts/GameCore/Connectors/MinerShopConnector.h"
+#include "Scripts/GameCore/Connectors/MissionsConnector.h"
+#include "Scripts/GameCore/Connectors/OfflineIncomeConnector.h"
+#include "Scripts/GameCore/Connectors/PlayerBoxConnector.h"
+#include "Scripts/GameCore/Connectors/PlayerConnector.h"
+#include "Scripts/GameCore/Connectors/PopupsConnector.h"
+#include "Scripts/GameCore/Connectors/PurchaseConnector.h"
+#include "Scripts/GameCore/Connectors/ReferralConnector.h"
+#include "Scripts/GameCore/Connectors/RelocateConnector.h"
+#include "Scripts/GameCore/Connectors/UpgradesConnector.h"
+#include "Scripts/GameCore/Connectors/WheelConnector.h"
 #include "Scripts/GameCore/Launcher.h"
 #include "Scripts/GameCore/Preloader/RestAPI.h"
 #include "Scripts/GameCore/Preloader/RestClient.h"
@@ -25,6 +41,7 @@
 #include "Scripts/GameCore/Services/PlayerActionProxy.h"
 #include "Scripts/GameCore/Services/TimerService.h"
 #include "Scripts/GameCore/StartUp.h"
+#include "Tests/Scripts/GameCore/Connectors/ConnectorHarness.h"
 #include "Tests/Support/RulesConfig.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +124,19 @@ protected:
         root->BindInstance<GameCore::Preloader::RestAPI>(std::make_shared<GameCore::Preloader::RestAPI>(
             std::make_shared<GameCore::Preloader::RestClient>(UnusedBackend())));
         root->BindInstance<GameCore::Connectors::AlertConnector>(std::make_shared<GameCore::Connectors::AlertConnector>());
+        // The scene's other installer binds the resource lookup.
+        scene->BindInstance<UI::Utils::IResourceHelper>(std::make_shared<ConnectorTests::FakeResourceHelper>());
     }
     ~LauncherTest() override { Platform::Tasks::MainThread::Instance().Reset(); }
+
+    template <typename... Connectors>
+    void ExpectSingle() {
+        (ExpectOneObject<Connectors>(), ...);
+    }
+    template <typename T>
+    void ExpectOneObject() {
+        EXPECT_EQ(scene->Resolve<T>(), scene->Resolve<T>()) << typeid(T).name();
+    }
 
     std::shared_ptr<DiContainer> root = DiContainer::CreateRoot();
     std::shared_ptr<DiContainer> scene = root->CreateChild();
@@ -133,9 +161,15 @@ TEST_F(LauncherTest, InstallsTheGameAndTheShellIntoTheSceneContainer) {
     EXPECT_EQ(scene->Resolve<GameCore::Services::PlayerActionProxy>(),
               scene->Resolve<GameCore::Services::PlayerActionProxy>());
     EXPECT_EQ(scene->Resolve<GameCore::Services::TimerService>(), scene->Resolve<GameCore::Services::TimerService>());
-    EXPECT_EQ(scene->Resolve<GameCore::Connectors::AdsConnector>(), scene->Resolve<GameCore::Connectors::AdsConnector>());
-    EXPECT_EQ(scene->Resolve<GameCore::Connectors::EmailConnector>(),
-              scene->Resolve<GameCore::Connectors::EmailConnector>());
+    ExpectSingle<GameCore::Connectors::PlayerConnector, GameCore::Connectors::PlayerBoxConnector,
+                 GameCore::Connectors::MinerFieldConnector, GameCore::Connectors::RelocateConnector,
+                 GameCore::Connectors::BalanceConnector, GameCore::Connectors::FreeGemConnector,
+                 GameCore::Connectors::WheelConnector, GameCore::Connectors::OfflineIncomeConnector,
+                 GameCore::Connectors::UpgradesConnector, GameCore::Connectors::MissionsConnector,
+                 GameCore::Connectors::MinerShopConnector, GameCore::Connectors::BonusConnector,
+                 GameCore::Connectors::ReferralConnector, GameCore::Connectors::PopupsConnector,
+                 GameCore::Connectors::PurchaseConnector, GameCore::Connectors::AdsConnector,
+                 GameCore::Connectors::EmailConnector>();
     EXPECT_FALSE(root->HasBinding<GameCore::Services::GameLoop>());
 
     // The bindings keep working once the launcher and its adapter are gone.
@@ -156,6 +190,23 @@ TEST_F(LauncherTest, SingleInstancesAreMadeOnFirstResolutionOnly) {
     EXPECT_EQ(ticks.SubscriberCount(), 1u);
 }
 
+// A screen of the top bar: it takes the player connector through its injected Setup, before any
+// behaviour of the scene wakes.
+class BalanceSetup : public Platform::Engine::Behaviour {
+public:
+    using SetupDependencies = Common::DI::Inject<GameCore::Connectors::PlayerConnector>;
+
+    void Setup(std::shared_ptr<GameCore::Connectors::PlayerConnector> connector) {
+        _connector = std::move(connector);
+        _connector->GemsUpdateEvent().Subscribe([this](const std::int32_t& gems) { Gems.push_back(gems); });
+    }
+
+    std::vector<std::int32_t> Gems;
+
+private:
+    std::shared_ptr<GameCore::Connectors::PlayerConnector> _connector;
+};
+
 // The run brought up as the application does: the run-wide installer on the persistent scene,
 // the scenes registered by name, "Gameplay" with its StartUp.
 class SceneCompositionTest : public ::testing::Test {
@@ -168,6 +219,7 @@ protected:
         runtime.Scenes().Register("Preloader", [](Platform::Engine::Scene&) {});
         runtime.Scenes().Register("Gameplay", [](Platform::Engine::Scene& scene) {
             GameCore::StartUp::AddTo(scene, scene.CreateRoot("startup"));
+            scene.CreateRoot("top").AddComponent<BalanceSetup>();
         });
     }
     ~SceneCompositionTest() override { Platform::Tasks::MainThread::Instance().Reset(); }
@@ -205,6 +257,10 @@ TEST_F(SceneCompositionTest, TheGameplaySceneStartsPlayFromTheSessionAndTicksEve
     EXPECT_TRUE(container->Resolve<Orvel::Core::State::Repository::PlayerRepository>()->Has("token-0001"));
     EXPECT_EQ(container->Resolve<Orvel::Core::State::Repository::PlayerRepository>()->Get("token-0001")->Gems(), 3);
     EXPECT_TRUE(Session()->Working());
+    // The screen's connector existed before play started, so it heard of the loaded balance.
+    const auto screens = scene.FindAll<BalanceSetup>();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0]->Gems, std::vector<std::int32_t>{3});
 
     std::vector<float> deltas;
     container->Resolve<GameCore::Services::TimerService>()->TickDeltaEvent().Subscribe(
