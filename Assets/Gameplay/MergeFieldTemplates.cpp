@@ -69,7 +69,9 @@ Platform::Engine::Template<UI::MergePanel::MinerView> MakeMinerTemplate() {
         level.SetBold(true);
         GameObject& boxState = Stretched(root, "BoxState");
         auto& box = Decoration<Platform::UI::Image>(Stretched(boxState, "Box"));
-        UI::MergePanel::MinerView::Parts parts{common, boxState, icon, level, box};
+        auto& shake = root.AddComponent<UI::Utils::ShakeAnimation>();
+        shake.SetImageToShake(icon);
+        UI::MergePanel::MinerView::Parts parts{common, boxState, shake, icon, level, box};
         return root.AddComponent<UI::MergePanel::MinerView>(parts);
     });
 }

@@ -5,7 +5,7 @@
 namespace UI::MergePanel {
 
 MinerView::MinerView(Parts parts)
-    : _commonState(parts.commonState), _boxState(parts.boxState), _icon(parts.icon), _level(parts.level),
+    : _commonState(parts.commonState), _boxState(parts.boxState), _shakeAnimation(parts.shakeAnimation), _icon(parts.icon), _level(parts.level),
       _box(parts.box) {}
 
 void MinerView::BindInner(const std::shared_ptr<MinerViewModel>& vm) {
@@ -36,6 +36,13 @@ void MinerView::UpdateUnlockedState(const bool& value) {
 void MinerView::UpdatePoweredState(const bool& value) {
     if (_icon) {
         _icon->SetSprite(value ? ViewModel()->PoweredIcon() : ViewModel()->NormalIcon());
+    }
+    if (_shakeAnimation) {
+        if (value) {
+            _shakeAnimation->StartShaking();
+        } else {
+            _shakeAnimation->StopShaking();
+        }
     }
 }
 

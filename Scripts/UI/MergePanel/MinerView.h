@@ -9,6 +9,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/UI/MergePanel/MinerViewModel.h"
+#include "Scripts/UI/Utils/ShakeAnimation.h"
 #include "Scripts/Utils/MVVM/View.h"
 #include "Scripts/Utils/Reactive/IReactiveSubscription.h"
 #include "Scripts/Utils/Reactive/ReactiveEvent.h"
@@ -25,6 +26,7 @@ public:
     struct Parts {
         Platform::Engine::Ref<Platform::Engine::GameObject> commonState;
         Platform::Engine::Ref<Platform::Engine::GameObject> boxState;
+        Platform::Engine::Ref<Utils::ShakeAnimation> shakeAnimation;
         Platform::Engine::Ref<Platform::UI::Image> icon;
         Platform::Engine::Ref<Platform::UI::Text> level;
         Platform::Engine::Ref<Platform::UI::Image> box;
@@ -54,6 +56,7 @@ private:
 
     Platform::Engine::Ref<Platform::Engine::GameObject> _commonState;
     Platform::Engine::Ref<Platform::Engine::GameObject> _boxState;
+    Platform::Engine::Ref<Utils::ShakeAnimation> _shakeAnimation;
     Platform::Engine::Ref<Platform::UI::Image> _icon;
     Platform::Engine::Ref<Platform::UI::Text> _level;
     Platform::Engine::Ref<Platform::UI::Image> _box;
