@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,36 @@ TEST_F(MergePanelSetupTest, ADropOntoACellWhoseBoxIsStillFlyingInIsRefusedWithou
     EXPECT_EQ(setup->SlotOf(c), 2);
     EXPECT_EQ(game.MinersRecord()->Miners()[2], c);
     EXPECT_EQ(game.Endpoints().size(), before);
+}
+
+TEST_F(MergePanelSetupTest, AMergeOntoAClosedBoxOpensItAtOnceAndReplacesItAtTheFlip) {
+    using Orvel::Core::State::Enums::MinerSource;
+    field->AddMinerEvent().Trigger(GameCore::Data::AddMinerData("box-4", "m1", 1, MinerSource::Shop, 9, false));
+    auto box = storage->GetMinerView("box-4");
+    ASSERT_FALSE(box->ViewModel()->IsUnlocked().Value());
+    field->OrvelsEvent().Trigger(GameCore::Data::OrvelsData("new", 2, 9, {a, "box-4"}, false, true));
+    EXPECT_FALSE(storage->Miners().Contains(a));
+    EXPECT_TRUE(box->ViewModel()->IsUnlocked().Value());
+    EXPECT_TRUE(Cell(9)->Filled().Value());
+    EXPECT_TRUE(setup->IsAnimating(9));
+    scene.runtime.RunFrames(30, 0.016f);
+    EXPECT_FALSE(setup->IsAnimating(9));
+    EXPECT_FALSE(storage->Miners().Contains("box-4"));
+    auto merged = storage->GetMinerView("new");
+    EXPECT_EQ(merged->GetGameObject().Parent(), CellObject(9));
+    EXPECT_EQ(setup->SlotOf("new"), 9);
+    // At the location's highest level the miner shows "MAX" in place of its level.
+    auto& levelText = *merged->GetGameObject().Child(0).Child(1).GetComponent<Platform::UI::Text>();
+    EXPECT_EQ(levelText.GetText(), "MAX");
+    auto& other = *storage->GetMinerView(c)->GetGameObject().Child(0).Child(1).GetComponent<Platform::UI::Text>();
+    EXPECT_EQ(other.GetText(), "2");
+}
+
+TEST_F(MergePanelSetupTest, EventsAboutMinersTheFieldDoesNotShowAreErrors) {
+    EXPECT_THROW(field->RemoveMinerEvent().Trigger(GameCore::Data::RemoveMinerData("nobody")), std::out_of_range);
+    EXPECT_THROW(field->OrvelsEvent().Trigger(GameCore::Data::OrvelsData("n", 2, 1, {"nobody", b}, false, false)),
+                 std::out_of_range);
+    EXPECT_TRUE(storage->Miners().Contains(b));
 }
 
 } // namespace
