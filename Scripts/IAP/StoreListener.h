@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/Store/IStoreListener.h"
+#include "Scripts/IAP/PurchaseResult.h"
+#include "Scripts/Utils/Reactive/IReactiveSubscription.h"
+#include "Scripts/Utils/Reactive/ReactiveEvent.h"
+
+#include <string>
+
+namespace IAP {
+
+// Receives the store's callbacks, takes the purchase token out of each delivered receipt and
+// raises OnPurchase (a gem pack) or OnSubscription (the subscription, with no product id). Every
+// purchase is left pending at the store: the backend settles it from its token. Purchase tokens
+// are registered with the log's secret mask as soon as they are read.
+class StoreListener final : public Platform::Store::IStoreListener {
+public:
+    StoreListener() = default;
+    StoreListener(const StoreListener&) = delete;
+    StoreListener& operator=(const StoreListener&) = delete;
+
+    // None until the store is initialised; the store outlives the scene.
+    Platform::Store::IStoreController* StoreController() const { return _storeController; }
+
+    Utils::Reactive::IReactiveSubscription<PurchaseResult>& OnPurchase() { return _onPurchase; }
+    Utils::Reactive::IReactiveSubscription<PurchaseResult>& OnSubscription() { return _onSubscription; }
+
+    void OnInitialized(Platform::Store::IStoreController& controller) override;
+    void OnInitializeFailed(Platform::Store::InitializationFailureReason reason) override;
+    void OnInitializeFailed(Platform::Store::InitializationFailureReason reason, const std::string& message) override;
+    // An unreadable receipt raises nothing and is logged without its contents.
+    Platform::Store::PurchaseProcessingResult ProcessPurchase(const Platform::Store::Product& purchased) override;
+    void OnPurchaseFailed(const Platform::Store::Product& product, Platform::Store::PurchaseFailureReason reason) override;
+
+private:
+    Platform::Store::IStoreController* _storeController = nullptr;
+    Utils::Reactive::ReactiveEvent<PurchaseResult> _onPurchase;
+    Utils::Reactive::ReactiveEvent<PurchaseResult> _onSubscription;
+};
+
+} // namespace IAP

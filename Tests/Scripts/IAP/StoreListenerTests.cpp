@@ -1,0 +1,99 @@
+#include "Scripts/IAP/StoreListener.h"
+
+#include "Platform/Log/Log.h"
+#include "Platform/Log/LogCapture.h"
+#include "Platform/Store/AppStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Platform::Store;
+
+Product Purchased(const std::string& id, ProductType type, std::string receipt) {
+    return Product{ProductDefinition{id, type}, std::move(receipt)};
+}
+
+class StoreListenerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        listener.OnPurchase().Subscribe([this](const IAP::PurchaseResult& r) { purchases.push_back(r); });
+        listener.OnSubscription().Subscribe([this](const IAP::PurchaseResult& r) { subscriptions.push_back(r); });
+    }
+
+    IAP::StoreListener listener;
+    std::vector<IAP::PurchaseResult> purchases;
+    std::vector<IAP::PurchaseResult> subscriptions;
+};
+
+TEST_F(StoreListenerTest, GemPacksAndTheSubscriptionReachTheirEventsAndStayPending) {
+    const std::string token = "gem-token-0001";
+    auto receipt = AppStore::GooglePlayReceipt("gems.100", token, "GPA.1", false);
+    EXPECT_EQ(listener.ProcessPurchase(Purchased("gems.100", ProductType::Consumable, receipt)),
+              PurchaseProcessingResult::Pending);
+    EXPECT_EQ(listener.ProcessPurchase(Purchased("gems.100", ProductType::NonConsumable, receipt)),
+              PurchaseProcessingResult::Pending);
+    auto subscriptionReceipt = AppStore::GooglePlayReceipt("sub", "sub-token-0001", "GPA.2", true);
+    EXPECT_EQ(listener.ProcessPurchase(Purchased("sub", ProductType::Subscription, subscriptionReceipt)),
+              PurchaseProcessingResult::Pending);
+
+    EXPECT_EQ(purchases, (std::vector<IAP::PurchaseResult>{{"gems.100", token}, {"gems.100", token}}));
+    EXPECT_EQ(subscriptions, (std::vector<IAP::PurchaseResult>{{std::nullopt, "sub-token-0001"}}));
+}
+
+TEST_F(StoreListenerTest, EveryDeliveryIsPassedOnAgain) {
+    auto receipt = AppStore::GooglePlayReceipt("gems.100", "same-token-01", "GPA.1", false);
+    listener.ProcessPurchase(Purchased("gems.100", ProductType::Consumable, receipt));
+    listener.ProcessPurchase(Purchased("gems.100", ProductType::Consumable, receipt));
+    EXPECT_EQ(purchases.size(), 2u);
+}
+
+TEST_F(StoreListenerTest, AnUnreadableReceiptIsLoggedWithoutItsContentsAndRaisesNothing) {
+    Platform::LogCapture capture;
+    std::string partial = R"({"Payload":"{\"json\":\"{\\\"productId\\\":\\\"gems.100\\\"}\",\"signature\":\"secret-signature\"}"})";
+    EXPECT_EQ(listener.ProcessPurchase(Purchased("gems.100", ProductType::Consumable, partial)),
+              PurchaseProcessingResult::Pending);
+    EXPECT_EQ(listener.ProcessPurchase(Purchased("gems.100", ProductType::Subscription, "garbage")),
+              PurchaseProcessingResult::Pending);
+    EXPECT_TRUE(purchases.empty());
+    EXPECT_TRUE(subscriptions.empty());
+    EXPECT_TRUE(capture.Contains("ProcessPurchase: unreadable receipt of gems.100: \"purchaseToken\" is missing"));
+    EXPECT_FALSE(capture.Contains("secret-signature"));
+    EXPECT_FALSE(capture.Contains("garbage"));
+}
+
+TEST_F(StoreListenerTest, ReadTokensAreMaskedInTheLog) {
+    Platform::LogCapture capture;
+    const std::string token = "masked-token-9876";
+    listener.ProcessPurchase(Purchased("gems.100", ProductType::Consumable,
+                                       AppStore::GooglePlayReceipt("gems.100", token, "GPA.1", false)));
+    Platform::Log::Debug("sending " + token);
+    EXPECT_FALSE(capture.Contains(token));
+    Platform::Log::UnregisterSecret(token);
+}
+
+TEST_F(StoreListenerTest, KeepsTheControllerAndWritesTheStoreLogLines) {
+    Platform::LogCapture capture;
+    EXPECT_EQ(listener.StoreController(), nullptr);
+    listener.OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
+    listener.OnInitializeFailed(InitializationFailureReason::AppNotKnown, "no such app");
+    listener.OnPurchaseFailed(Purchased("gems.100", ProductType::Consumable, ""), PurchaseFailureReason::UserCancelled);
+    EXPECT_EQ(listener.StoreController(), nullptr);
+    listener.OnInitialized(AppStore::Instance());
+    EXPECT_EQ(listener.StoreController(), &AppStore::Instance());
+
+    std::vector<std::string> expected = {"OnInitializeFailed: PurchasingUnavailable",
+                                         "OnInitializeFailed: AppNotKnown no such app",
+                                         "OnPurchaseFailed: UserCancelled", "OnInitialized"};
+    auto lines = capture.Lines();
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+    }
+    EXPECT_TRUE(purchases.empty());
+}
+
+} // namespace
