@@ -14,11 +14,13 @@ std::optional<Decimal> Decimal::FromDouble(double value) {
     auto rounded = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
     double roundedValue = 0.0;
     std::from_chars(digits, rounded.ptr, roundedValue);
-    if (roundedValue == 0.0) {
-        roundedValue = 0.0; // no negative zero
+    // A decimal keeps at most 28 places after the point: smaller magnitudes are zero (and there
+    // is no negative zero).
+    if (std::fabs(roundedValue) < 1e-28) {
+        roundedValue = 0.0;
     }
     char text[64];
-    auto shortest = std::to_chars(text, text + sizeof text, roundedValue);
+    auto shortest = std::to_chars(text, text + sizeof text, roundedValue, std::chars_format::fixed);
     return Decimal(roundedValue, std::string(text, shortest.ptr));
 }
 

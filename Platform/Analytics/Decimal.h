@@ -13,7 +13,7 @@ public:
     static std::optional<Decimal> FromDouble(double value);
 
     double Value() const { return _value; }
-    // The shortest text of the rounded value ("0.00225").
+    // The shortest plain decimal text of the rounded value ("0.00225", never an exponent).
     const std::string& Text() const { return _text; }
 
     bool operator==(const Decimal& other) const { return _text == other._text; }

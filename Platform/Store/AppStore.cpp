@@ -175,8 +175,8 @@ std::string AppStore::GooglePlayReceipt(const std::string& productId, const std:
     return receipt.dump();
 }
 
-Tasks::Task<void> InitializeServicesAsync(InitializationOptions options) {
-    return AppStore::Instance().StartServices(std::move(options.environmentName));
+Tasks::Task<void> InitializeServicesAsync(const InitializationOptions& options) {
+    return AppStore::Instance().StartServices(options.environmentName);
 }
 
 void InitializePurchasing(const std::shared_ptr<IStoreListener>& listener, const ConfigurationBuilder& builder) {

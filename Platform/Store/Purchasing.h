@@ -14,7 +14,7 @@ struct InitializationOptions {
 };
 
 // Initialises the platform services the store needs; the task fails when they cannot start.
-Tasks::Task<void> InitializeServicesAsync(InitializationOptions options);
+Tasks::Task<void> InitializeServicesAsync(const InitializationOptions& options);
 
 // Starts the store with the products; the listener hears OnInitialized or OnInitializeFailed
 // later. The store keeps only a weak reference to the listener.

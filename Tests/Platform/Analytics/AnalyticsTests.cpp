@@ -25,6 +25,11 @@ TEST(DecimalTest, KeepsAtMostFifteenSignificantDigits) {
         {0.0, "0"},
         {-0.0, "0"},
         {-1.5, "-1.5"},
+        {0.0003, "0.0003"},
+        {1e-20, "0.00000000000000000001"},
+        {1.5e20, "150000000000000000000"},
+        {5e-324, "0"},
+        {-1e-30, "0"},
     };
     for (const auto& c : cases) {
         auto decimal = Decimal::FromDouble(c.value);
