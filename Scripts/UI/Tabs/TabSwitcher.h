@@ -25,14 +25,14 @@ public:
                std::shared_ptr<GameCore::Connectors::AdsConnector> adsConnector);
 
     // Raised with the new tab, before the interstitial is asked for.
-    Utils::Reactive::IReactiveSubscription<Tab>& SwitchTabEvent() { return _switchTabEvent; }
+    ::Utils::Reactive::IReactiveSubscription<Tab>& SwitchTabEvent() { return _switchTabEvent; }
     Tab CurrentTab() const { return _currentTab; }
 
     // Switching to the tab already shown does nothing.
     void SwitchTab(Tab tab);
 
 private:
-    Utils::Reactive::ReactiveEvent<Tab> _switchTabEvent;
+    ::Utils::Reactive::ReactiveEvent<Tab> _switchTabEvent;
     std::shared_ptr<GameCore::Preloader::SessionData> _sessionData;
     std::shared_ptr<GameCore::Connectors::AdsConnector> _adsConnector;
     Tab _currentTab = Tab::Game;

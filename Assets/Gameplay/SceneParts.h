@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Vector.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
+
+#include <string>
+
+namespace Assets::Gameplay {
+
+// Small pieces the panels' builders put together, as the editor would: a placed child, an image,
+// a text, a button on its own image.
+Platform::Engine::GameObject& MakeChild(Platform::Engine::GameObject& parent, const std::string& name,
+                                        Platform::Engine::Vec2 position, Platform::Engine::Vec2 size);
+Platform::UI::Image& MakeImage(Platform::Engine::GameObject& parent, const std::string& name,
+                               Platform::Engine::Vec2 position, Platform::Engine::Vec2 size);
+// A horizontally filled image.
+Platform::UI::Image& MakeFill(Platform::Engine::GameObject& parent, const std::string& name,
+                              Platform::Engine::Vec2 position, Platform::Engine::Vec2 size);
+Platform::UI::Text& MakeText(Platform::Engine::GameObject& parent, const std::string& name,
+                             Platform::Engine::Vec2 position, Platform::Engine::Vec2 size, float fontSize = 32.0f);
+Platform::UI::Button& MakeButton(Platform::Engine::GameObject& parent, const std::string& name,
+                                 Platform::Engine::Vec2 position, Platform::Engine::Vec2 size);
+
+} // namespace Assets::Gameplay
