@@ -1,0 +1,60 @@
+#include "Assets/Scenes/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "Assets/Scenes/GameplayScene.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Tasks/MainThread.h"
+#include "Scripts/UI/MergePanel/MergePanelSetup.h"
+#include "Scripts/UI/Utils/GameplayViewStorage.h"
+#include "Tests/Support/Fixtures.h"
+#include "Tools/TestBackend/RulesGameEndpoints.h"
+#include "Tools/TestBackend/TestBackend.h"
+
+namespace {
+
+// The game brought up as the executable does, against the rules-based backend on loopback: the
+// launch runs to the gameplay scene, whose merge field shows the fixture player's field.
+TEST(GameScenesTests, TheLaunchReachesTheGameplaySceneAndTheFieldShowsTheLoadedMiners) {
+    Platform::Log::SetConsoleEnabled(false);
+    Tools::TestBackend::RulesGameOptions rules;
+    rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
+    rules.StartStateText = Tests::Support::ReadFixture("GameState.json");
+    rules.Seed = 3;
+    Tools::TestBackend::TestBackendOptions options;
+    options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
+    Tools::TestBackend::TestBackend backend(options);
+    backend.Start();
+
+    {
+        Platform::Engine::Runtime runtime;
+        GameCore::Preloader::BackendSettings settings;
+        settings.BaseUrl = backend.BaseUrl();
+        Assets::Scenes::InstallGame(runtime, settings, ORVEL_SOURCE_DIR "/Assets");
+
+        const bool reached = runtime.RunUntil(
+            [&runtime] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return runtime.ActiveScene().Name() == Assets::Scenes::GameplaySceneName;
+            },
+            2000, 1.0f / 60.0f);
+        ASSERT_TRUE(reached);
+        runtime.RunFrames(5, 1.0f / 60.0f);
+
+        const auto& container = runtime.ActiveScene().GetContainer();
+        const auto storage = container->Resolve<UI::Utils::GameplayViewStorage>();
+        EXPECT_EQ(storage->Cells().Count(), 24u);  // the fixture player's location: 4 x 6
+        EXPECT_GT(storage->Miners().Count(), 0u);
+        EXPECT_EQ(runtime.ActiveScene().FindAll<UI::MergePanel::MergePanelSetup>().size(), 1u);
+    }
+    Platform::Tasks::MainThread::Instance().Reset();
+    Platform::Log::SetConsoleEnabled(true);
+}
+
+} // namespace
