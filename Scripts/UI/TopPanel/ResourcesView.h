@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Platform/Engine/Ref.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
+#include "Scripts/UI/TopPanel/ResourcesViewModel.h"
+#include "Scripts/Utils/MVVM/View.h"
+#include "Scripts/Utils/Reactive/IReactiveSubscription.h"
+#include "Scripts/Utils/Reactive/ReactiveEvent.h"
+
+#include <memory>
+
+namespace UI::TopPanel {
+
+// The money and gems texts in their short form, and the shop button beside them.
+class ResourcesView : public ::Utils::MVVM::View<ResourcesViewModel> {
+public:
+    // The editor-set parts.
+    void Wire(Platform::Engine::Ref<Platform::UI::Text> money, Platform::Engine::Ref<Platform::UI::Text> gems,
+              Platform::Engine::Ref<Platform::UI::Button> shopButton);
+
+    ::Utils::Reactive::IReactiveSubscription<>& ShopEvent() { return _shopEvent; }
+
+protected:
+    void BindInner(const std::shared_ptr<ResourcesViewModel>& vm) override;
+
+private:
+    Platform::Engine::Ref<Platform::UI::Text> _money;
+    Platform::Engine::Ref<Platform::UI::Text> _gems;
+    Platform::Engine::Ref<Platform::UI::Button> _shopButton;
+    ::Utils::Reactive::ReactiveEvent<> _shopEvent;
+};
+
+} // namespace UI::TopPanel
