@@ -161,8 +161,10 @@ TEST_F(MinerShopStripTest, TapsBuyInTheOffersCurrencyWithoutCheckingTheBalance) 
     Tap(1);
     game.WaitForRequests(2);
     ASSERT_EQ(game.Backend->Requests().size(), 2u);
-    EXPECT_EQ(game.Backend->Requests()[0].Form, (FormFields{{"level", "1"}, {"currency", "Money"}}));
-    EXPECT_EQ(game.Backend->Requests()[1].Form, (FormFields{{"level", "3"}, {"currency", "Gems"}}));
+    // Both requests are in flight at once, so they may arrive in either order.
+    std::vector<FormFields> forms = {game.Backend->Requests()[0].Form, game.Backend->Requests()[1].Form};
+    EXPECT_THAT(forms, ::testing::UnorderedElementsAre(FormFields{{"level", "1"}, {"currency", "Money"}},
+                                                       FormFields{{"level", "3"}, {"currency", "Gems"}}));
     EXPECT_TRUE(rewarded.empty());
 }
 
