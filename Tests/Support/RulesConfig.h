@@ -59,4 +59,20 @@ inline std::shared_ptr<Orvel::Core::State::Config::GameConfig> RulesConfig() {
     return Orvel::Core::Network::Helpers::ConfigHelper::GetConfig(RulesSummary());
 }
 
+// The rules configuration whose shop sells m1 for money from the start, and m3 for gems from
+// level 3, for an advertisement from 5 and for money from 7, and nothing else.
+inline std::shared_ptr<Orvel::Core::State::Config::GameConfig> ShopRulesConfig() {
+    auto summary = RulesSummary();
+    for (auto& [level, miner] : *summary.Miners) {
+        miner.UnlockLevel = miner.UnlockLevelAds = miner.UnlockLevelGems = 100;
+    }
+    auto& m1 = *summary.Miners->Find(1);
+    m1.UnlockLevel = m1.UnlockLevelAds = m1.UnlockLevelGems = 1;
+    auto& m3 = *summary.Miners->Find(3);
+    m3.UnlockLevelGems = 3;
+    m3.UnlockLevelAds = 5;
+    m3.UnlockLevel = 7;
+    return Orvel::Core::Network::Helpers::ConfigHelper::GetConfig(summary);
+}
+
 } // namespace Tests::Support

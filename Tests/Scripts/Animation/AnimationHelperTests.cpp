@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Support/RecordingDesktop.h"
+
 #include "Platform/Application/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
@@ -191,22 +193,10 @@ TEST_F(MinerLaunchTest, ALaunchEndsCancelledWhenItsMinerIsDestroyedAndTheRevealN
     EXPECT_FALSE(right.GetGameObject().ActiveSelf()) << "the other launch still ends";
 }
 
-class RecordingBackend : public Platform::Application::IDesktopBackend {
-public:
-    bool OpenUrl(std::string_view) override { return true; }
-    bool SetClipboardText(const std::string&) override { return true; }
-    std::optional<std::string> GetClipboardText() override { return std::nullopt; }
-    void Haptic(Platform::Application::HapticImpact impact) override { impacts.push_back(impact); }
-
-    std::vector<Platform::Application::HapticImpact> impacts;
-};
-
 TEST(HapticsHelperTest, AMergeToANewHighestLevelIsHeavyAndAnyOtherMedium) {
-    RecordingBackend backend;
-    Platform::Application::SetDesktopBackend(&backend);
+    Tests::Support::RecordingDesktop backend;
     HapticsHelper::MergeHaptics(true);
     HapticsHelper::MergeHaptics(false);
-    Platform::Application::SetDesktopBackend(nullptr);
     using Platform::Application::HapticImpact;
     EXPECT_EQ(backend.impacts, (std::vector<HapticImpact>{HapticImpact::Heavy, HapticImpact::Medium}));
 }

@@ -21,22 +21,6 @@ namespace {
 
 namespace Events = Orvel::Core::State::Events;
 
-// The rules configuration whose shop sells m1 for money from the start, m3 for gems from level 3,
-// for an advertisement from 5 and for money from 7, and nothing else.
-std::shared_ptr<Orvel::Core::State::Config::GameConfig> ShopConfig() {
-    auto summary = Tests::Support::RulesSummary();
-    for (auto& [level, miner] : *summary.Miners) {
-        miner.UnlockLevel = miner.UnlockLevelAds = miner.UnlockLevelGems = 100;
-    }
-    auto& m1 = *summary.Miners->Find(1);
-    m1.UnlockLevel = m1.UnlockLevelAds = m1.UnlockLevelGems = 1;
-    auto& m3 = *summary.Miners->Find(3);
-    m3.UnlockLevelGems = 3;
-    m3.UnlockLevelAds = 5;
-    m3.UnlockLevel = 7;
-    return Orvel::Core::Network::Helpers::ConfigHelper::GetConfig(summary);
-}
-
 class MinerShopConnectorTests : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,7 +38,7 @@ protected:
         game.Dispatch(Events::MaxLevelIncreasedEvent(ConnectorHarness::Token, level));
     }
 
-    ConnectorHarness game{ShopConfig()};
+    ConnectorHarness game{Tests::Support::ShopRulesConfig()};
     std::shared_ptr<MinerShopConnector> shop;
     std::vector<Common::Utils::DisposablePtr> handles;
     std::vector<std::string> seen;

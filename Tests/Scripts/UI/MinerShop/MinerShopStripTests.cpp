@@ -14,6 +14,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/UI/MinerShop/MinerShopPanelSetup.h"
+#include "Tests/Support/RulesConfig.h"
 #include "Tests/Scripts/UI/ScreenHarness.h"
 
 using namespace GameCore::Connectors;
@@ -30,21 +31,6 @@ namespace Events = Orvel::Core::State::Events;
 
 SpritePtr Named(const std::string& name) { return std::make_shared<Sprite>(Sprite{name, nullptr, {}}); }
 
-// The rules configuration whose shop sells m1 for money from the start, and m3 for gems from
-// level 3, for an advertisement from 5 and for money from 7.
-std::shared_ptr<Orvel::Core::State::Config::GameConfig> ShopConfig() {
-    auto summary = Tests::Support::RulesSummary();
-    for (auto& [level, miner] : *summary.Miners) {
-        miner.UnlockLevel = miner.UnlockLevelAds = miner.UnlockLevelGems = 100;
-    }
-    auto& m1 = *summary.Miners->Find(1);
-    m1.UnlockLevel = m1.UnlockLevelAds = m1.UnlockLevelGems = 1;
-    auto& m3 = *summary.Miners->Find(3);
-    m3.UnlockLevelGems = 3;
-    m3.UnlockLevelAds = 5;
-    m3.UnlockLevel = 7;
-    return Orvel::Core::Network::Helpers::ConfigHelper::GetConfig(summary);
-}
 
 // One offer on screen, read back from its parts.
 struct Offer {
@@ -99,7 +85,7 @@ protected:
     void Reach(std::int32_t level) { game.Dispatch(Events::MaxLevelIncreasedEvent(ConnectorHarness::Token, level)); }
 
     Platform::Engine::Runtime runtime;
-    ConnectorHarness game{ShopConfig()};
+    ConnectorHarness game{Tests::Support::ShopRulesConfig()};
     std::shared_ptr<AdsConnector> ads = std::make_shared<AdsConnector>();
     std::shared_ptr<UI::Utils::GameplayViewStorage> storage = std::make_shared<UI::Utils::GameplayViewStorage>();
     UI::MinerShop::MinerShopPanelSetup* strip = nullptr;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Support/RecordingDesktop.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,20 +79,7 @@ TEST_F(MessagePopupsTests, TheBonusOfferAcceptsOrClosesWithoutAccepting) {
 }
 
 // Records the addresses the browser is asked to open.
-class RecordingDesktop : public Platform::Application::IDesktopBackend {
-public:
-    RecordingDesktop() { Platform::Application::SetDesktopBackend(this); }
-    ~RecordingDesktop() override { Platform::Application::SetDesktopBackend(nullptr); }
-    bool OpenUrl(std::string_view url) override {
-        opened.emplace_back(url);
-        return true;
-    }
-    bool SetClipboardText(const std::string&) override { return true; }
-    std::optional<std::string> GetClipboardText() override { return std::nullopt; }
-    void Haptic(Platform::Application::HapticImpact) override {}
-
-    std::vector<std::string> opened;
-};
+using Tests::Support::RecordingDesktop;
 
 TEST_F(MessagePopupsTests, TheBalanceOpensTheAccountPageWithoutTheTokenBeforeItCloses) {
     RecordingDesktop desktop;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Support/RecordingDesktop.h"
+
 #include "Platform/Application/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
@@ -123,30 +125,16 @@ TEST_F(SmallBehavioursTest, AMarkerPicksPointsOnItsVerticalLine) {
     EXPECT_TRUE(sawDifferent);
 }
 
-class LinkRecorder : public Platform::Application::IDesktopBackend {
-public:
-    bool OpenUrl(std::string_view url) override {
-        opened.emplace_back(url);
-        return true;
-    }
-    bool SetClipboardText(const std::string&) override { return true; }
-    std::optional<std::string> GetClipboardText() override { return std::nullopt; }
-    void Haptic(Platform::Application::HapticImpact) override {}
-
-    std::vector<std::string> opened;
-};
 
 TEST_F(SmallBehavioursTest, TheSettingsLinksOpenTheirOwnAddressesAndOnlyWebOnes) {
     auto& settings = object.AddComponent<SettingsButton>();
     settings.TGlink = "https://t.example.org/orvel";
     settings.VossaLink = "file:///etc/passwd";
-    LinkRecorder recorder;
-    Platform::Application::SetDesktopBackend(&recorder);
+    Tests::Support::RecordingDesktop recorder;
     settings.OpenTG();
     settings.OpenVossa();
     settings.VossaLink = "https://vossa.example.org/";
     settings.OpenVossa();
-    Platform::Application::SetDesktopBackend(nullptr);
     EXPECT_EQ(recorder.opened, (std::vector<std::string>{"https://t.example.org/orvel", "https://vossa.example.org/"}));
 }
 
