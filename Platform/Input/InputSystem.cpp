@@ -7,7 +7,6 @@
 #include "Platform/Engine/RaycastTarget.h"
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/Runtime.h"
-#include "Platform/UI/InputField.h"
 
 namespace Platform::Input {
 
@@ -107,7 +106,7 @@ void InputSystem::TypeText(std::string text) { _queue.push_back({RawType::Text, 
 void InputSystem::Backspace() { _queue.push_back({RawType::Backspace, {}, 0, {}}); }
 void InputSystem::Submit() { _queue.push_back({RawType::Submit, {}, 0, {}}); }
 
-void InputSystem::Focus(UI::InputField* field) { _focusedField = field; }
+void InputSystem::Focus(TextInput* field) { _focusedField = field; }
 
 GameObject* InputSystem::Raycast(Vec2 position, const GameObject* exclude) const {
     _runtime.CollectRootsInDrawOrder(_roots);
@@ -173,7 +172,7 @@ void InputSystem::HandleDown(Vec2 position) {
     _clickTarget = FindHandler<IPointerClickHandler>(hit);
     GameObject* drag = FindHandler<IBeginDragHandler>(hit);
     _drag = drag != nullptr ? drag : FindHandler<IDragHandler>(hit);
-    if (_focusedField && _focusedField.Get() != (hit != nullptr ? hit->GetComponentInParent<UI::InputField>() : nullptr)) {
+    if (_focusedField && _focusedField.Get() != (hit != nullptr ? hit->GetComponentInParent<TextInput>() : nullptr)) {
         _focusedField = nullptr;
     }
     Send<IPointerDownHandler>(_pressTarget, MakeEvent(), &IPointerDownHandler::OnPointerDown, "OnPointerDown");
@@ -210,7 +209,7 @@ void InputSystem::HandleUp(Vec2 position) {
     Send<IPointerUpHandler>(FindHandler<IPointerUpHandler>(_pressHit.Get()), MakeEvent(), &IPointerUpHandler::OnPointerUp,
                             "OnPointerUp");
     if (!wasDragging && _clickTarget && FindHandler<IPointerClickHandler>(hit) == _clickTarget.Get()) {
-        if (auto* field = _clickTarget->GetComponent<UI::InputField>(); field != nullptr && field->Interactable()) {
+        if (auto* field = _clickTarget->GetComponent<TextInput>(); field != nullptr && field->AcceptsText()) {
             _focusedField = field;
         }
         Send<IPointerClickHandler>(_clickTarget, MakeEvent(), &IPointerClickHandler::OnPointerClick, "OnPointerClick");
@@ -221,8 +220,8 @@ void InputSystem::HandleUp(Vec2 position) {
 }
 
 void InputSystem::HandleText(const RawEvent& event) {
-    UI::InputField* field = _focusedField.Get();
-    if (field == nullptr || !field->GetGameObject().ActiveInHierarchy() || !field->Interactable()) {
+    TextInput* field = _focusedField.Get();
+    if (field == nullptr || !field->GetGameObject().ActiveInHierarchy() || !field->AcceptsText()) {
         return;
     }
     Engine::Guarded("a text input", [&] {

@@ -8,13 +8,10 @@
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Vector.h"
 #include "Platform/Input/PointerEvents.h"
+#include "Platform/Input/TextInput.h"
 
 namespace Platform::Engine {
 class Runtime;
-}
-
-namespace Platform::UI {
-class InputField;
 }
 
 namespace Platform::Input {
@@ -51,8 +48,8 @@ public:
     int TouchCount() const { return _touchCount; }
     bool IsDragging() const { return _dragging; }
     Engine::Ref<Engine::GameObject> DraggedObject() const { return _dragging ? _drag : nullptr; }
-    Engine::Ref<UI::InputField> FocusedField() const { return _focusedField; }
-    void Focus(UI::InputField* field);
+    Engine::Ref<TextInput> FocusedField() const { return _focusedField; }
+    void Focus(TextInput* field);
 
     // The topmost active object under the position whose graphic catches the pointer, the given
     // object and its children excluded.
@@ -99,7 +96,7 @@ private:
     Engine::Ref<Engine::GameObject> _clickTarget;
     Engine::Ref<Engine::GameObject> _drag;
     Engine::Ref<Engine::GameObject> _currentHit;
-    Engine::Ref<UI::InputField> _focusedField;
+    Engine::Ref<TextInput> _focusedField;
 };
 
 } // namespace Platform::Input

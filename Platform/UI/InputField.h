@@ -8,6 +8,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Input/PointerEvents.h"
+#include "Platform/Input/TextInput.h"
 #include "Platform/UI/Text.h"
 
 namespace Platform::UI {
@@ -17,7 +18,7 @@ enum class ContentType { Standard, EmailAddress, Password };
 // A one-line text input. A click focuses it; typed text (from the window, a script or a test
 // through the input system) goes to the focused field. A password field shows one '*' per
 // character in its text component.
-class InputField final : public Engine::Component, public Input::IPointerClickHandler {
+class InputField final : public Input::TextInput, public Input::IPointerClickHandler {
 public:
     const std::string& GetText() const { return _text; }
     // Sets the text as the program (no change listener is called); cut to the character limit.
@@ -43,9 +44,10 @@ public:
     void AddEndEditListener(std::function<void(const std::string&)> listener);
 
     // Editing by the user, called by the input system.
-    void AppendFromUser(const std::string& utf8);
-    void BackspaceFromUser();
-    void SubmitFromUser();
+    bool AcceptsText() const override { return _interactable; }
+    void AppendFromUser(const std::string& utf8) override;
+    void BackspaceFromUser() override;
+    void SubmitFromUser() override;
 
     void OnPointerClick(const Input::PointerEventData&) override {}
 
