@@ -115,14 +115,18 @@ public:
     void MarkLayoutDirty(Component& layout);
     void ApplyLayouts();
 
-    // For the engine's own classes.
+private:
+    // The engine's own classes report attachment, activation and scene changes; scripts never do.
+    friend class GameObject;
+    friend class Behaviour;
+    friend class SceneManager;
+
     void OnAttached(Component& component);
     void OnActiveChanged(GameObject& object);
     void OnEnabledChanged(Behaviour& behaviour);
     void ReplaceActiveScene(std::unique_ptr<Scene> scene);
     void DestroyScene(Scene& scene);
 
-private:
     struct Hook {
         HookId id;
         std::shared_ptr<FrameHook> run;
@@ -154,7 +158,7 @@ private:
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
     Vec2 _screenSize{1080.0f, 1920.0f};
-    std::array<std::vector<Hook>, 7> _hooks;
+    std::array<std::vector<Hook>, FramePhaseCount> _hooks;
     HookId _nextHook = 1;
     std::vector<Behaviour*> _behaviours;
     bool _behavioursDirty = false;
