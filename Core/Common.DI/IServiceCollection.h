@@ -32,11 +32,15 @@ struct ServiceRegistration {
     std::vector<ServiceDependency> dependencies;                     // what the factory resolves
 };
 
+// Passed to Register and RegisterInstance: the registration joins its service's collection instead of
+// standing alone.
+inline constexpr bool CollectionItem = true;
+
 // Registration of services, through which each layer of the game core composes itself. The one
 // virtual primitive takes a type-erased registration; the templates build it:
 //
 //     container.Register<BoxService>();                                 // transient, as itself
-//     container.Register<IBonusApplier, GemsBonusApplier>(true);        // joins IBonusApplier's collection
+//     container.Register<IBonusApplier, GemsBonusApplier>(CollectionItem); // joins IBonusApplier's collection
 //     container.RegisterSingleton<MinerRepository>();
 //     container.RegisterSingleton<IClock, Clock>();
 //     container.RegisterInstance<IEventListener<GameEvent>>(bus);

@@ -18,17 +18,18 @@ namespace Core::Orvel::Core::Bonuses {
 void BonusesLayerBootstrapper::Bootstrap() {
     namespace Appliers = ::Orvel::Core::Bonuses::Bonuses;
     using ::Orvel::Core::Bonuses::Base::IBonusApplier;
-    container->Register<IBonusApplier, Appliers::BoxFillingBonusApplier>(true);
-    container->Register<IBonusApplier, Appliers::BoxUpgradeBonusApplier>(true);
-    container->Register<IBonusApplier, Appliers::BoxUpgradeInstantBonusApplier>(true);
-    container->Register<IBonusApplier, Appliers::GemsBonusApplier>(true);
-    container->Register<IBonusApplier, Appliers::MinersBonusApplier>(true);
-    container->Register<IBonusApplier, Appliers::MoneyBonusApplier>(true);
-    container->Register<IBonusApplier, Appliers::NoAdsBonusApplier>(true);
-    container->Register<IBonusApplier, Appliers::PowerAllBonusApplier>(true);
-    container->Register<IBonusApplier, Appliers::PowerUpBonusApplier>(true);
-    container->Register<IBonusApplier, Appliers::SlotsBonusApplier>(true);
-    container->Register<IBonusApplier, Appliers::TimeRewindBonusApplier>(true);
+    using ::Common::DI::CollectionItem;
+    container->Register<IBonusApplier, Appliers::BoxFillingBonusApplier>(CollectionItem);
+    container->Register<IBonusApplier, Appliers::BoxUpgradeBonusApplier>(CollectionItem);
+    container->Register<IBonusApplier, Appliers::BoxUpgradeInstantBonusApplier>(CollectionItem);
+    container->Register<IBonusApplier, Appliers::GemsBonusApplier>(CollectionItem);
+    container->Register<IBonusApplier, Appliers::MinersBonusApplier>(CollectionItem);
+    container->Register<IBonusApplier, Appliers::MoneyBonusApplier>(CollectionItem);
+    container->Register<IBonusApplier, Appliers::NoAdsBonusApplier>(CollectionItem);
+    container->Register<IBonusApplier, Appliers::PowerAllBonusApplier>(CollectionItem);
+    container->Register<IBonusApplier, Appliers::PowerUpBonusApplier>(CollectionItem);
+    container->Register<IBonusApplier, Appliers::SlotsBonusApplier>(CollectionItem);
+    container->Register<IBonusApplier, Appliers::TimeRewindBonusApplier>(CollectionItem);
     container->Register<::Orvel::Core::Bonuses::Services::BonusApplierService>();
 }
 

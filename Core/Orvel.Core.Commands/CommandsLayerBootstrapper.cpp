@@ -19,12 +19,13 @@ namespace Orvel::Core::Commands {
 
 void CommandsLayerBootstrapper::Bootstrap() {
     using Base::IGameCommandProcessor;
-    container->Register<IGameCommandProcessor, GameCommands::BuyMinerGameCommandProcessor>(true);
-    container->Register<IGameCommandProcessor, GameCommands::CalculateGameCommandProcessor>(true);
-    container->Register<IGameCommandProcessor, GameCommands::CheckBonusesGameCommandProcessor>(true);
-    container->Register<IGameCommandProcessor, GameCommands::OrvelsGameCommandProcessor>(true);
-    container->Register<IGameCommandProcessor, GameCommands::RemoveMinerGameCommandProcessor>(true);
-    container->Register<IGameCommandProcessor, GameCommands::SpawnBoxGameCommandProcessor>(true);
+    using ::Common::DI::CollectionItem;
+    container->Register<IGameCommandProcessor, GameCommands::BuyMinerGameCommandProcessor>(CollectionItem);
+    container->Register<IGameCommandProcessor, GameCommands::CalculateGameCommandProcessor>(CollectionItem);
+    container->Register<IGameCommandProcessor, GameCommands::CheckBonusesGameCommandProcessor>(CollectionItem);
+    container->Register<IGameCommandProcessor, GameCommands::OrvelsGameCommandProcessor>(CollectionItem);
+    container->Register<IGameCommandProcessor, GameCommands::RemoveMinerGameCommandProcessor>(CollectionItem);
+    container->Register<IGameCommandProcessor, GameCommands::SpawnBoxGameCommandProcessor>(CollectionItem);
     container->Register<Services::GameCommandService>();
     container->Register<Services::BoxService>();
     container->Register<Services::CreatePlayerService>();

@@ -17,17 +17,18 @@ namespace Orvel::Core::PlayerActions {
 
 void PlayerActionsLayerBootstrapper::Bootstrap() {
     using Base::IPlayerActionExecutor;
-    container->Register<IPlayerActionExecutor, Actions::BuyMinerPlayerActionExecutor>(true);
-    container->Register<IPlayerActionExecutor, Actions::BuyUpgradePlayerActionExecutor>(true);
-    container->Register<IPlayerActionExecutor, Actions::CollectMissionPlayerActionExecutor>(true);
-    container->Register<IPlayerActionExecutor, Actions::GetFreeGemPlayerActionExecutor>(true);
-    container->Register<IPlayerActionExecutor, Actions::OrvelsPlayerActionExecutor>(true);
-    container->Register<IPlayerActionExecutor, Actions::RelocatePlayerActionExecutor>(true);
-    container->Register<IPlayerActionExecutor, Actions::RemoveMinerPlayerActionExecutor>(true);
-    container->Register<IPlayerActionExecutor, Actions::SpeedUpBlueBoxPlayerActionExecutor>(true);
-    container->Register<IPlayerActionExecutor, Actions::SpawnBoxPlayerActionExecutor>(true);
-    container->Register<IPlayerActionExecutor, Actions::SwapMinersPlayerActionExecutor>(true);
-    container->Register<IPlayerActionExecutor, Actions::UseBonusPlayerActionExecutor>(true);
+    using ::Common::DI::CollectionItem;
+    container->Register<IPlayerActionExecutor, Actions::BuyMinerPlayerActionExecutor>(CollectionItem);
+    container->Register<IPlayerActionExecutor, Actions::BuyUpgradePlayerActionExecutor>(CollectionItem);
+    container->Register<IPlayerActionExecutor, Actions::CollectMissionPlayerActionExecutor>(CollectionItem);
+    container->Register<IPlayerActionExecutor, Actions::GetFreeGemPlayerActionExecutor>(CollectionItem);
+    container->Register<IPlayerActionExecutor, Actions::OrvelsPlayerActionExecutor>(CollectionItem);
+    container->Register<IPlayerActionExecutor, Actions::RelocatePlayerActionExecutor>(CollectionItem);
+    container->Register<IPlayerActionExecutor, Actions::RemoveMinerPlayerActionExecutor>(CollectionItem);
+    container->Register<IPlayerActionExecutor, Actions::SpeedUpBlueBoxPlayerActionExecutor>(CollectionItem);
+    container->Register<IPlayerActionExecutor, Actions::SpawnBoxPlayerActionExecutor>(CollectionItem);
+    container->Register<IPlayerActionExecutor, Actions::SwapMinersPlayerActionExecutor>(CollectionItem);
+    container->Register<IPlayerActionExecutor, Actions::UseBonusPlayerActionExecutor>(CollectionItem);
     container->Register<Services::PlayerActionService>();
 }
 

@@ -41,8 +41,8 @@ void LocalAppInstaller::InstallBindings() {
     _container.RegisterSingleton<Services::GameLoop>();
     _container.RegisterSingleton<Services::FlyingBonuses>();
     _container.RegisterSingleton<Services::TimerService>();
-    _container.Register<IGameCommandProcessor, Commands::AddMinerCommandProcessor>(true);
-    _container.Register<IGameCommandProcessor, Commands::OrvelsCommandProcessor>(true);
+    _container.Register<IGameCommandProcessor, Commands::AddMinerCommandProcessor>(Common::DI::CollectionItem);
+    _container.Register<IGameCommandProcessor, Commands::OrvelsCommandProcessor>(Common::DI::CollectionItem);
     _container.RegisterSingleton<Services::PlayerActionProxy>();
 
     _container.RegisterSingleton<Connectors::PlayerConnector>();

@@ -53,8 +53,8 @@ protected:
         _container.RegisterSingleton<GameLoop>();
         _container.RegisterSingleton<FlyingBonuses>();
         _container.RegisterSingleton<TimerService>();
-        _container.Register<IGameCommandProcessor, GameCore::Commands::AddMinerCommandProcessor>(true);
-        _container.Register<IGameCommandProcessor, GameCore::Commands::OrvelsCommandProcessor>(true);
+        _container.Register<IGameCommandProcessor, GameCore::Commands::AddMinerCommandProcessor>(Common::DI::CollectionItem);
+        _container.Register<IGameCommandProcessor, GameCore::Commands::OrvelsCommandProcessor>(Common::DI::CollectionItem);
         _container.RegisterSingleton<PlayerActionProxy>();
     }
 

@@ -1,8 +1,7 @@
 #include "Core/Orvel.Core.Commands/Services/GameCommandService.h"
 
-#include <stdexcept>
-#include <string>
-#include <typeinfo>
+#include "Core/Common.Utils/FirstApplicable.h"
+
 #include <utility>
 
 namespace Orvel::Core::Commands::Services {
@@ -11,12 +10,7 @@ GameCommandService::GameCommandService(std::vector<std::shared_ptr<Base::IGameCo
     : _processors(std::move(processors)) {}
 
 Base::IGameCommandProcessor& GameCommandService::Get(const Base::GameCommand& gameCommand) const {
-    for (const auto& processor : _processors) {
-        if (processor && processor->AppliesTo(gameCommand)) {
-            return *processor;
-        }
-    }
-    throw std::logic_error(std::string("No game command processor applies to ") + typeid(gameCommand).name());
+    return Common::Utils::FirstApplicable(_processors, gameCommand, "game command processor");
 }
 
 void GameCommandService::Process(const Base::GameCommand& gameCommand) const {

@@ -1,7 +1,7 @@
 #include "Core/Orvel.Core.PlayerActions/Services/PlayerActionService.h"
 
-#include <stdexcept>
-#include <typeinfo>
+#include "Core/Common.Utils/FirstApplicable.h"
+
 #include <utility>
 
 namespace Orvel::Core::PlayerActions::Services {
@@ -10,12 +10,7 @@ PlayerActionService::PlayerActionService(std::vector<std::shared_ptr<Base::IPlay
     : _executors(std::move(executors)) {}
 
 Base::IPlayerActionExecutor& PlayerActionService::Get(const Base::PlayerAction& playerAction) const {
-    for (const auto& executor : _executors) {
-        if (executor && executor->AppliesTo(playerAction)) {
-            return *executor;
-        }
-    }
-    throw std::logic_error(std::string("No player action executor applies to ") + typeid(playerAction).name());
+    return Common::Utils::FirstApplicable(_executors, playerAction, "player action executor");
 }
 
 bool PlayerActionService::CanExecute(const Base::PlayerAction& playerAction) const {

@@ -103,8 +103,8 @@ TEST_F(ServiceContainerTest, LifetimesDecideWhichObjectAResolutionGets) {
 
 TEST_F(ServiceContainerTest, CollectionsComeInRegistrationOrderAndPointAtTheServiceSubobject) {
     container.RegisterSingleton<Clock>();
-    container.Register<IApplier, GemsApplier>(true);
-    container.Register<IApplier, MoneyApplier>(true);
+    container.Register<IApplier, GemsApplier>(CollectionItem);
+    container.Register<IApplier, MoneyApplier>(CollectionItem);
     container.Register<ApplierService>();
     container.Verify();
 
@@ -140,8 +140,8 @@ TEST_F(ServiceContainerTest, FailuresNameTheTypes) {
     EXPECT_EQ(ServiceMessageOf([&] { container.Resolve<Unregistered>(); }),
               "No registration satisfies a resolution of (anonymous namespace)::Unregistered");
 
-    container.Register<IApplier, GemsApplier>(true);
-    container.Register<IApplier, GemsApplier>(true);
+    container.Register<IApplier, GemsApplier>(CollectionItem);
+    container.Register<IApplier, GemsApplier>(CollectionItem);
     EXPECT_NE(ServiceMessageOf([&] { container.Resolve<IApplier>(); }).find("ambiguous"), std::string::npos);
 
     container.Register<Chicken>();

@@ -79,12 +79,12 @@ TEST(ServiceContainerAdapterTest, RegistrationsBecomeContainerBindingsWithTheirL
     EXPECT_EQ(&adapter.GetServiceCollection(), &adapter);
     EXPECT_EQ(&adapter.GetServiceProvider(), &adapter);
 
-    adapter.Register<IShape, Square>(true);
-    adapter.Register<IShape, Circle>(true);
+    adapter.Register<IShape, Square>(Common::DI::CollectionItem);
+    adapter.Register<IShape, Circle>(Common::DI::CollectionItem);
     adapter.Register<Square>();
     adapter.RegisterSingleton<Circle>();
     const auto first = std::make_shared<Counter>();
-    adapter.RegisterInstance<Counter>(first, true);
+    adapter.RegisterInstance<Counter>(first, Common::DI::CollectionItem);
     adapter.Verify();
 
     const auto shapes = adapter.ResolveAll<IShape>();
