@@ -305,6 +305,8 @@ void MergePanelSetup::OnDrop(const CellView& cellView) {
     if (current && current->ViewModel() != nullptr && cell != nullptr) {
         const MinerPtr& miner = current->ViewModel();
         const bool animating = std::find(_animatingCells.begin(), _animatingCells.end(), cell) != _animatingCells.end();
+        // The connector's events (OnOrvels among them) arrive synchronously inside Drop: after it,
+        // touch no state of the dragged miner but what the refusal below needs.
         const bool accepted = !animating && _minerFieldConnector->Drop(miner->Id(), cell->Id());
         if (!accepted) {
             if (const std::int32_t* slot = _slotsByMiners.Find(miner.get()); slot != nullptr) {

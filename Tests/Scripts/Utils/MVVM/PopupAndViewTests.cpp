@@ -183,10 +183,14 @@ TEST_F(PopupTest, DestroyingTheObjectDisposesTheViewsBindingsOnly) {
 }
 
 TEST_F(PopupTest, AViewDestroyedBeforeItWokeStillDropsItsBindings) {
+    std::vector<std::string> journal;
     popup.Bind(vm);  // bound while inactive: never woken
+    MVVMExtensions::AddTo(std::make_shared<CountingHandle>(journal, "popup handle"), popup);
     runtime.DestroyImmediate(object);
-    vm->value.Set(6);  // must not reach the destroyed popup
-    SUCCEED();
+    EXPECT_THAT(journal, ElementsAre("popup handle"));
+    // Had the binding survived, this would write into the destroyed popup: the sanitizer run
+    // catches that.
+    vm->value.Set(6);
 }
 
 TEST(ReactiveExtensionsTest, EachAdaptionAddsAListenerAndDisposingDetachesOnlyItsCallback) {

@@ -146,8 +146,12 @@ TEST_F(ReactiveEventTest, AHandleOutlivesItsEventSafely) {
         ReactiveEvent<int> shortLived;
         handle = shortLived.Subscribe(Of(a));
     }
-    handle->Dispose();
-    handle->Dispose();
+    event.Subscribe(Of(a));
+    // The stale handle touches nothing, not even an equal subscription of another event; the
+    // sanitizer run judges that it reads no freed memory.
+    EXPECT_NO_THROW(handle->Dispose());
+    EXPECT_NO_THROW(handle->Dispose());
+    EXPECT_EQ(TriggerAndTake(), (Log{"a"}));
 }
 
 TEST_F(ReactiveEventTest, ASubscriberMayDestroyTheEventDuringItsTrigger) {
