@@ -48,7 +48,10 @@ public:
         if (!value.is_number_integer()) {
             Fail(where, std::string("\"") + name + "\" must be a whole number");
         }
-        const auto number = value.get<std::int64_t>();
+        // A number beyond the signed 64-bit range is held unsigned and would wrap when read signed.
+        const bool beyondSigned = value.is_number_unsigned() &&
+                                  value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        const auto number = beyondSigned ? std::numeric_limits<std::int64_t>::max() : value.get<std::int64_t>();
         if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
             Fail(where, std::string("\"") + name + "\" is out of range");
         }
@@ -162,7 +165,8 @@ AssetSets ParseAssetSets(const std::string& text, const std::string& source) {
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // A syntax error, and also a number beyond the double range (an out_of_range error).
         reader.Fail("root", std::string("not valid JSON: ") + error.what());
     }
     const SpriteTable sprites = ReadSprites(reader, root);

@@ -96,6 +96,8 @@ TEST(AssetSetsLoaderTest, BrokenDataIsRefusedWithItsPlace) {
         {R"("Sprite": "art"}],)", R"("Sprite": "nothing"}],)", "unknown sprite \"nothing\""},
         {R"("Level": 2,)", R"("Level": "2",)", "MiningDeviceDatas[0]"},
         {R"("Level": 2,)", R"("Level": 4294967296,)", "out of range"},
+        {R"("Level": 2,)", R"("Level": 18446744073709551615,)", "out of range"},
+        {R"("Width": 128,)", R"("Width": 1e400,)", "not valid JSON"},
         {R"("Type": "RandomOpened")", R"("Type": "Gift")", "unknown miner source"},
         {"Sprites/miner.png", "../../etc/passwd", "texture path"},
         {"Sprites/miner.png", "/etc/passwd", "texture path"},
