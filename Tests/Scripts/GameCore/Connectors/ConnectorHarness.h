@@ -38,6 +38,7 @@
 #include "Scripts/GameCore/Preloader/RestClient.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
 #include "Scripts/GameCore/Services/PlayerActionProxy.h"
+#include "Scripts/GameCore/Services/PurchaseLedger.h"
 #include "Scripts/GameCore/Services/TimerService.h"
 #include "Scripts/UI/Utils/IResourceHelper.h"
 #include "Tests/Support/RulesConfig.h"
@@ -104,6 +105,7 @@ protected:
         _container.Register<Orvel::Core::Commands::Base::IGameCommandProcessor,
                             GameCore::Commands::OrvelsCommandProcessor>(true);
         _container.RegisterSingleton<GameCore::Services::TimerService>();
+        _container.RegisterSingleton<GameCore::Services::PurchaseLedger>();
         _container.RegisterSingleton<GameCore::Services::PlayerActionProxy>();
         _container.RegisterSingleton<PlayerConnector>();
         _container.RegisterSingleton<PlayerBoxConnector>();
