@@ -126,6 +126,8 @@ void MergePanelSetup::OnAddMiner(const AddMinerData& data) {
 
 void MergePanelSetup::AddMiner(const std::string& id, std::int32_t level, std::int32_t slot, bool isMaxLevel,
                                MinerSource source) {
+    // Checked before anything is registered, so that a refused miner leaves no trace on the field.
+    CellAt(slot);
     auto miner = std::make_shared<MinerViewModel>(id, level, _resourceHelper->GetNormalIconByLevel(level),
                                                   _resourceHelper->GetPoweredIconByLevel(level),
                                                   _resourceHelper->GetBoxIconByType(source));
