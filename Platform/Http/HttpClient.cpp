@@ -23,7 +23,6 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-
 // Our exchanges carry no header but the form's content type: curl's own defaults are removed.
 curl_slist* HeadersFor(const Request& request) {
     curl_slist* headers = nullptr;
