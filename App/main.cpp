@@ -4,11 +4,11 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "App/RunOptions.h"
 #include "Assets/Scenes/GameScenes.h"
+#include "Platform/Engine/FramePacer.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Input/InputScript.h"
 #include "Platform/Log/Log.h"
@@ -30,13 +30,16 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+const auto FramePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(FrameSeconds));
+
 // Frames at the pace of a 60 Hz screen, so the backend's answers arrive as they would in play.
 void RunHeadless(Platform::Engine::Runtime& runtime, const App::RunOptions& options) {
     const int frames = options.Frames.value_or(HeadlessFrames);
-    const auto step = std::chrono::duration<float>(FrameSeconds);
+    Platform::Engine::FramePacer pacer(FramePeriod);
     for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) {
         runtime.RunFrame(FrameSeconds);
-        std::this_thread::sleep_for(step);
+        pacer.WaitForNextFrame(runtime);
     }
     if (options.Screenshot) {
         Platform::Sdl::SaveScreenshot(runtime, 540, 960, *options.Screenshot, ORVEL_ASSETS_DIR);
@@ -49,12 +52,13 @@ void RunInWindow(Platform::Engine::Runtime& runtime, const App::RunOptions& opti
         host.Run();
         return;
     }
+    Platform::Engine::FramePacer pacer(FramePeriod);
     for (int i = 0; i < *options.Frames && !runtime.QuitRequested(); ++i) {
         if (options.Screenshot && i + 1 == *options.Frames) {
             host.RequestScreenshot(*options.Screenshot);
         }
         host.RunFrame(FrameSeconds);
-        std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds));
+        pacer.WaitForNextFrame(runtime);
     }
 }
 

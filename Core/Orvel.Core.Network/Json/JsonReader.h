@@ -284,6 +284,13 @@ struct ValueReader<R> {
     }
 };
 
+// Parses JSON text into a document with the members of each object in document order, a repeated
+// member name keeping its first place and taking the later value; false when the text is not
+// JSON. Time and memory grow linearly with the text: the library's own parser of ordered
+// documents looks a new member up by scanning the members before it, which makes an object of
+// many members take quadratic time.
+bool ParseDocument(std::string_view text, Document& document);
+
 // Reads a whole document as T. A document that is the JSON literal null gives a success without
 // a value for a record or a text, and a failure for anything else.
 template <typename T>
@@ -309,8 +316,8 @@ ReadResult<T> Parse(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         return Read<T>(Document(nullptr));
     }
-    Document document = Document::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) {
+    Document document;
+    if (!ParseDocument(text, document)) {
         return ReadResult<T>::Failure("$: the text is not valid JSON");
     }
     return Read<T>(document);

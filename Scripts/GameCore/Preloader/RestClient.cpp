@@ -31,11 +31,20 @@ RestClient::RestClient(RestClientSettings settings)
 RestClient::~RestClient() { Platform::Tasks::MainThread::Instance().RemovePoller(_poller); }
 
 void RestClient::RegisterPoller() {
-    // The main thread drops every poller when a runtime starts or ends, so a client made before
-    // the runtime would never be polled: each call puts the poller back.
     auto& mainThread = Platform::Tasks::MainThread::Instance();
     mainThread.RemovePoller(_poller);
-    _poller = mainThread.AddPoller([this] { _http.Poll(); });
+    _poller = mainThread.AddPoller([this] { _http.Poll(); },
+                                   [this](Platform::Tasks::IdleDeadline deadline) {
+                                       switch (_http.WaitUntil(deadline)) {
+                                       case Http::HttpClient::WaitOutcome::NothingInFlight:
+                                           return Platform::Tasks::IdleWait::Nothing;
+                                       case Http::HttpClient::WaitOutcome::Waited:
+                                           return Platform::Tasks::IdleWait::Waited;
+                                       case Http::HttpClient::WaitOutcome::Finished:
+                                           return Platform::Tasks::IdleWait::Ready;
+                                       }
+                                       return Platform::Tasks::IdleWait::Nothing;
+                                   });
 }
 
 Platform::Tasks::Task<RestResponse<>> RestClient::Post(const std::string& path,

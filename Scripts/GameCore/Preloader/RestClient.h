@@ -33,7 +33,8 @@ struct RestClientSettings {
 class RestClient {
 public:
     // Throws std::invalid_argument when the base URL is not one the transport accepts. Its
-    // transport is polled among the main thread's pollers while it lives.
+    // transport is polled among the main thread's pollers while it lives, and spends the main
+    // thread's idle time between frames waiting for its answers.
     explicit RestClient(RestClientSettings settings);
     ~RestClient();
     RestClient(const RestClient&) = delete;
