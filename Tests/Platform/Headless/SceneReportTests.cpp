@@ -65,12 +65,12 @@ TEST_F(SceneReportTest, DescribesEveryActiveObjectWithItsScreenRectangleAndShown
     EXPECT_THAT(paths, ElementsAre("Canvas", "Canvas/TopPanel", "Canvas/TopPanel/Money", "Canvas/TopPanel/Gems[0]",
                                    "Canvas/TopPanel/Gems[1]", "Canvas/Turned", "Canvas/Popups", "Canvas/Popups/AlertPopup"));
     const auto& objects = report["objects"];
-    EXPECT_EQ(objects[0]["rect"], nlohmann::json::parse("[0.0, 0.0, 1080.0, 1920.0]"));
-    EXPECT_EQ(objects[2]["rect"], nlohmann::json::parse("[50.0, 1780.0, 300.0, 80.0]"));
+    EXPECT_EQ(objects[0]["rect"], nlohmann::ordered_json::parse("[0.0, 0.0, 1080.0, 1920.0]"));
+    EXPECT_EQ(objects[2]["rect"], nlohmann::ordered_json::parse("[50.0, 1780.0, 300.0, 80.0]"));
     EXPECT_EQ(objects[2]["text"], "1.2K");
     EXPECT_FALSE(objects[3].contains("text")); // a disabled text shows nothing
     EXPECT_FALSE(objects[1].contains("text"));
-    EXPECT_EQ(objects[5]["rect"], nlohmann::json::parse("[440.0, 400.0, 120.0, 200.0]"));
+    EXPECT_EQ(objects[5]["rect"], nlohmann::ordered_json::parse("[440.0, 400.0, 120.0, 200.0]"));
 
     alert->SetActive(false);
     EXPECT_EQ(DescribeScene(runtime)["popup"], nullptr);
