@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace GameCore::Preloader {
 namespace {
 
@@ -82,10 +84,18 @@ void RestClient::SendRequest(Http::Method method, const std::string& path, const
     });
 }
 
-void RestClient::LogBody(const std::string& path, const std::string& body) {
-    if (!IsUserPath(path)) {
-        Log::Debug(Http::MaskCredentials(path) + " answered: " + body);
+void RestClient::LogAnswer(const std::string& path, const std::string& body,
+                           std::chrono::steady_clock::duration readTime, bool showBody) {
+    if (Log::CurrentLevel() > Log::Level::Debug) {
+        return;  // spares copying a long body only to drop it
     }
+    const double milliseconds = std::chrono::duration<double, std::milli>(readTime).count();
+    std::string line = fmt::format("{} answered {} bytes, read in {:.1f} ms", Http::MaskCredentials(path),
+                                   body.size(), milliseconds);
+    if (showBody && !IsUserPath(path)) {
+        line += ": " + body;
+    }
+    Log::Debug(line);
 }
 
 void RestClient::LogUnreadable(const std::string& path, const std::string& error) {
