@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Assets/Gameplay/EffectTemplates.h"
+#include "Assets/Gameplay/FlyingBonusTemplates.h"
 #include "Assets/Gameplay/MergeFieldTemplates.h"
 #include "Platform/Container/DiContainer.h"
 #include "Platform/Container/InstallerBase.h"
@@ -71,6 +72,10 @@ void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::p
     auto& effects = canvas.CreateChild("Effects");
     auto& blueBox = canvas.CreateChild("BlueBox");
     blueBox.Rect().SetAnchoredPosition({0.0f, -800.0f});
+    // Above the field, below the drag layer and the popups.
+    auto& flyingBonuses = canvas.CreateChild("FlyingBonuses");
+    Stretch(flyingBonuses);
+    Gameplay::BuildFlyingBonuses(flyingBonuses);
     auto& dragLayer = canvas.CreateChild("DragLayer");
     Stretch(dragLayer);
     auto& dragHelper = dragLayer.AddComponent<UI::Utils::DragHelper>();
