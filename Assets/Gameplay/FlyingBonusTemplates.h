@@ -13,16 +13,15 @@ Platform::Engine::Template<UI::FlyingBonuses::BonusView> MakeFlyingBonusTemplate
 // The amount a money bonus paid, in large gold figures.
 Platform::Engine::Template<UI::FlyingBonuses::MoneyBonusRewardView> MakeMoneyBonusRewardTemplate();
 
-// The world heights, in reference pixels, between which the bonuses fly: the band of the merge
-// field, clear of the top panel and the shop strip.
+// The world heights, in reference pixels, between which the bonuses fly.
 struct FlyingBonusBand {
-    float minY = 560.0f;
-    float maxY = 1380.0f;
+    float minY = 0.0f;
+    float maxY = 0.0f;
 };
 
 // Fills the flying-bonus layer (an object stretched over the screen, above the field and below
 // the popups): the container of the bonuses and rewards, the two edge markers and the setup.
 UI::FlyingBonuses::FlyingBonusesSetup& BuildFlyingBonuses(Platform::Engine::GameObject& layer,
-                                                          FlyingBonusBand band = {});
+                                                          FlyingBonusBand band);
 
 } // namespace Assets::Gameplay

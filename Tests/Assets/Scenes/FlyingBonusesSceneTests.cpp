@@ -10,12 +10,14 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Log/LogCapture.h"
 #include "Platform/Tasks/MainThread.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/GameCore/Connectors/BonusConnector.h"
 #include "Scripts/GameCore/Connectors/PopupsConnector.h"
 #include "Scripts/GameCore/Events/AddBonusEvent.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
 #include "Scripts/UI/FlyingBonuses/FlyingBonusesSetup.h"
+#include "Scripts/UI/Tabs/TabSwitcher.h"
 #include "Scripts/UI/Utils/LargeNumberFormatter.h"
 #include "Tests/Support/Fixtures.h"
 #include "Tools/TestBackend/RulesGameEndpoints.h"
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,13 +49,26 @@ constexpr float Frame = 0.05f;
 // player without money, so that the simulation runs from the start.
 class FlyingBonusesSceneTest : public ::testing::Test {
 protected:
-    FlyingBonusesSceneTest() { Platform::Log::SetConsoleEnabled(false); }
+    FlyingBonusesSceneTest() {
+        Platform::Log::SetConsoleEnabled(false);
+        Platform::Tasks::MainThread::Instance().Reset();
+        Platform::Ads::AdMediation::Instance().Reset();
+    }
     ~FlyingBonusesSceneTest() override {
+        Stop();
+        Platform::Ads::AdMediation::Instance().Reset();
+        Platform::Log::SetConsoleEnabled(true);
+    }
+
+    void Stop() {
+        if (announced) {
+            announced->Dispose();
+        }
         runtime.reset();
         backend.reset();
         Platform::Tasks::MainThread::Instance().Reset();
-        Platform::Ads::AdMediation::Instance().Scripted().SetAutoOutcome(Platform::Ads::AdOutcome::Completed);
-        Platform::Log::SetConsoleEnabled(true);
+        played = 0.0f;
+        announcements.clear();
     }
 
     void Launch(std::optional<nlohmann::ordered_json> bonuses = std::nullopt) {
@@ -113,6 +129,31 @@ protected:
         Play(2 * Frame);
     }
 
+    // The first object of that name in the scene, or under `within`, depth first.
+    Platform::Engine::GameObject* Find(const std::string& name, Platform::Engine::GameObject* within = nullptr) {
+        const std::function<Platform::Engine::GameObject*(Platform::Engine::GameObject&)> search =
+            [&](Platform::Engine::GameObject& object) -> Platform::Engine::GameObject* {
+            if (object.Name() == name) {
+                return &object;
+            }
+            for (const auto& child : object.Children()) {
+                if (auto* found = search(*child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        if (within != nullptr) {
+            return search(*within);
+        }
+        for (const auto& root : runtime->ActiveScene().Roots()) {
+            if (auto* found = search(*root)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     double Money() { return Resolve<Orvel::Core::State::Repository::PlayerRepository>()->Get(token)->Money(); }
     std::int32_t Gems() { return Resolve<Orvel::Core::State::Repository::PlayerRepository>()->Get(token)->Gems(); }
     std::size_t Sent(const std::string& endpoint) {
@@ -159,7 +200,7 @@ TEST_F(FlyingBonusesSceneTest, ABonusFliesOnTheMainScreenEveryTwentySecondsWheth
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         // Another tab pauses the simulation; the countdown goes on.
-        Resolve<GameCore::Preloader::SessionData>()->SetWorking(n != 2);
+        Resolve<UI::Tabs::TabSwitcher>()->SwitchTab(n == 2 ? UI::Tabs::Tab::Shop : UI::Tabs::Tab::Game);
         PlayUntil(20.0f * n - 0.3f);
         EXPECT_EQ(announcements.size(), static_cast<std::size_t>(n - 1));
         EXPECT_TRUE(setup->Bonuses().empty()) << "the one before has crossed and left";
@@ -217,10 +258,12 @@ TEST_F(FlyingBonusesSceneTest, ADeclinedBonusOrOneWhoseAdvertisementClosesEarlyG
         Press(view);
         ASSERT_EQ(offers.size(), 1u);
         EXPECT_EQ(offers[0].Id(), "chip");
-        if (accepted) {
-            offers[0].Callback()();
-        }
+        auto* popup = Find("BonusPopup-chip");
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->ActiveInHierarchy());
+        Find(accepted ? "AcceptButton" : "CloseButton", popup)->GetComponent<Platform::UI::Button>()->Click();
         Play(2.0f);
+        EXPECT_FALSE(popup->ActiveInHierarchy());
         EXPECT_EQ(Sent("game/useBonus"), 0u);
         EXPECT_EQ(Gems(), gems);
         EXPECT_TRUE(view) << "flies on";
@@ -279,12 +322,7 @@ TEST_F(FlyingBonusesSceneTest, AnEmptyTableOrAnUnknownIdLeavesAMinuteOfPlayEarni
                                            line.find("comet") != std::string::npos;
                                 }),
                   static_cast<std::ptrdiff_t>(test.lines));
-        announced->Dispose();
-        runtime.reset();
-        backend.reset();
-        Platform::Tasks::MainThread::Instance().Reset();
-        played = 0.0f;
-        announcements.clear();
+        Stop();
     }
 }
 
