@@ -3,6 +3,8 @@
 #include "Assets/Gameplay/SceneParts.h"
 #include "Scripts/UI/Utils/FlyingBonusPanelMarker.h"
 
+#include <memory>
+
 namespace Assets::Gameplay {
 
 using Platform::Engine::GameObject;
@@ -30,7 +32,14 @@ UI::Utils::FlyingBonusPanelMarker& MakeMarker(GameObject& layer, const char* nam
 Platform::Engine::Template<BonusView> MakeFlyingBonusTemplate() {
     return Platform::Engine::Template<BonusView>([](GameObject& parent) -> BonusView& {
         GameObject& bonus = MakeChild(parent, "FlyingBonus", {0, 0}, {IconSize, IconSize});
-        auto& icon = MakeImage(bonus, "Icon", {0, 0}, {IconSize, IconSize});
+        // A gold ring behind the icon tells a catchable bonus from the miners it flies over.
+        auto& glow = MakeImage(bonus, "Glow", {0, 0}, {IconSize, IconSize});
+        glow.SetSprite(std::make_shared<Platform::UI::Sprite>(Platform::UI::Sprite{
+            "flying-bonus-glow",
+            std::make_shared<const Platform::UI::Texture>(Platform::UI::Texture{"shape:ring:14", 160, 160}),
+            {}}));
+        glow.SetColor({1.0f, 0.78f, 0.15f, 1.0f});
+        auto& icon = MakeImage(bonus, "Icon", {0, 0}, {IconSize - 36.0f, IconSize - 36.0f});
         icon.SetPreserveAspect(true);
         return bonus.AddComponent<BonusView>(Ref(icon));
     });
