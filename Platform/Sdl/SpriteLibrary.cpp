@@ -58,7 +58,24 @@ int RasterSide(double extent) {
     return static_cast<int>(std::min(std::ceil(extent), static_cast<double>(LargestRasterSide)));
 }
 
+// Whether the root element gives the drawing's size (a viewBox, or a width and a height). SDL_image
+// refuses an SVG without one but leaks the parsed picture as it does, so such art stops here.
+bool HasSize(std::string_view svg) {
+    const auto root = svg.find("<svg");
+    if (root == std::string_view::npos) {
+        return false;
+    }
+    const auto end = svg.find('>', root);
+    const std::string_view tag = svg.substr(root, end == std::string_view::npos ? std::string_view::npos : end - root);
+    return tag.find("viewBox=") != std::string_view::npos ||
+           (tag.find(" width=") != std::string_view::npos && tag.find(" height=") != std::string_view::npos);
+}
+
 std::shared_ptr<Bitmap> Rasterize(const std::string& svg, int width, int height) {
+    if (!HasSize(svg)) {
+        SDL_SetError("the SVG root gives no size (a viewBox, or a width and a height)");
+        return nullptr;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (source == nullptr) {
         return nullptr;

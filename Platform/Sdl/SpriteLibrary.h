@@ -18,6 +18,7 @@ namespace Platform::Sdl {
 //   a PNG file below the assets folder (or an absolute path), loaded once and kept;
 //   an SVG file ("*.svg"), rasterized at the pixel size it is drawn at, so that it stays sharp
 //       at any window size; each size is kept while it is drawn and let go some frames after;
+//       its root element must give its size (a viewBox, or a width and a height);
 //   a shape drawn in code, sized by the texture's width and height (64 when not set):
 //       "shape:rect", "shape:circle", "shape:rounded:<radius>", "shape:ring:<thickness>".
 // A picture that cannot load is logged once and drawn as nothing.
