@@ -62,9 +62,12 @@ void AdsController::OnSubscription() {
 }
 
 void AdsController::ShowRewarded(const RewardedCallback& callback) {
-    _rewardedAwaits = callback;
+    const bool replaced = static_cast<bool>(std::exchange(_rewardedAwaits, callback));
     if (IsReady(AdType::Rewarded)) {
         _manager->Show(AdType::Rewarded);
+    }
+    if (replaced) {
+        AnnounceUnanswered();
     }
 }
 
@@ -78,7 +81,17 @@ void AdsController::OnRewardedCompleted() { Answer(true); }
 
 void AdsController::OnRewardedFailedToShow(const std::string&) { Answer(false); }
 
-void AdsController::OnRewardedClosed() { _rewardedAwaits = nullptr; }
+void AdsController::OnRewardedClosed() {
+    if (std::exchange(_rewardedAwaits, nullptr)) {
+        AnnounceUnanswered();
+    }
+}
+
+void AdsController::AnnounceUnanswered() {
+    if (_adsConnector) {
+        _adsConnector->RewardedUnanswered();
+    }
+}
 
 void AdsController::Answer(bool watched) {
     RewardedCallback callback = std::exchange(_rewardedAwaits, nullptr);
