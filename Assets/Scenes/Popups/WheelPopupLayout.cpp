@@ -14,7 +14,7 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Vec2;
 
 constexpr float WheelSide = 760.0f;
-constexpr float SectorRadius = 250.0f;
+constexpr float SectorRadius = 235.0f;
 constexpr Platform::Engine::Color WheelFace{0.26f, 0.29f, 0.38f, 1.0f};
 constexpr Platform::Engine::Color PointerInk{0.95f, 0.65f, 0.15f, 1.0f};
 
@@ -37,10 +37,10 @@ UI::Popups::WheelPopup& BuildWheelPopup(GameObject& parent, const Configs::SetOf
         const float degrees = -360.0f * static_cast<float>(p) / static_cast<float>(sectors);
         const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
         const Vec2 at{-SectorRadius * std::sin(radians), SectorRadius * std::cos(radians)};
-        GameObject& sector = CreateGroup(wheelObject, "Sector-" + std::to_string(p), at, {220.0f, 200.0f});
+        GameObject& sector = CreateGroup(wheelObject, "Sector-" + std::to_string(p), at, {170.0f, 260.0f});
         sector.Rect().SetLocalRotation(degrees);
-        CreatePicture(sector, "Icon", {0.0f, 30.0f}, {110.0f, 110.0f}).SetSprite(prizes.Rewards[p].Sprite);
-        auto& label = CreateText(sector, "Label", {0.0f, -60.0f}, {220.0f, 60.0f}, 26.0f);
+        CreatePicture(sector, "Icon", {0.0f, 80.0f}, {90.0f, 90.0f}).SetSprite(prizes.Rewards[p].Sprite);
+        auto& label = CreateText(sector, "Label", {0.0f, -15.0f}, {170.0f, 80.0f}, 24.0f);
         label.SetText(prizes.Rewards[p].Description);
     }
     auto& pointer = CreateGroup(panel, "Pointer", {0.0f, 150.0f + WheelSide / 2.0f + 10.0f}, {40.0f, 70.0f})
