@@ -14,12 +14,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
 class BuyMinerGameCommandProcessor : public Base::GameCommandProcessor<BuyMinerGameCommand> {
 public:
     using Base::GameCommandProcessor<BuyMinerGameCommand>::Process;
+
     using Dependencies = Common::DI::Inject<
         State::Services::State::PlayerMinersStateService,
         State::Config::MinerConfig,
@@ -28,15 +30,20 @@ public:
         State::Services::State::PlayerShopStateService,
         State::Services::EventDispatcherService,
         Commands::Services::StatsService>;
-
-    BuyMinerGameCommandProcessor(
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Config::MinerConfig> minerConfig,
-        std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
-        std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
-        std::shared_ptr<State::Services::State::PlayerShopStateService> playerShopStateService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-        std::shared_ptr<Commands::Services::StatsService> statsService);
+    BuyMinerGameCommandProcessor(std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+                                 std::shared_ptr<State::Config::MinerConfig> minerConfig,
+                                 std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
+                                 std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
+                                 std::shared_ptr<State::Services::State::PlayerShopStateService> playerShopStateService,
+                                 std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+                                 std::shared_ptr<Commands::Services::StatsService> statsService)
+        : _playerMinersStateService(std::move(playerMinersStateService)),
+          _minerConfig(std::move(minerConfig)),
+          _minerPoolService(std::move(minerPoolService)),
+          _randomSlotService(std::move(randomSlotService)),
+          _playerShopStateService(std::move(playerShopStateService)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _statsService(std::move(statsService)) {}
 
 protected:
     void Process(const BuyMinerGameCommand& gameCommand) override;

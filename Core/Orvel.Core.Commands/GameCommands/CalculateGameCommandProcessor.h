@@ -12,25 +12,30 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
 class CalculateGameCommandProcessor : public Base::GameCommandProcessor<CalculateGameCommand> {
 public:
     using Base::GameCommandProcessor<CalculateGameCommand>::Process;
+
     using Dependencies = Common::DI::Inject<
         State::Repository::PlayerRepository,
         State::Services::State::PlayerStateService,
         Common::Utils::TimeService,
         Commands::Services::IncomeService,
         State::Services::EventDispatcherService>;
-
-    CalculateGameCommandProcessor(
-        std::shared_ptr<State::Repository::PlayerRepository> playerRepository,
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<Common::Utils::TimeService> timeService,
-        std::shared_ptr<Commands::Services::IncomeService> incomeService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+    CalculateGameCommandProcessor(std::shared_ptr<State::Repository::PlayerRepository> playerRepository,
+                                  std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
+                                  std::shared_ptr<Common::Utils::TimeService> timeService,
+                                  std::shared_ptr<Commands::Services::IncomeService> incomeService,
+                                  std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
+        : _playerRepository(std::move(playerRepository)),
+          _playerStateService(std::move(playerStateService)),
+          _timeService(std::move(timeService)),
+          _incomeService(std::move(incomeService)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 protected:
     void Process(const CalculateGameCommand& gameCommand) override;

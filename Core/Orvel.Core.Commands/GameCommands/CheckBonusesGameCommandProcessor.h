@@ -11,25 +11,30 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
 class CheckBonusesGameCommandProcessor : public Base::GameCommandProcessor<CheckBonusesGameCommand> {
 public:
     using Base::GameCommandProcessor<CheckBonusesGameCommand>::Process;
+
     using Dependencies = Common::DI::Inject<
         State::Repository::PlayerBonusesRepository,
         State::Services::State::PlayerBonusesStateService,
         State::Repository::BonusRepository,
         Common::Utils::TimeService,
         State::Services::EventDispatcherService>;
-
-    CheckBonusesGameCommandProcessor(
-        std::shared_ptr<State::Repository::PlayerBonusesRepository> playerBonusesRepository,
-        std::shared_ptr<State::Services::State::PlayerBonusesStateService> playerBonusesStateService,
-        std::shared_ptr<State::Repository::BonusRepository> bonusRepository,
-        std::shared_ptr<Common::Utils::TimeService> timeService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+    CheckBonusesGameCommandProcessor(std::shared_ptr<State::Repository::PlayerBonusesRepository> playerBonusesRepository,
+                                     std::shared_ptr<State::Services::State::PlayerBonusesStateService> playerBonusesStateService,
+                                     std::shared_ptr<State::Repository::BonusRepository> bonusRepository,
+                                     std::shared_ptr<Common::Utils::TimeService> timeService,
+                                     std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
+        : _playerBonusesRepository(std::move(playerBonusesRepository)),
+          _playerBonusesStateService(std::move(playerBonusesStateService)),
+          _bonusRepository(std::move(bonusRepository)),
+          _timeService(std::move(timeService)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 protected:
     void Process(const CheckBonusesGameCommand& gameCommand) override;

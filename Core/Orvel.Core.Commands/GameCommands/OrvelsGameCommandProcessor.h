@@ -11,6 +11,7 @@
 #include "Core/Orvel.Core.State/Services/State/PlayerMinersStateService.h"
 
 #include <memory>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
@@ -18,18 +19,25 @@ namespace Orvel::Core::Commands::GameCommands {
 class OrvelsGameCommandProcessor : public Base::GameCommandProcessor<OrvelsGameCommand> {
 public:
     using Base::GameCommandProcessor<OrvelsGameCommand>::Process;
+
     using Dependencies = Common::DI::Inject<State::Repository::PlayerMinersRepository,
         State::Services::State::PlayerMinersStateService, State::Repository::MinerRepository,
         State::Services::MinerPoolService, State::Config::MinerConfig, State::Services::EventDispatcherService,
         Services::StatsService>;
-
     OrvelsGameCommandProcessor(std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Repository::MinerRepository> minerRepository,
-        std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
-        std::shared_ptr<State::Config::MinerConfig> minerConfig,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-        std::shared_ptr<Services::StatsService> statsService);
+                               std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+                               std::shared_ptr<State::Repository::MinerRepository> minerRepository,
+                               std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
+                               std::shared_ptr<State::Config::MinerConfig> minerConfig,
+                               std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+                               std::shared_ptr<Services::StatsService> statsService)
+        : _playerMinersRepository(std::move(playerMinersRepository)),
+          _playerMinersStateService(std::move(playerMinersStateService)),
+          _minerRepository(std::move(minerRepository)),
+          _minerPoolService(std::move(minerPoolService)),
+          _minerConfig(std::move(minerConfig)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _statsService(std::move(statsService)) {}
 
 protected:
     void Process(const OrvelsGameCommand& gameCommand) override;

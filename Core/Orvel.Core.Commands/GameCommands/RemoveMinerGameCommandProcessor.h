@@ -11,23 +11,27 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
 class RemoveMinerGameCommandProcessor : public Base::GameCommandProcessor<RemoveMinerGameCommand> {
 public:
     using Base::GameCommandProcessor<RemoveMinerGameCommand>::Process;
+
     using Dependencies = Common::DI::Inject<
         State::Repository::PlayerMinersRepository,
         State::Services::State::PlayerMinersStateService,
         State::Services::MinerPoolService,
         State::Services::EventDispatcherService>;
-
-    RemoveMinerGameCommandProcessor(
-        std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+    RemoveMinerGameCommandProcessor(std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
+                                    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+                                    std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
+                                    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
+        : _playerMinersRepository(std::move(playerMinersRepository)),
+          _playerMinersStateService(std::move(playerMinersStateService)),
+          _minerPoolService(std::move(minerPoolService)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 protected:
     void Process(const RemoveMinerGameCommand& gameCommand) override;

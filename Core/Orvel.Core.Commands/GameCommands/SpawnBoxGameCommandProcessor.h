@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
 class SpawnBoxGameCommandProcessor : public Base::GameCommandProcessor<SpawnBoxGameCommand> {
 public:
     using Base::GameCommandProcessor<SpawnBoxGameCommand>::Process;
+
     using Dependencies = Common::DI::Inject<
         State::Services::State::PlayerMinersStateService,
         State::Services::SpawnBoxService,
@@ -26,14 +28,18 @@ public:
         State::Services::EventDispatcherService,
         State::Config::MinerConfig,
         Commands::Services::StatsService>;
-
-    SpawnBoxGameCommandProcessor(
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Services::SpawnBoxService> spawnBoxService,
-        std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-        std::shared_ptr<State::Config::MinerConfig> minerConfig,
-        std::shared_ptr<Commands::Services::StatsService> statsService);
+    SpawnBoxGameCommandProcessor(std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+                                 std::shared_ptr<State::Services::SpawnBoxService> spawnBoxService,
+                                 std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
+                                 std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+                                 std::shared_ptr<State::Config::MinerConfig> minerConfig,
+                                 std::shared_ptr<Commands::Services::StatsService> statsService)
+        : _playerMinersStateService(std::move(playerMinersStateService)),
+          _spawnBoxService(std::move(spawnBoxService)),
+          _randomSlotService(std::move(randomSlotService)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _minerConfig(std::move(minerConfig)),
+          _statsService(std::move(statsService)) {}
 
 protected:
     void Process(const SpawnBoxGameCommand& gameCommand) override;

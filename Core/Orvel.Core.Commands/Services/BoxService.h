@@ -11,11 +11,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::Services {
 
 class BoxService {
 public:
+    void UpdateBoxTime(const std::string& playerId);
+    void UpdateBoxTime(const std::string& playerId, std::int64_t unlockTime);
+
     using Dependencies = Common::DI::Inject<
         State::Repository::PlayerSlotsRepository,
         State::Services::State::PlayerBoxStateService,
@@ -23,17 +27,18 @@ public:
         Common::Utils::TimeService,
         State::Utils::BonusHelper,
         State::Services::EventDispatcherService>;
-
-    BoxService(
-        std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-        std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
-        std::shared_ptr<State::Config::LocationConfig> locationConfig,
-        std::shared_ptr<Common::Utils::TimeService> timeService,
-        std::shared_ptr<State::Utils::BonusHelper> bonusHelper,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
-
-    void UpdateBoxTime(const std::string& playerId);
-    void UpdateBoxTime(const std::string& playerId, std::int64_t unlockTime);
+    BoxService(std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
+               std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
+               std::shared_ptr<State::Config::LocationConfig> locationConfig,
+               std::shared_ptr<Common::Utils::TimeService> timeService,
+               std::shared_ptr<State::Utils::BonusHelper> bonusHelper,
+               std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
+        : _playerSlotsRepository(std::move(playerSlotsRepository)),
+          _playerBoxStateService(std::move(playerBoxStateService)),
+          _locationConfig(std::move(locationConfig)),
+          _timeService(std::move(timeService)),
+          _bonusHelper(std::move(bonusHelper)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 private:
     std::shared_ptr<State::Repository::PlayerSlotsRepository> _playerSlotsRepository;

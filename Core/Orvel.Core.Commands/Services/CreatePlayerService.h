@@ -14,11 +14,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::Services {
 
 class CreatePlayerService {
 public:
+    void CreatePlayer(const std::string& id);
+    void SetupPlayer(const std::string& playerId, std::int32_t level);
+
     using Dependencies = Common::DI::Inject<
         State::Factory::PlayerFactory,
         State::Services::State::PlayerStateService,
@@ -29,20 +33,24 @@ public:
         State::Config::LocationConfig,
         Common::Utils::TimeService,
         State::Services::EventDispatcherService>;
-
-    CreatePlayerService(
-        std::shared_ptr<State::Factory::PlayerFactory> playerFactory,
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
-        std::shared_ptr<FreeGemService> freeGemService,
-        std::shared_ptr<State::Config::LocationConfig> locationConfig,
-        std::shared_ptr<Common::Utils::TimeService> timeService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
-
-    void CreatePlayer(const std::string& id);
-    void SetupPlayer(const std::string& playerId, std::int32_t level);
+    CreatePlayerService(std::shared_ptr<State::Factory::PlayerFactory> playerFactory,
+                        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
+                        std::shared_ptr<State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
+                        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+                        std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
+                        std::shared_ptr<FreeGemService> freeGemService,
+                        std::shared_ptr<State::Config::LocationConfig> locationConfig,
+                        std::shared_ptr<Common::Utils::TimeService> timeService,
+                        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
+        : _playerFactory(std::move(playerFactory)),
+          _playerStateService(std::move(playerStateService)),
+          _playerSlotsStateService(std::move(playerSlotsStateService)),
+          _playerMinersStateService(std::move(playerMinersStateService)),
+          _playerBoxStateService(std::move(playerBoxStateService)),
+          _freeGemService(std::move(freeGemService)),
+          _locationConfig(std::move(locationConfig)),
+          _timeService(std::move(timeService)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 private:
     std::shared_ptr<State::Factory::PlayerFactory> _playerFactory;

@@ -11,11 +11,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::Services {
 
 class IncomeService {
 public:
+    double CalculateIncome(const std::string& playerId, std::int64_t from, std::int64_t to);
+    double CalculateIncomeLimited(const std::string& playerId, std::int64_t from, std::int64_t to);
+
     using Dependencies = Common::DI::Inject<
         State::Repository::PlayerSlotsRepository,
         State::Repository::PlayerMinersRepository,
@@ -24,18 +28,20 @@ public:
         State::Config::MinerConfig,
         State::Utils::BonusHelper,
         State::Config::GameConfig>;
-
-    IncomeService(
-        std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-        std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
-        std::shared_ptr<State::Repository::MinerRepository> minerRepository,
-        std::shared_ptr<State::Config::LocationConfig> locationConfig,
-        std::shared_ptr<State::Config::MinerConfig> minerConfig,
-        std::shared_ptr<State::Utils::BonusHelper> bonusHelper,
-        std::shared_ptr<State::Config::GameConfig> gameConfig);
-
-    double CalculateIncome(const std::string& playerId, std::int64_t from, std::int64_t to);
-    double CalculateIncomeLimited(const std::string& playerId, std::int64_t from, std::int64_t to);
+    IncomeService(std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
+                  std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
+                  std::shared_ptr<State::Repository::MinerRepository> minerRepository,
+                  std::shared_ptr<State::Config::LocationConfig> locationConfig,
+                  std::shared_ptr<State::Config::MinerConfig> minerConfig,
+                  std::shared_ptr<State::Utils::BonusHelper> bonusHelper,
+                  std::shared_ptr<State::Config::GameConfig> gameConfig)
+        : _playerSlotsRepository(std::move(playerSlotsRepository)),
+          _playerMinersRepository(std::move(playerMinersRepository)),
+          _minerRepository(std::move(minerRepository)),
+          _locationConfig(std::move(locationConfig)),
+          _minerConfig(std::move(minerConfig)),
+          _bonusHelper(std::move(bonusHelper)),
+          _gameConfig(std::move(gameConfig)) {}
 
 private:
     double MoneyPerSecond(std::int32_t slot, const std::string& minerId);

@@ -13,11 +13,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::Services {
 
 class RelocateService {
 public:
+    bool CanRelocate(const std::string& playerId);
+    void Relocate(const std::string& playerId);
+
     using Dependencies = Common::DI::Inject<
         State::Services::Validation::PlayerStateValidator,
         State::Repository::PlayerSlotsRepository,
@@ -27,19 +31,22 @@ public:
         State::Config::LocationConfig,
         State::Services::EventDispatcherService,
         State::Utils::RelocateHelper>;
-
-    RelocateService(
-        std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
-        std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Config::LocationConfig> locationConfig,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-        std::shared_ptr<State::Utils::RelocateHelper> relocateHelper);
-
-    bool CanRelocate(const std::string& playerId);
-    void Relocate(const std::string& playerId);
+    RelocateService(std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
+                    std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
+                    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
+                    std::shared_ptr<State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
+                    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+                    std::shared_ptr<State::Config::LocationConfig> locationConfig,
+                    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+                    std::shared_ptr<State::Utils::RelocateHelper> relocateHelper)
+        : _playerStateValidator(std::move(playerStateValidator)),
+          _playerSlotsRepository(std::move(playerSlotsRepository)),
+          _playerStateService(std::move(playerStateService)),
+          _playerSlotsStateService(std::move(playerSlotsStateService)),
+          _playerMinersStateService(std::move(playerMinersStateService)),
+          _locationConfig(std::move(locationConfig)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _relocateHelper(std::move(relocateHelper)) {}
 
 private:
     std::shared_ptr<State::Services::Validation::PlayerStateValidator> _playerStateValidator;

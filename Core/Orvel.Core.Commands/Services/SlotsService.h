@@ -9,11 +9,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::Services {
 
 class SlotsService {
 public:
+    bool IsPowered(const std::string& playerId, std::int32_t slot);
+    std::int32_t GetMinerLevel(const std::string& playerId, std::int32_t slot);
+
     using Dependencies = Common::DI::Inject<
         State::Repository::PlayerSlotsRepository,
         State::Repository::PlayerMinersRepository,
@@ -21,17 +25,18 @@ public:
         State::Utils::BonusHelper,
         State::Config::LocationConfig,
         State::Config::MinerConfig>;
-
-    SlotsService(
-        std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-        std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
-        std::shared_ptr<State::Repository::MinerRepository> minerRepository,
-        std::shared_ptr<State::Utils::BonusHelper> bonusHelper,
-        std::shared_ptr<State::Config::LocationConfig> locationConfig,
-        std::shared_ptr<State::Config::MinerConfig> minerConfig);
-
-    bool IsPowered(const std::string& playerId, std::int32_t slot);
-    std::int32_t GetMinerLevel(const std::string& playerId, std::int32_t slot);
+    SlotsService(std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
+                 std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
+                 std::shared_ptr<State::Repository::MinerRepository> minerRepository,
+                 std::shared_ptr<State::Utils::BonusHelper> bonusHelper,
+                 std::shared_ptr<State::Config::LocationConfig> locationConfig,
+                 std::shared_ptr<State::Config::MinerConfig> minerConfig)
+        : _playerSlotsRepository(std::move(playerSlotsRepository)),
+          _playerMinersRepository(std::move(playerMinersRepository)),
+          _minerRepository(std::move(minerRepository)),
+          _bonusHelper(std::move(bonusHelper)),
+          _locationConfig(std::move(locationConfig)),
+          _minerConfig(std::move(minerConfig)) {}
 
 private:
     std::shared_ptr<State::Repository::PlayerSlotsRepository> _playerSlotsRepository;

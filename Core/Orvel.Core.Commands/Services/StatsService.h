@@ -9,23 +9,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::Services {
 
 class StatsService {
 public:
+    void IncrementMission(const std::string& playerId, std::int32_t level, State::Config::MissionType type);
+    void IncrementMission(const std::string& playerId, const std::string& id);
+
     using Dependencies = Common::DI::Inject<
         State::Repository::PlayerMissionsRepository,
         State::Config::MissionsConfig,
         State::Services::EventDispatcherService>;
-
-    StatsService(
-        std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,
-        std::shared_ptr<State::Config::MissionsConfig> missionsConfig,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
-
-    void IncrementMission(const std::string& playerId, std::int32_t level, State::Config::MissionType type);
-    void IncrementMission(const std::string& playerId, const std::string& id);
+    StatsService(std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,
+                 std::shared_ptr<State::Config::MissionsConfig> missionsConfig,
+                 std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
+        : _playerMissionsRepository(std::move(playerMissionsRepository)),
+          _missionsConfig(std::move(missionsConfig)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 private:
     std::shared_ptr<State::Repository::PlayerMissionsRepository> _playerMissionsRepository;

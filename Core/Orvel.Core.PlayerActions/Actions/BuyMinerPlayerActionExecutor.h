@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -16,13 +17,14 @@ class BuyMinerPlayerActionExecutor : public Base::PlayerActionExecutor<BuyMinerP
 public:
     using Base::PlayerActionExecutor<BuyMinerPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<BuyMinerPlayerAction>::Execute;
+
     using Dependencies = Common::DI::Inject<
         State::Services::Validation::PlayerShopStateValidator,
         Commands::Services::GameCommandService>;
-
-    BuyMinerPlayerActionExecutor(
-        std::shared_ptr<State::Services::Validation::PlayerShopStateValidator> playerShopStateValidator,
-        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService);
+    BuyMinerPlayerActionExecutor(std::shared_ptr<State::Services::Validation::PlayerShopStateValidator> playerShopStateValidator,
+                                 std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
+        : _playerShopStateValidator(std::move(playerShopStateValidator)),
+          _gameCommandService(std::move(gameCommandService)) {}
 
 protected:
     bool CanExecute(const BuyMinerPlayerAction& playerAction) override;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -18,17 +19,20 @@ class BuyUpgradePlayerActionExecutor : public Base::PlayerActionExecutor<BuyUpgr
 public:
     using Base::PlayerActionExecutor<BuyUpgradePlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<BuyUpgradePlayerAction>::Execute;
+
     using Dependencies = Common::DI::Inject<
         State::Services::State::PlayerStateService,
         State::Services::Validation::PlayerStateValidator,
         Bonuses::Services::BonusApplierService,
         State::Config::UpgradesConfig>;
-
-    BuyUpgradePlayerActionExecutor(
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
-        std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
-        std::shared_ptr<State::Config::UpgradesConfig> upgradesConfig);
+    BuyUpgradePlayerActionExecutor(std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
+                                   std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
+                                   std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
+                                   std::shared_ptr<State::Config::UpgradesConfig> upgradesConfig)
+        : _playerStateService(std::move(playerStateService)),
+          _playerStateValidator(std::move(playerStateValidator)),
+          _bonusApplierService(std::move(bonusApplierService)),
+          _upgradesConfig(std::move(upgradesConfig)) {}
 
 protected:
     bool CanExecute(const BuyUpgradePlayerAction& playerAction) override;

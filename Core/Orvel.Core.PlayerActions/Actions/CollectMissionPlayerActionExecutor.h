@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -17,15 +18,17 @@ class CollectMissionPlayerActionExecutor : public Base::PlayerActionExecutor<Col
 public:
     using Base::PlayerActionExecutor<CollectMissionPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<CollectMissionPlayerAction>::Execute;
+
     using Dependencies = Common::DI::Inject<
         State::Repository::PlayerMissionsRepository,
         State::Config::MissionsConfig,
         State::Services::State::PlayerStateService>;
-
-    CollectMissionPlayerActionExecutor(
-        std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,
-        std::shared_ptr<State::Config::MissionsConfig> missionsConfig,
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService);
+    CollectMissionPlayerActionExecutor(std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,
+                                       std::shared_ptr<State::Config::MissionsConfig> missionsConfig,
+                                       std::shared_ptr<State::Services::State::PlayerStateService> playerStateService)
+        : _playerMissionsRepository(std::move(playerMissionsRepository)),
+          _missionsConfig(std::move(missionsConfig)),
+          _playerStateService(std::move(playerStateService)) {}
 
 protected:
     bool CanExecute(const CollectMissionPlayerAction& playerAction) override;

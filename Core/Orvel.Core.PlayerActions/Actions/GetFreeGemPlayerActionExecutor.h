@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -15,10 +16,10 @@ class GetFreeGemPlayerActionExecutor : public Base::PlayerActionExecutor<GetFree
 public:
     using Base::PlayerActionExecutor<GetFreeGemPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<GetFreeGemPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<Commands::Services::FreeGemService>;
 
-    explicit GetFreeGemPlayerActionExecutor(
-        std::shared_ptr<Commands::Services::FreeGemService> freeGemService);
+    using Dependencies = Common::DI::Inject<Commands::Services::FreeGemService>;
+    explicit GetFreeGemPlayerActionExecutor(std::shared_ptr<Commands::Services::FreeGemService> freeGemService)
+        : _freeGemService(std::move(freeGemService)) {}
 
 protected:
     bool CanExecute(const GetFreeGemPlayerAction& playerAction) override;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -16,13 +17,14 @@ class OrvelsPlayerActionExecutor : public Base::PlayerActionExecutor<OrvelsPlaye
 public:
     using Base::PlayerActionExecutor<OrvelsPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<OrvelsPlayerAction>::Execute;
+
     using Dependencies = Common::DI::Inject<
         State::Services::Validation::PlayerMinersStateValidator,
         Commands::Services::GameCommandService>;
-
-    OrvelsPlayerActionExecutor(
-        std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
-        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService);
+    OrvelsPlayerActionExecutor(std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+                               std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
+        : _playerMinersStateValidator(std::move(playerMinersStateValidator)),
+          _gameCommandService(std::move(gameCommandService)) {}
 
 protected:
     bool CanExecute(const OrvelsPlayerAction& playerAction) override;

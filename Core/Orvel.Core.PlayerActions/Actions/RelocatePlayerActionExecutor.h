@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -15,10 +16,10 @@ class RelocatePlayerActionExecutor : public Base::PlayerActionExecutor<RelocateP
 public:
     using Base::PlayerActionExecutor<RelocatePlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<RelocatePlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<Commands::Services::RelocateService>;
 
-    explicit RelocatePlayerActionExecutor(
-        std::shared_ptr<Commands::Services::RelocateService> relocateService);
+    using Dependencies = Common::DI::Inject<Commands::Services::RelocateService>;
+    explicit RelocatePlayerActionExecutor(std::shared_ptr<Commands::Services::RelocateService> relocateService)
+        : _relocateService(std::move(relocateService)) {}
 
 protected:
     bool CanExecute(const RelocatePlayerAction& playerAction) override;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -16,13 +17,14 @@ class RemoveMinerPlayerActionExecutor : public Base::PlayerActionExecutor<Remove
 public:
     using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::Execute;
+
     using Dependencies = Common::DI::Inject<
         State::Services::Validation::PlayerMinersStateValidator,
         Commands::Services::GameCommandService>;
-
-    RemoveMinerPlayerActionExecutor(
-        std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
-        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService);
+    RemoveMinerPlayerActionExecutor(std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+                                    std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
+        : _playerMinersStateValidator(std::move(playerMinersStateValidator)),
+          _gameCommandService(std::move(gameCommandService)) {}
 
 protected:
     bool CanExecute(const RemoveMinerPlayerAction& playerAction) override;

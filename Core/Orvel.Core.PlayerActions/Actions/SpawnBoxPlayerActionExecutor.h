@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -19,19 +20,23 @@ class SpawnBoxPlayerActionExecutor : public Base::PlayerActionExecutor<SpawnBoxP
 public:
     using Base::PlayerActionExecutor<SpawnBoxPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SpawnBoxPlayerAction>::Execute;
+
     using Dependencies = Common::DI::Inject<
         State::Services::Validation::PlayerBoxStateValidator,
         State::Services::RandomSlotService,
         Commands::Services::GameCommandService,
         Common::Utils::TimeService,
         Commands::Services::BoxService>;
-
-    SpawnBoxPlayerActionExecutor(
-        std::shared_ptr<State::Services::Validation::PlayerBoxStateValidator> playerBoxStateValidator,
-        std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
-        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService,
-        std::shared_ptr<Common::Utils::TimeService> timeService,
-        std::shared_ptr<Commands::Services::BoxService> boxService);
+    SpawnBoxPlayerActionExecutor(std::shared_ptr<State::Services::Validation::PlayerBoxStateValidator> playerBoxStateValidator,
+                                 std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
+                                 std::shared_ptr<Commands::Services::GameCommandService> gameCommandService,
+                                 std::shared_ptr<Common::Utils::TimeService> timeService,
+                                 std::shared_ptr<Commands::Services::BoxService> boxService)
+        : _playerBoxStateValidator(std::move(playerBoxStateValidator)),
+          _randomSlotService(std::move(randomSlotService)),
+          _gameCommandService(std::move(gameCommandService)),
+          _timeService(std::move(timeService)),
+          _boxService(std::move(boxService)) {}
 
 protected:
     bool CanExecute(const SpawnBoxPlayerAction& playerAction) override;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -18,17 +19,20 @@ class SpeedUpBlueBoxPlayerActionExecutor : public Base::PlayerActionExecutor<Spe
 public:
     using Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction>::Execute;
+
     using Dependencies = Common::DI::Inject<
         State::Services::State::PlayerBoxStateService,
         State::Repository::PlayerSlotsRepository,
         State::Config::LocationConfig,
         State::Services::EventDispatcherService>;
-
-    SpeedUpBlueBoxPlayerActionExecutor(
-        std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
-        std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-        std::shared_ptr<State::Config::LocationConfig> locationConfig,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+    SpeedUpBlueBoxPlayerActionExecutor(std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
+                                       std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
+                                       std::shared_ptr<State::Config::LocationConfig> locationConfig,
+                                       std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
+        : _playerBoxStateService(std::move(playerBoxStateService)),
+          _playerSlotsRepository(std::move(playerSlotsRepository)),
+          _locationConfig(std::move(locationConfig)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 protected:
     bool CanExecute(const SpeedUpBlueBoxPlayerAction& playerAction) override;

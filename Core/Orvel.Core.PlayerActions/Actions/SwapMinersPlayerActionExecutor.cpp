@@ -2,21 +2,7 @@
 
 #include "Core/Orvel.Core.State/Events/SwapMinersEvent.h"
 
-#include <utility>
-
 namespace Orvel::Core::PlayerActions::Actions {
-
-SwapMinersPlayerActionExecutor::SwapMinersPlayerActionExecutor(
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-    std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-    std::shared_ptr<Commands::Services::SlotsService> slotsService,
-    std::shared_ptr<Commands::Services::StatsService> statsService)
-    : _playerMinersStateService(std::move(playerMinersStateService)),
-      _playerMinersStateValidator(std::move(playerMinersStateValidator)),
-      _eventDispatcherService(std::move(eventDispatcherService)),
-      _slotsService(std::move(slotsService)),
-      _statsService(std::move(statsService)) {}
 
 bool SwapMinersPlayerActionExecutor::CanExecute(const SwapMinersPlayerAction& playerAction) {
     return _playerMinersStateValidator->CanSwap(playerAction.Player(), playerAction.Slot1(), playerAction.Slot2());

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -19,19 +20,23 @@ class SwapMinersPlayerActionExecutor : public Base::PlayerActionExecutor<SwapMin
 public:
     using Base::PlayerActionExecutor<SwapMinersPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SwapMinersPlayerAction>::Execute;
+
     using Dependencies = Common::DI::Inject<
         State::Services::State::PlayerMinersStateService,
         State::Services::Validation::PlayerMinersStateValidator,
         State::Services::EventDispatcherService,
         Commands::Services::SlotsService,
         Commands::Services::StatsService>;
-
-    SwapMinersPlayerActionExecutor(
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-        std::shared_ptr<Commands::Services::SlotsService> slotsService,
-        std::shared_ptr<Commands::Services::StatsService> statsService);
+    SwapMinersPlayerActionExecutor(std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
+                                   std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+                                   std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+                                   std::shared_ptr<Commands::Services::SlotsService> slotsService,
+                                   std::shared_ptr<Commands::Services::StatsService> statsService)
+        : _playerMinersStateService(std::move(playerMinersStateService)),
+          _playerMinersStateValidator(std::move(playerMinersStateValidator)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _slotsService(std::move(slotsService)),
+          _statsService(std::move(statsService)) {}
 
 protected:
     bool CanExecute(const SwapMinersPlayerAction& playerAction) override;

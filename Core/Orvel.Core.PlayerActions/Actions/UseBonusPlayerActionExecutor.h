@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
@@ -16,11 +17,11 @@ class UseBonusPlayerActionExecutor : public Base::PlayerActionExecutor<UseBonusP
 public:
     using Base::PlayerActionExecutor<UseBonusPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<UseBonusPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<Bonuses::Services::BonusApplierService, State::Config::BonusConfig>;
 
-    UseBonusPlayerActionExecutor(
-        std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
-        std::shared_ptr<State::Config::BonusConfig> bonusConfig);
+    using Dependencies = Common::DI::Inject<Bonuses::Services::BonusApplierService, State::Config::BonusConfig>;
+    UseBonusPlayerActionExecutor(std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
+                                 std::shared_ptr<State::Config::BonusConfig> bonusConfig)
+        : _bonusApplierService(std::move(bonusApplierService)), _bonusConfig(std::move(bonusConfig)) {}
 
 protected:
     bool CanExecute(const UseBonusPlayerAction& playerAction) override;

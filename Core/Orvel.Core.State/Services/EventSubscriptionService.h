@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Common.Utils/Callback.h"
@@ -18,10 +19,6 @@ namespace Orvel::Core::State::Services {
 class EventSubscriptionService {
 public:
     using Bus = Common::Utils::IEventListener<Events::Base::GameEvent>;
-    using Dependencies = Common::DI::Inject<Bus>;
-
-    explicit EventSubscriptionService(std::shared_ptr<Bus> gameEventListener)
-        : _gameEventListener(std::move(gameEventListener)) {}
 
     template <typename T>
         requires std::derived_from<T, Events::Base::GameEvent>
@@ -36,6 +33,10 @@ public:
                 }
             }));
     }
+
+    using Dependencies = Common::DI::Inject<Bus>;
+    explicit EventSubscriptionService(std::shared_ptr<Bus> gameEventListener)
+        : _gameEventListener(std::move(gameEventListener)) {}
 
 private:
     std::shared_ptr<Bus> _gameEventListener;

@@ -2,21 +2,9 @@
 
 #include "Core/Common.Utils/ListExtensions.h"
 
-#include <utility>
 #include <vector>
 
 namespace Orvel::Core::TopLevel::Services {
-
-SpinWheelService::SpinWheelService(std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-    std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
-    std::shared_ptr<State::Config::GameConfig> gameConfig,
-    std::shared_ptr<State::Config::WheelConfig> wheelConfig,
-    std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService)
-    : _playerStateService(std::move(playerStateService)),
-      _playerStateValidator(std::move(playerStateValidator)),
-      _gameConfig(std::move(gameConfig)),
-      _wheelConfig(std::move(wheelConfig)),
-      _bonusApplierService(std::move(bonusApplierService)) {}
 
 bool SpinWheelService::CanSpin(const std::string& playerId, State::Data::Currency currency) {
     switch (currency) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
@@ -11,7 +12,6 @@ namespace Orvel::Core::State::Services::Validation {
 class PlayerSlotsStateValidator {
 public:
     using Dependencies = Common::DI::Inject<Repository::PlayerSlotsRepository>;
-
     explicit PlayerSlotsStateValidator(std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository)
         : _playerSlotsRepository(std::move(playerSlotsRepository)) {}
 
