@@ -12,17 +12,19 @@
 
 namespace Orvel::Core::Bonuses::Bonuses {
 
+namespace Repository = State::Repository;
+
 class BoxUpgradeInstantBonusApplier : public Base::InstantBonusApplier {
 public:
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::BoxUpgradeInstant; }
     std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;
 
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerBoxRepository>;
-    explicit BoxUpgradeInstantBonusApplier(std::shared_ptr<State::Repository::PlayerBoxRepository> playerBoxRepository)
+    using Dependencies = Common::DI::Inject<Repository::PlayerBoxRepository>;
+    explicit BoxUpgradeInstantBonusApplier(std::shared_ptr<Repository::PlayerBoxRepository> playerBoxRepository)
         : _playerBoxRepository(std::move(playerBoxRepository)) {}
 
 private:
-    std::shared_ptr<State::Repository::PlayerBoxRepository> _playerBoxRepository;
+    std::shared_ptr<Repository::PlayerBoxRepository> _playerBoxRepository;
 };
 
 } // namespace Orvel::Core::Bonuses::Bonuses

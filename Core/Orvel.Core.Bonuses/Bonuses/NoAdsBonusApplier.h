@@ -8,14 +8,17 @@
 
 namespace Orvel::Core::Bonuses::Bonuses {
 
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+
 class NoAdsBonusApplier : public Base::ContinuousBonusApplier {
 public:
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::NoAds; }
 
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerBonusesStateService,
-        State::Services::BonusPoolService, Common::Utils::TimeService>;
-    NoAdsBonusApplier(std::shared_ptr<State::Services::State::PlayerBonusesStateService> playerBonusesStateService,
-        std::shared_ptr<State::Services::BonusPoolService> bonusPoolService,
+    using Dependencies = Common::DI::Inject<PlayerStateServices::PlayerBonusesStateService,
+        StateServices::BonusPoolService, Common::Utils::TimeService>;
+    NoAdsBonusApplier(std::shared_ptr<PlayerStateServices::PlayerBonusesStateService> playerBonusesStateService,
+        std::shared_ptr<StateServices::BonusPoolService> bonusPoolService,
         std::shared_ptr<Common::Utils::TimeService> timeService)
         : ContinuousBonusApplier(std::move(playerBonusesStateService), std::move(bonusPoolService), std::move(timeService)) {}
 };

@@ -12,6 +12,8 @@
 
 namespace Orvel::Core::Bonuses::Services {
 
+namespace StateServices = State::Services;
+
 // Applies a bonus of any kind through the first registered applier of that kind and announces
 // it with UseBonusEvent.
 class BonusApplierService {
@@ -24,14 +26,14 @@ public:
 
     using Dependencies = Common::DI::Inject<
         Common::DI::All<Base::IBonusApplier>,
-        State::Services::EventDispatcherService>;
+        StateServices::EventDispatcherService>;
     BonusApplierService(std::vector<std::shared_ptr<Base::IBonusApplier>> appliers,
-                        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
+                        std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
         : _appliers(std::move(appliers)), _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 private:
     std::vector<std::shared_ptr<Base::IBonusApplier>> _appliers;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace Orvel::Core::Bonuses::Services

@@ -17,7 +17,7 @@ void BuyMinerGameCommandProcessor::Process(const BuyMinerGameCommand& gameComman
     _playerMinersStateService->SetMiner(player, miner->Id(), *slot);
     _eventDispatcherService->Dispatch(
         State::Events::AddMinerEvent(player, miner->Id(), State::Enums::MinerSource::Shop, *slot));
-    _statsService->IncrementMission(player, _minerConfig->Get(configId)->Level(), State::Config::MissionType::Create);
+    _statsService->IncrementMission(player, _minerConfig->Get(configId)->Level(), Config::MissionType::Create);
     switch (gameCommand.Currency()) {
     case State::Data::Currency::Gems:
         _playerShopStateService->BuyForGems(player, configId);

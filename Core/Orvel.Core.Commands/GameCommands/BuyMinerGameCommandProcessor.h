@@ -18,24 +18,28 @@
 
 namespace Orvel::Core::Commands::GameCommands {
 
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Config = State::Config;
+
 class BuyMinerGameCommandProcessor : public Base::GameCommandProcessor<BuyMinerGameCommand> {
 public:
     using Base::GameCommandProcessor<BuyMinerGameCommand>::Process;
 
     using Dependencies = Common::DI::Inject<
-        State::Services::State::PlayerMinersStateService,
-        State::Config::MinerConfig,
-        State::Services::MinerPoolService,
-        State::Services::RandomSlotService,
-        State::Services::State::PlayerShopStateService,
-        State::Services::EventDispatcherService,
+        PlayerStateServices::PlayerMinersStateService,
+        Config::MinerConfig,
+        StateServices::MinerPoolService,
+        StateServices::RandomSlotService,
+        PlayerStateServices::PlayerShopStateService,
+        StateServices::EventDispatcherService,
         Commands::Services::StatsService>;
-    BuyMinerGameCommandProcessor(std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-                                 std::shared_ptr<State::Config::MinerConfig> minerConfig,
-                                 std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
-                                 std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
-                                 std::shared_ptr<State::Services::State::PlayerShopStateService> playerShopStateService,
-                                 std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
+    BuyMinerGameCommandProcessor(std::shared_ptr<PlayerStateServices::PlayerMinersStateService> playerMinersStateService,
+                                 std::shared_ptr<Config::MinerConfig> minerConfig,
+                                 std::shared_ptr<StateServices::MinerPoolService> minerPoolService,
+                                 std::shared_ptr<StateServices::RandomSlotService> randomSlotService,
+                                 std::shared_ptr<PlayerStateServices::PlayerShopStateService> playerShopStateService,
+                                 std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
                                  std::shared_ptr<Commands::Services::StatsService> statsService)
         : _playerMinersStateService(std::move(playerMinersStateService)),
           _minerConfig(std::move(minerConfig)),
@@ -49,12 +53,12 @@ protected:
     void Process(const BuyMinerGameCommand& gameCommand) override;
 
 private:
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
-    std::shared_ptr<State::Config::MinerConfig> _minerConfig;
-    std::shared_ptr<State::Services::MinerPoolService> _minerPoolService;
-    std::shared_ptr<State::Services::RandomSlotService> _randomSlotService;
-    std::shared_ptr<State::Services::State::PlayerShopStateService> _playerShopStateService;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<Config::MinerConfig> _minerConfig;
+    std::shared_ptr<StateServices::MinerPoolService> _minerPoolService;
+    std::shared_ptr<StateServices::RandomSlotService> _randomSlotService;
+    std::shared_ptr<PlayerStateServices::PlayerShopStateService> _playerShopStateService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
     std::shared_ptr<Commands::Services::StatsService> _statsService;
 };
 

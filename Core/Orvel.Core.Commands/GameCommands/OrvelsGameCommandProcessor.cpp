@@ -38,7 +38,7 @@ void OrvelsGameCommandProcessor::Process(const OrvelsGameCommand& gameCommand) {
     merged.push_back(std::move(id2));
     const State::Events::OrvelsEvent event(player, newMiner->Id(), gameCommand.Slot2(), raised, std::move(merged));
     _eventDispatcherService->Dispatch(event);
-    _statsService->IncrementMission(player, level, State::Config::MissionType::Create);
+    _statsService->IncrementMission(player, level, Config::MissionType::Create);
     _minerPoolService->ReturnMiner(event.Merged()[0]);
     _minerPoolService->ReturnMiner(event.Merged()[1]);
 }

@@ -19,7 +19,7 @@ void SpawnBoxGameCommandProcessor::Process(const SpawnBoxGameCommand& gameComman
     if (_playerMinersStateService->SetMaxLevelAchieved(player, level)) {
         _eventDispatcherService->Dispatch(State::Events::MaxLevelIncreasedEvent(player, level));
     }
-    _statsService->IncrementMission(player, level, State::Config::MissionType::Create);
+    _statsService->IncrementMission(player, level, Config::MissionType::Create);
     if (gameCommand.Source()) {
         source = *gameCommand.Source();
     }

@@ -17,22 +17,26 @@
 
 namespace Orvel::Core::Commands::GameCommands {
 
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Config = State::Config;
+
 class SpawnBoxGameCommandProcessor : public Base::GameCommandProcessor<SpawnBoxGameCommand> {
 public:
     using Base::GameCommandProcessor<SpawnBoxGameCommand>::Process;
 
     using Dependencies = Common::DI::Inject<
-        State::Services::State::PlayerMinersStateService,
-        State::Services::SpawnBoxService,
-        State::Services::RandomSlotService,
-        State::Services::EventDispatcherService,
-        State::Config::MinerConfig,
+        PlayerStateServices::PlayerMinersStateService,
+        StateServices::SpawnBoxService,
+        StateServices::RandomSlotService,
+        StateServices::EventDispatcherService,
+        Config::MinerConfig,
         Commands::Services::StatsService>;
-    SpawnBoxGameCommandProcessor(std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-                                 std::shared_ptr<State::Services::SpawnBoxService> spawnBoxService,
-                                 std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
-                                 std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-                                 std::shared_ptr<State::Config::MinerConfig> minerConfig,
+    SpawnBoxGameCommandProcessor(std::shared_ptr<PlayerStateServices::PlayerMinersStateService> playerMinersStateService,
+                                 std::shared_ptr<StateServices::SpawnBoxService> spawnBoxService,
+                                 std::shared_ptr<StateServices::RandomSlotService> randomSlotService,
+                                 std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
+                                 std::shared_ptr<Config::MinerConfig> minerConfig,
                                  std::shared_ptr<Commands::Services::StatsService> statsService)
         : _playerMinersStateService(std::move(playerMinersStateService)),
           _spawnBoxService(std::move(spawnBoxService)),
@@ -45,11 +49,11 @@ protected:
     void Process(const SpawnBoxGameCommand& gameCommand) override;
 
 private:
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
-    std::shared_ptr<State::Services::SpawnBoxService> _spawnBoxService;
-    std::shared_ptr<State::Services::RandomSlotService> _randomSlotService;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
-    std::shared_ptr<State::Config::MinerConfig> _minerConfig;
+    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<StateServices::SpawnBoxService> _spawnBoxService;
+    std::shared_ptr<StateServices::RandomSlotService> _randomSlotService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Config::MinerConfig> _minerConfig;
     std::shared_ptr<Commands::Services::StatsService> _statsService;
 };
 

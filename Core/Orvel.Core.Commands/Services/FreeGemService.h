@@ -14,6 +14,11 @@
 
 namespace Orvel::Core::Commands::Services {
 
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Repository = State::Repository;
+namespace Config = State::Config;
+
 class FreeGemService {
 public:
     bool CanGetFreeGem(const std::string& playerId);
@@ -22,16 +27,16 @@ public:
     float GetGemProgress(const std::string& playerId);
 
     using Dependencies = Common::DI::Inject<
-        State::Services::State::PlayerStateService,
-        State::Repository::PlayerFreeGemRepository,
+        PlayerStateServices::PlayerStateService,
+        Repository::PlayerFreeGemRepository,
         Common::Utils::TimeService,
-        State::Services::EventDispatcherService,
-        State::Config::GameConfig>;
-    FreeGemService(std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-                   std::shared_ptr<State::Repository::PlayerFreeGemRepository> playerFreeGemRepository,
+        StateServices::EventDispatcherService,
+        Config::GameConfig>;
+    FreeGemService(std::shared_ptr<PlayerStateServices::PlayerStateService> playerStateService,
+                   std::shared_ptr<Repository::PlayerFreeGemRepository> playerFreeGemRepository,
                    std::shared_ptr<Common::Utils::TimeService> timeService,
-                   std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-                   std::shared_ptr<State::Config::GameConfig> gameConfig)
+                   std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
+                   std::shared_ptr<Config::GameConfig> gameConfig)
         : _playerStateService(std::move(playerStateService)),
           _playerFreeGemRepository(std::move(playerFreeGemRepository)),
           _timeService(std::move(timeService)),
@@ -39,11 +44,11 @@ public:
           _gameConfig(std::move(gameConfig)) {}
 
 private:
-    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
-    std::shared_ptr<State::Repository::PlayerFreeGemRepository> _playerFreeGemRepository;
+    std::shared_ptr<PlayerStateServices::PlayerStateService> _playerStateService;
+    std::shared_ptr<Repository::PlayerFreeGemRepository> _playerFreeGemRepository;
     std::shared_ptr<Common::Utils::TimeService> _timeService;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
-    std::shared_ptr<State::Config::GameConfig> _gameConfig;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Config::GameConfig> _gameConfig;
 };
 
 } // namespace Orvel::Core::Commands::Services

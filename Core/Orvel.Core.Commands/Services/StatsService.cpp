@@ -4,7 +4,7 @@
 
 namespace Orvel::Core::Commands::Services {
 
-void StatsService::IncrementMission(const std::string& playerId, std::int32_t level, State::Config::MissionType type) {
+void StatsService::IncrementMission(const std::string& playerId, std::int32_t level, Config::MissionType type) {
     for (const auto& mission : _missionsConfig->GetAll()) {
         if (mission->Level() == level && mission->Type() == type) {
             IncrementMission(playerId, mission->Id());

@@ -13,15 +13,17 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
+namespace Validation = State::Services::Validation;
+
 class BuyMinerPlayerActionExecutor : public Base::PlayerActionExecutor<BuyMinerPlayerAction> {
 public:
     using Base::PlayerActionExecutor<BuyMinerPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<BuyMinerPlayerAction>::Execute;
 
     using Dependencies = Common::DI::Inject<
-        State::Services::Validation::PlayerShopStateValidator,
+        Validation::PlayerShopStateValidator,
         Commands::Services::GameCommandService>;
-    BuyMinerPlayerActionExecutor(std::shared_ptr<State::Services::Validation::PlayerShopStateValidator> playerShopStateValidator,
+    BuyMinerPlayerActionExecutor(std::shared_ptr<Validation::PlayerShopStateValidator> playerShopStateValidator,
                                  std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
         : _playerShopStateValidator(std::move(playerShopStateValidator)),
           _gameCommandService(std::move(gameCommandService)) {}
@@ -31,7 +33,7 @@ protected:
     void Execute(const BuyMinerPlayerAction& playerAction) override;
 
 private:
-    std::shared_ptr<State::Services::Validation::PlayerShopStateValidator> _playerShopStateValidator;
+    std::shared_ptr<Validation::PlayerShopStateValidator> _playerShopStateValidator;
     std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;
 };
 

@@ -13,15 +13,17 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
+namespace Validation = State::Services::Validation;
+
 class OrvelsPlayerActionExecutor : public Base::PlayerActionExecutor<OrvelsPlayerAction> {
 public:
     using Base::PlayerActionExecutor<OrvelsPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<OrvelsPlayerAction>::Execute;
 
     using Dependencies = Common::DI::Inject<
-        State::Services::Validation::PlayerMinersStateValidator,
+        Validation::PlayerMinersStateValidator,
         Commands::Services::GameCommandService>;
-    OrvelsPlayerActionExecutor(std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+    OrvelsPlayerActionExecutor(std::shared_ptr<Validation::PlayerMinersStateValidator> playerMinersStateValidator,
                                std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
         : _playerMinersStateValidator(std::move(playerMinersStateValidator)),
           _gameCommandService(std::move(gameCommandService)) {}
@@ -31,7 +33,7 @@ protected:
     void Execute(const OrvelsPlayerAction& playerAction) override;
 
 private:
-    std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
+    std::shared_ptr<Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
     std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;
 };
 

@@ -13,15 +13,17 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
+namespace Validation = State::Services::Validation;
+
 class RemoveMinerPlayerActionExecutor : public Base::PlayerActionExecutor<RemoveMinerPlayerAction> {
 public:
     using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::Execute;
 
     using Dependencies = Common::DI::Inject<
-        State::Services::Validation::PlayerMinersStateValidator,
+        Validation::PlayerMinersStateValidator,
         Commands::Services::GameCommandService>;
-    RemoveMinerPlayerActionExecutor(std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+    RemoveMinerPlayerActionExecutor(std::shared_ptr<Validation::PlayerMinersStateValidator> playerMinersStateValidator,
                                     std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
         : _playerMinersStateValidator(std::move(playerMinersStateValidator)),
           _gameCommandService(std::move(gameCommandService)) {}
@@ -31,7 +33,7 @@ protected:
     void Execute(const RemoveMinerPlayerAction& playerAction) override;
 
 private:
-    std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
+    std::shared_ptr<Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
     std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;
 };
 

@@ -16,19 +16,22 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
+namespace Validation = State::Services::Validation;
+namespace StateServices = State::Services;
+
 class SpawnBoxPlayerActionExecutor : public Base::PlayerActionExecutor<SpawnBoxPlayerAction> {
 public:
     using Base::PlayerActionExecutor<SpawnBoxPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SpawnBoxPlayerAction>::Execute;
 
     using Dependencies = Common::DI::Inject<
-        State::Services::Validation::PlayerBoxStateValidator,
-        State::Services::RandomSlotService,
+        Validation::PlayerBoxStateValidator,
+        StateServices::RandomSlotService,
         Commands::Services::GameCommandService,
         Common::Utils::TimeService,
         Commands::Services::BoxService>;
-    SpawnBoxPlayerActionExecutor(std::shared_ptr<State::Services::Validation::PlayerBoxStateValidator> playerBoxStateValidator,
-                                 std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
+    SpawnBoxPlayerActionExecutor(std::shared_ptr<Validation::PlayerBoxStateValidator> playerBoxStateValidator,
+                                 std::shared_ptr<StateServices::RandomSlotService> randomSlotService,
                                  std::shared_ptr<Commands::Services::GameCommandService> gameCommandService,
                                  std::shared_ptr<Common::Utils::TimeService> timeService,
                                  std::shared_ptr<Commands::Services::BoxService> boxService)
@@ -43,8 +46,8 @@ protected:
     void Execute(const SpawnBoxPlayerAction& playerAction) override;
 
 private:
-    std::shared_ptr<State::Services::Validation::PlayerBoxStateValidator> _playerBoxStateValidator;
-    std::shared_ptr<State::Services::RandomSlotService> _randomSlotService;
+    std::shared_ptr<Validation::PlayerBoxStateValidator> _playerBoxStateValidator;
+    std::shared_ptr<StateServices::RandomSlotService> _randomSlotService;
     std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;
     std::shared_ptr<Common::Utils::TimeService> _timeService;
     std::shared_ptr<Commands::Services::BoxService> _boxService;

@@ -22,7 +22,7 @@ void SwapMinersPlayerActionExecutor::CheckMission(const std::string& playerId, s
     }
     const std::int32_t level = _slotsService->GetMinerLevel(playerId, slot);
     if (level != 0) {
-        _statsService->IncrementMission(playerId, level, State::Config::MissionType::PlugIn);
+        _statsService->IncrementMission(playerId, level, Config::MissionType::PlugIn);
     }
 }
 

@@ -13,14 +13,16 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
+namespace Config = State::Config;
+
 class UseBonusPlayerActionExecutor : public Base::PlayerActionExecutor<UseBonusPlayerAction> {
 public:
     using Base::PlayerActionExecutor<UseBonusPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<UseBonusPlayerAction>::Execute;
 
-    using Dependencies = Common::DI::Inject<Bonuses::Services::BonusApplierService, State::Config::BonusConfig>;
+    using Dependencies = Common::DI::Inject<Bonuses::Services::BonusApplierService, Config::BonusConfig>;
     UseBonusPlayerActionExecutor(std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
-                                 std::shared_ptr<State::Config::BonusConfig> bonusConfig)
+                                 std::shared_ptr<Config::BonusConfig> bonusConfig)
         : _bonusApplierService(std::move(bonusApplierService)), _bonusConfig(std::move(bonusConfig)) {}
 
 protected:
@@ -29,7 +31,7 @@ protected:
 
 private:
     std::shared_ptr<Bonuses::Services::BonusApplierService> _bonusApplierService;
-    std::shared_ptr<State::Config::BonusConfig> _bonusConfig;
+    std::shared_ptr<Config::BonusConfig> _bonusConfig;
 };
 
 } // namespace Orvel::Core::PlayerActions::Actions
