@@ -11,7 +11,7 @@ namespace Orvel::Core::Bonuses::Bonuses {
 namespace PlayerStateServices = State::Services::State;
 namespace StateServices = State::Services;
 
-class BoxFillingBonusApplier : public Base::ContinuousBonusApplier {
+class BoxFillingBonusApplier final : public Base::ContinuousBonusApplier {
 public:
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::BoxFilling; }
 

@@ -14,7 +14,7 @@ namespace Orvel::Core::Bonuses::Bonuses {
 
 namespace Repository = State::Repository;
 
-class BoxUpgradeInstantBonusApplier : public Base::InstantBonusApplier {
+class BoxUpgradeInstantBonusApplier final : public Base::InstantBonusApplier {
 public:
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::BoxUpgradeInstant; }
     std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;

@@ -16,7 +16,7 @@ namespace Orvel::Core::Bonuses::Bonuses {
 namespace PlayerStateServices = State::Services::State;
 namespace StateServices = State::Services;
 
-class GemsBonusApplier : public Base::InstantBonusApplier {
+class GemsBonusApplier final : public Base::InstantBonusApplier {
 public:
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::Gems; }
     std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;

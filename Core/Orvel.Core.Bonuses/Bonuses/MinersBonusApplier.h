@@ -12,7 +12,7 @@
 
 namespace Orvel::Core::Bonuses::Bonuses {
 
-class MinersBonusApplier : public Base::InstantBonusApplier {
+class MinersBonusApplier final : public Base::InstantBonusApplier {
 public:
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::Miners; }
     std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;

@@ -18,7 +18,7 @@ namespace PlayerStateServices = State::Services::State;
 namespace StateServices = State::Services;
 namespace StateUtils = State::Utils;
 
-class MoneyBonusApplier : public Base::InstantBonusApplier {
+class MoneyBonusApplier final : public Base::InstantBonusApplier {
 public:
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::Money; }
     std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;

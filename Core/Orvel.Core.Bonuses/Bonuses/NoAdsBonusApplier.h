@@ -11,7 +11,7 @@ namespace Orvel::Core::Bonuses::Bonuses {
 namespace PlayerStateServices = State::Services::State;
 namespace StateServices = State::Services;
 
-class NoAdsBonusApplier : public Base::ContinuousBonusApplier {
+class NoAdsBonusApplier final : public Base::ContinuousBonusApplier {
 public:
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::NoAds; }
 

@@ -16,7 +16,7 @@ namespace StateServices = State::Services;
 
 // Applies a bonus of any kind through the first registered applier of that kind and announces
 // it with UseBonusEvent.
-class BonusApplierService {
+class BonusApplierService final {
 public:
     // The first applier of the kind, or null.
     Base::IBonusApplier* Get(State::Data::BoostType boostType) const;

@@ -22,7 +22,7 @@ namespace PlayerStateServices = State::Services::State;
 namespace StateServices = State::Services;
 namespace Config = State::Config;
 
-class BuyMinerGameCommandProcessor : public Base::GameCommandProcessor<BuyMinerGameCommand> {
+class BuyMinerGameCommandProcessor final : public Base::GameCommandProcessor<BuyMinerGameCommand> {
 public:
     using Base::GameCommandProcessor<BuyMinerGameCommand>::Process;
 

@@ -20,7 +20,7 @@ namespace PlayerStateServices = State::Services::State;
 namespace StateServices = State::Services;
 namespace Repository = State::Repository;
 
-class CalculateGameCommandProcessor : public Base::GameCommandProcessor<CalculateGameCommand> {
+class CalculateGameCommandProcessor final : public Base::GameCommandProcessor<CalculateGameCommand> {
 public:
     using Base::GameCommandProcessor<CalculateGameCommand>::Process;
 

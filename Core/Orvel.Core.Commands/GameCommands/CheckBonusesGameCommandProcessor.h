@@ -19,7 +19,7 @@ namespace PlayerStateServices = State::Services::State;
 namespace StateServices = State::Services;
 namespace Repository = State::Repository;
 
-class CheckBonusesGameCommandProcessor : public Base::GameCommandProcessor<CheckBonusesGameCommand> {
+class CheckBonusesGameCommandProcessor final : public Base::GameCommandProcessor<CheckBonusesGameCommand> {
 public:
     using Base::GameCommandProcessor<CheckBonusesGameCommand>::Process;
 

@@ -21,7 +21,7 @@ namespace Repository = State::Repository;
 namespace Config = State::Config;
 
 // The merge: the next-level miner takes the second slot and the first is emptied.
-class OrvelsGameCommandProcessor : public Base::GameCommandProcessor<OrvelsGameCommand> {
+class OrvelsGameCommandProcessor final : public Base::GameCommandProcessor<OrvelsGameCommand> {
 public:
     using Base::GameCommandProcessor<OrvelsGameCommand>::Process;
 

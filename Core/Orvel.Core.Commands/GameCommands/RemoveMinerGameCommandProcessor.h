@@ -19,7 +19,7 @@ namespace PlayerStateServices = State::Services::State;
 namespace StateServices = State::Services;
 namespace Repository = State::Repository;
 
-class RemoveMinerGameCommandProcessor : public Base::GameCommandProcessor<RemoveMinerGameCommand> {
+class RemoveMinerGameCommandProcessor final : public Base::GameCommandProcessor<RemoveMinerGameCommand> {
 public:
     using Base::GameCommandProcessor<RemoveMinerGameCommand>::Process;
 

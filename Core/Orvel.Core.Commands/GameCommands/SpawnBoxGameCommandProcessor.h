@@ -21,7 +21,7 @@ namespace PlayerStateServices = State::Services::State;
 namespace StateServices = State::Services;
 namespace Config = State::Config;
 
-class SpawnBoxGameCommandProcessor : public Base::GameCommandProcessor<SpawnBoxGameCommand> {
+class SpawnBoxGameCommandProcessor final : public Base::GameCommandProcessor<SpawnBoxGameCommand> {
 public:
     using Base::GameCommandProcessor<SpawnBoxGameCommand>::Process;
 

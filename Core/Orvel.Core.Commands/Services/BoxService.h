@@ -21,7 +21,7 @@ namespace Repository = State::Repository;
 namespace Config = State::Config;
 namespace StateUtils = State::Utils;
 
-class BoxService {
+class BoxService final {
 public:
     void UpdateBoxTime(const std::string& playerId);
     void UpdateBoxTime(const std::string& playerId, std::int64_t unlockTime);

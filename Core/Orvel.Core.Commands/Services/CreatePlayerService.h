@@ -22,7 +22,7 @@ namespace PlayerStateServices = State::Services::State;
 namespace StateServices = State::Services;
 namespace Config = State::Config;
 
-class CreatePlayerService {
+class CreatePlayerService final {
 public:
     void CreatePlayer(const std::string& id);
     void SetupPlayer(const std::string& playerId, std::int32_t level);

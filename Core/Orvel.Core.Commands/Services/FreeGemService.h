@@ -19,7 +19,7 @@ namespace StateServices = State::Services;
 namespace Repository = State::Repository;
 namespace Config = State::Config;
 
-class FreeGemService {
+class FreeGemService final {
 public:
     bool CanGetFreeGem(const std::string& playerId);
     void GetFreeGem(const std::string& playerId);

@@ -11,7 +11,7 @@ namespace Orvel::Core::Commands::Services {
 
 // Runs a game command through the first registered processor that applies to it. Commands are
 // not tested here: their callers test first.
-class GameCommandService {
+class GameCommandService final {
 public:
     // Throws std::logic_error when no processor applies.
     Base::IGameCommandProcessor& Get(const Base::GameCommand& gameCommand) const;

@@ -19,7 +19,7 @@ namespace Repository = State::Repository;
 namespace Config = State::Config;
 namespace StateUtils = State::Utils;
 
-class IncomeService {
+class IncomeService final {
 public:
     double CalculateIncome(const std::string& playerId, std::int64_t from, std::int64_t to);
     double CalculateIncomeLimited(const std::string& playerId, std::int64_t from, std::int64_t to);

@@ -24,7 +24,7 @@ namespace Repository = State::Repository;
 namespace Config = State::Config;
 namespace StateUtils = State::Utils;
 
-class RelocateService {
+class RelocateService final {
 public:
     bool CanRelocate(const std::string& playerId);
     void Relocate(const std::string& playerId);

@@ -17,7 +17,7 @@ namespace Repository = State::Repository;
 namespace Config = State::Config;
 namespace StateUtils = State::Utils;
 
-class SlotsService {
+class SlotsService final {
 public:
     bool IsPowered(const std::string& playerId, std::int32_t slot);
     std::int32_t GetMinerLevel(const std::string& playerId, std::int32_t slot);

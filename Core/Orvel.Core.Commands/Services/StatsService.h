@@ -17,7 +17,7 @@ namespace StateServices = State::Services;
 namespace Repository = State::Repository;
 namespace Config = State::Config;
 
-class StatsService {
+class StatsService final {
 public:
     void IncrementMission(const std::string& playerId, std::int32_t level, Config::MissionType type);
     void IncrementMission(const std::string& playerId, const std::string& id);

@@ -15,7 +15,7 @@ namespace Orvel::Core::PlayerActions::Actions {
 
 namespace Validation = State::Services::Validation;
 
-class BuyMinerPlayerActionExecutor : public Base::PlayerActionExecutor<BuyMinerPlayerAction> {
+class BuyMinerPlayerActionExecutor final : public Base::PlayerActionExecutor<BuyMinerPlayerAction> {
 public:
     using Base::PlayerActionExecutor<BuyMinerPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<BuyMinerPlayerAction>::Execute;

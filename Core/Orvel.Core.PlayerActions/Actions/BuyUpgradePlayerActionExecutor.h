@@ -19,7 +19,7 @@ namespace PlayerStateServices = State::Services::State;
 namespace Validation = State::Services::Validation;
 namespace Config = State::Config;
 
-class BuyUpgradePlayerActionExecutor : public Base::PlayerActionExecutor<BuyUpgradePlayerAction> {
+class BuyUpgradePlayerActionExecutor final : public Base::PlayerActionExecutor<BuyUpgradePlayerAction> {
 public:
     using Base::PlayerActionExecutor<BuyUpgradePlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<BuyUpgradePlayerAction>::Execute;

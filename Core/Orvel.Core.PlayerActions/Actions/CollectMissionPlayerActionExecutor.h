@@ -18,7 +18,7 @@ namespace PlayerStateServices = State::Services::State;
 namespace Repository = State::Repository;
 namespace Config = State::Config;
 
-class CollectMissionPlayerActionExecutor : public Base::PlayerActionExecutor<CollectMissionPlayerAction> {
+class CollectMissionPlayerActionExecutor final : public Base::PlayerActionExecutor<CollectMissionPlayerAction> {
 public:
     using Base::PlayerActionExecutor<CollectMissionPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<CollectMissionPlayerAction>::Execute;

@@ -12,7 +12,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class GetFreeGemPlayerActionExecutor : public Base::PlayerActionExecutor<GetFreeGemPlayerAction> {
+class GetFreeGemPlayerActionExecutor final : public Base::PlayerActionExecutor<GetFreeGemPlayerAction> {
 public:
     using Base::PlayerActionExecutor<GetFreeGemPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<GetFreeGemPlayerAction>::Execute;

@@ -15,7 +15,7 @@ namespace Orvel::Core::PlayerActions::Actions {
 
 namespace Validation = State::Services::Validation;
 
-class OrvelsPlayerActionExecutor : public Base::PlayerActionExecutor<OrvelsPlayerAction> {
+class OrvelsPlayerActionExecutor final : public Base::PlayerActionExecutor<OrvelsPlayerAction> {
 public:
     using Base::PlayerActionExecutor<OrvelsPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<OrvelsPlayerAction>::Execute;

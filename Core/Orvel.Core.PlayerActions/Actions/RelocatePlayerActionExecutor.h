@@ -12,7 +12,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class RelocatePlayerActionExecutor : public Base::PlayerActionExecutor<RelocatePlayerAction> {
+class RelocatePlayerActionExecutor final : public Base::PlayerActionExecutor<RelocatePlayerAction> {
 public:
     using Base::PlayerActionExecutor<RelocatePlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<RelocatePlayerAction>::Execute;

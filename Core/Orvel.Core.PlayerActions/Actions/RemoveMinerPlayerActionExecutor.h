@@ -15,7 +15,7 @@ namespace Orvel::Core::PlayerActions::Actions {
 
 namespace Validation = State::Services::Validation;
 
-class RemoveMinerPlayerActionExecutor : public Base::PlayerActionExecutor<RemoveMinerPlayerAction> {
+class RemoveMinerPlayerActionExecutor final : public Base::PlayerActionExecutor<RemoveMinerPlayerAction> {
 public:
     using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::Execute;

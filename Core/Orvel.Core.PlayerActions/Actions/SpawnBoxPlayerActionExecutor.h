@@ -19,7 +19,7 @@ namespace Orvel::Core::PlayerActions::Actions {
 namespace Validation = State::Services::Validation;
 namespace StateServices = State::Services;
 
-class SpawnBoxPlayerActionExecutor : public Base::PlayerActionExecutor<SpawnBoxPlayerAction> {
+class SpawnBoxPlayerActionExecutor final : public Base::PlayerActionExecutor<SpawnBoxPlayerAction> {
 public:
     using Base::PlayerActionExecutor<SpawnBoxPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SpawnBoxPlayerAction>::Execute;

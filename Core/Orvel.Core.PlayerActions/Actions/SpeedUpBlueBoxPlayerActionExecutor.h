@@ -20,7 +20,7 @@ namespace StateServices = State::Services;
 namespace Repository = State::Repository;
 namespace Config = State::Config;
 
-class SpeedUpBlueBoxPlayerActionExecutor : public Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction> {
+class SpeedUpBlueBoxPlayerActionExecutor final : public Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction> {
 public:
     using Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction>::Execute;

@@ -21,7 +21,7 @@ namespace Validation = State::Services::Validation;
 namespace StateServices = State::Services;
 namespace Config = State::Config;
 
-class SwapMinersPlayerActionExecutor : public Base::PlayerActionExecutor<SwapMinersPlayerAction> {
+class SwapMinersPlayerActionExecutor final : public Base::PlayerActionExecutor<SwapMinersPlayerAction> {
 public:
     using Base::PlayerActionExecutor<SwapMinersPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SwapMinersPlayerAction>::Execute;

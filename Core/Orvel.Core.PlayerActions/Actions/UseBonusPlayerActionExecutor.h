@@ -15,7 +15,7 @@ namespace Orvel::Core::PlayerActions::Actions {
 
 namespace Config = State::Config;
 
-class UseBonusPlayerActionExecutor : public Base::PlayerActionExecutor<UseBonusPlayerAction> {
+class UseBonusPlayerActionExecutor final : public Base::PlayerActionExecutor<UseBonusPlayerAction> {
 public:
     using Base::PlayerActionExecutor<UseBonusPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<UseBonusPlayerAction>::Execute;

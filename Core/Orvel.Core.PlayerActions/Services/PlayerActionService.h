@@ -11,7 +11,7 @@ namespace Orvel::Core::PlayerActions::Services {
 
 // Runs a player action through the first registered executor that applies to it: its test, and
 // its effect only when the test passes.
-class PlayerActionService {
+class PlayerActionService final {
 public:
     // Throws std::logic_error when no executor applies.
     Base::IPlayerActionExecutor& Get(const Base::PlayerAction& playerAction) const;

@@ -9,7 +9,7 @@
 
 namespace Orvel::Core::State::Factory {
 
-class BonusFactory {
+class BonusFactory final {
 public:
     // A new record (ActiveTill 0, Power 0), added to the bonus repository.
     std::shared_ptr<Data::ModifiableBonus> CreateBonus(const std::string& id, Data::BoostType type) {

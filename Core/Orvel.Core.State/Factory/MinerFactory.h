@@ -9,7 +9,7 @@
 
 namespace Orvel::Core::State::Factory {
 
-class MinerFactory {
+class MinerFactory final {
 public:
     // A new record, added to the miner repository (a stored id fails with the repository's message).
     std::shared_ptr<Data::ModifiableMiner> CreateMiner(const std::string& id, const std::string& configId) {

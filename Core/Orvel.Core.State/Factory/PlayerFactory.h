@@ -10,7 +10,7 @@
 namespace Orvel::Core::State::Factory {
 
 // Makes the nine records of a player in one step.
-class PlayerFactory {
+class PlayerFactory final {
 public:
     // Adds a fresh record of each kind under the id, in the order player, slots, miners, box, shop,
     // bonuses, free gem, missions, subscription. An id already used fails at its first add.

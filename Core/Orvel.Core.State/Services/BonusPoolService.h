@@ -10,7 +10,7 @@
 
 namespace Orvel::Core::State::Services {
 
-class BonusPoolService {
+class BonusPoolService final {
 public:
     // A bonus record of that kind with an id from the pool (the stored record when the id has
     // one). The caller sets ActiveTill and Power and adds the id to the player's bonuses.

@@ -10,7 +10,7 @@
 namespace Orvel::Core::State::Services {
 
 // Raises game events on the bus; every listener has run when Dispatch returns.
-class EventDispatcherService {
+class EventDispatcherService final {
 public:
     using Bus = Common::Utils::IEventDispatcher<Events::Base::GameEvent>;
 

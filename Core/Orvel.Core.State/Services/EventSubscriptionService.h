@@ -16,7 +16,7 @@ namespace Orvel::Core::State::Services {
 // derives from T (Subscribe<GameEvent> sees them all), in subscription order among all listeners.
 //
 //     DisposablePtr handle = subscriptions->Subscribe<ChangeMoneyEvent>({this, &PlayerConnector::OnMoney});
-class EventSubscriptionService {
+class EventSubscriptionService final {
 public:
     using Bus = Common::Utils::IEventListener<Events::Base::GameEvent>;
 

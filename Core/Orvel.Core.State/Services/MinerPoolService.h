@@ -14,7 +14,7 @@
 namespace Orvel::Core::State::Services {
 
 // Hands out miner records by id from the pool: a recycled id brings back its old record.
-class MinerPoolService {
+class MinerPoolService final {
 public:
     // The record stored under minerId, unchanged whatever its config; else a new one.
     std::shared_ptr<Data::ModifiableMiner> TakeMiner(const std::string& configId, const std::string& minerId);

@@ -16,7 +16,7 @@ namespace Orvel::Core::State::Services {
 
 // The miner kinds a random box may hold: every kind from the box level up to the highest level
 // the player reached (at least the box level), in configuration order.
-class RandomMinerService {
+class RandomMinerService final {
 public:
     // The location's SpawnMinerLevel + the box's LevelUp + the power of the held BoxUpgrade
     // bonuses, but never above the highest configured miner level, so that a box always has a

@@ -16,7 +16,7 @@ namespace Orvel::Core::State::Services {
 
 // The usable slots of a player's field and a random empty one among them. The usable slots are
 // the first Size, plus the location's Width more while a Slots bonus is held, never beyond 64.
-class RandomSlotService {
+class RandomSlotService final {
 public:
     // The number of usable slots, from 0 to 64.
     std::int32_t UsableSlotCount(const std::string& player) const;

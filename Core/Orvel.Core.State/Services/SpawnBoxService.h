@@ -19,7 +19,7 @@ namespace Orvel::Core::State::Services {
 
 // What a box holds and the miner record for it. Places nothing and raises nothing: the caller
 // sets the slot and raises AddMinerEvent.
-class SpawnBoxService {
+class SpawnBoxService final {
 public:
     // The miner config id a box holds. random true: a random kind; random false: the common
     // kind of the box level; no value: a random kind when one RollChance(RandomBoxChance) of the

@@ -12,7 +12,7 @@ namespace Orvel::Core::State::Utils {
 
 // Which bonus kinds a player holds and how strong they are. A held bonus counts until the expiry
 // command takes its id out of the player's list; there is no time test here.
-class BonusHelper {
+class BonusHelper final {
 public:
     bool IsBonusActive(const std::string& playerId, Data::BoostType boostType) const;
     // The sum of the powers of the held bonuses of that kind; 0 for none. A sum beyond the 32-bit

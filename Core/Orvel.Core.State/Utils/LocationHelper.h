@@ -10,7 +10,7 @@
 
 namespace Orvel::Core::State::Utils {
 
-class LocationHelper {
+class LocationHelper final {
 public:
     // The player's current location.
     std::shared_ptr<Config::LocationConfigItem> GetLocation(const std::string& playerId) const {

@@ -10,7 +10,7 @@
 
 namespace Orvel::Core::State::Utils {
 
-class MinerShopHelper {
+class MinerShopHelper final {
 public:
     // The money price of the next purchase of that miner kind: Price, times PriceMultiplier to the
     // power of the purchases of its level already made (in double precision).

@@ -10,7 +10,7 @@
 
 namespace Orvel::Core::State::Utils {
 
-class MinersBonusHelper {
+class MinersBonusHelper final {
 public:
     // What the Money bonus pays: the largest Bonus among the miners anywhere in the player's 64
     // slots (also outside the usable field); 0 when no slot holds a miner.

@@ -10,7 +10,7 @@
 
 namespace Orvel::Core::State::Utils {
 
-class RelocateHelper {
+class RelocateHelper final {
 public:
     // Whether a location follows the player's current one.
     bool HasNextLocation(const std::string& playerId) const;

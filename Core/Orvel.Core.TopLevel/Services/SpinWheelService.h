@@ -19,7 +19,7 @@ namespace Validation = State::Services::Validation;
 namespace Config = State::Config;
 
 // The wheel of fortune: who may spin, what a spin costs, the prize drawn and its application.
-class SpinWheelService {
+class SpinWheelService final {
 public:
     bool CanSpin(const std::string& playerId, State::Data::Currency currency);
     void PaySpin(const std::string& playerId, State::Data::Currency currency);

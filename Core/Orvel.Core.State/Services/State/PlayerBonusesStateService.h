@@ -11,7 +11,7 @@
 namespace Orvel::Core::State::Services::State {
 
 // The list of bonus ids a player holds.
-class PlayerBonusesStateService {
+class PlayerBonusesStateService final {
 public:
     // Appends the id, also when it is already held.
     void AddBonus(const std::string& playerId, const std::string& bonusId) {

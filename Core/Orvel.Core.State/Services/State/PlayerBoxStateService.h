@@ -13,7 +13,7 @@
 namespace Orvel::Core::State::Services::State {
 
 // The box timer.
-class PlayerBoxStateService {
+class PlayerBoxStateService final {
 public:
     // Moves the unlock time back by the seconds (converted in single precision); it may end up in
     // the past. Returns the new unlock time.

@@ -12,7 +12,7 @@ namespace Orvel::Core::State::Services::State {
 
 // The player's field. Slot numbers come from outside (snapshots, backend answers, drops), so each
 // one is checked: a slot outside 0..63 throws std::out_of_range and changes nothing.
-class PlayerMinersStateService {
+class PlayerMinersStateService final {
 public:
     // Stores a level above the highest reached; true when it did.
     bool SetMaxLevelAchieved(const std::string& playerId, std::int32_t level);

@@ -14,7 +14,7 @@
 namespace Orvel::Core::State::Services::State {
 
 // The two shop purchases; unlike the other state services they raise their events themselves.
-class PlayerShopStateService {
+class PlayerShopStateService final {
 public:
     // Pays the current price, raises ChangeMoneyEvent, counts the purchase for the miner's level
     // and raises UpdateShopEvent with the next price.

@@ -12,7 +12,7 @@
 namespace Orvel::Core::State::Services::State {
 
 // The player's location level.
-class PlayerSlotsStateService {
+class PlayerSlotsStateService final {
 public:
     // Returns the new level.
     std::int32_t NextLevel(const std::string& playerId) {

@@ -12,7 +12,7 @@ namespace Orvel::Core::State::Services::State {
 
 // Money, gems and the last income credit of a player. Raises no events: the caller does, from the
 // value returned. Nothing here keeps a balance from going below zero.
-class PlayerStateService {
+class PlayerStateService final {
 public:
     // Returns the new money; value may be negative.
     double AddMoney(const std::string& playerId, double value);

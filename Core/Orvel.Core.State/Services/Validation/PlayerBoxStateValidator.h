@@ -10,7 +10,7 @@
 
 namespace Orvel::Core::State::Services::Validation {
 
-class PlayerBoxStateValidator {
+class PlayerBoxStateValidator final {
 public:
     // Whether the box timer has run out at that instant (ticks).
     bool CanSpawnBox(const std::string& playerId, std::int64_t time) const {

@@ -16,7 +16,7 @@ namespace Orvel::Core::State::Services::Validation {
 // Whether field actions may run. A slot is available when it lies in 0..63 and inside the usable
 // field: the first Size slots, plus the location's Width more while a Slots bonus is held. No test
 // touches the slot list outside 0..63.
-class PlayerMinersStateValidator {
+class PlayerMinersStateValidator final {
 public:
     bool IsAvailableSlot(const std::string& playerId, std::int32_t slot) const;
     // Two different available slots; either may be empty.

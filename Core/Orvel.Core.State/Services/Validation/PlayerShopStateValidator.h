@@ -17,7 +17,7 @@ namespace Orvel::Core::State::Services::Validation {
 // Whether the shop may sell the miner kind of a level. Each test first needs an empty usable
 // slot; a level without a miner kind or a shop entry fails with the not-found errors, whatever
 // the field holds.
-class PlayerShopStateValidator {
+class PlayerShopStateValidator final {
 public:
     // exact: the highest level reached equals level; otherwise it is at least level.
     bool CheckLevel(const std::string& playerId, std::int32_t level, bool exact) const;

@@ -9,7 +9,7 @@
 namespace Orvel::Core::State::Services::Validation {
 
 // Registered like the other validators; it has no tests of its own yet.
-class PlayerSlotsStateValidator {
+class PlayerSlotsStateValidator final {
 public:
     using Dependencies = Common::DI::Inject<Repository::PlayerSlotsRepository>;
     explicit PlayerSlotsStateValidator(std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository)

@@ -10,7 +10,7 @@
 
 namespace Orvel::Core::State::Services::Validation {
 
-class PlayerStateValidator {
+class PlayerStateValidator final {
 public:
     // Money >= value; a NaN value is never enough.
     bool HaveEnoughMoney(const std::string& playerId, double value) const {
