@@ -11,7 +11,7 @@ namespace GameCore {
 
 // Installs the game and the shell into the factory's collection at construction and keeps the
 // provider over them.
-class Launcher {
+class Launcher final {
 public:
     Launcher(std::shared_ptr<Common::DI::IServiceFactory> serviceFactory,
              std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig);

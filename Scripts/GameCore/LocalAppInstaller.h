@@ -10,7 +10,7 @@ namespace GameCore {
 // random source and clock, the state applier (per consumer), the game loop, flying bonuses and
 // frame clock (single), the shell's two command processors (after the core's six) and the action
 // proxy, then the connectors (single, created on first resolution).
-class LocalAppInstaller : public Orvel::Core::Launcher::GameInstaller {
+class LocalAppInstaller final : public Orvel::Core::Launcher::GameInstaller {
 public:
     LocalAppInstaller(std::shared_ptr<Common::DI::IServiceFactory> factory,
                       std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig);

@@ -18,7 +18,7 @@ namespace GameCore::Commands {
 // creation missions. The highest level reached is left alone. The slot and the kind come from
 // the backend: a slot outside the field (std::out_of_range) or an unknown kind (the repository's
 // message) fails before anything changes.
-class AddMinerCommandProcessor : public Orvel::Core::Commands::Base::GameCommandProcessor<AddMinerCommand> {
+class AddMinerCommandProcessor final : public Orvel::Core::Commands::Base::GameCommandProcessor<AddMinerCommand> {
 public:
     using Orvel::Core::Commands::Base::GameCommandProcessor<AddMinerCommand>::Process;
     using Dependencies = Common::DI::Inject<

@@ -19,7 +19,7 @@ namespace GameCore::Commands {
 // raises MaxLevelIncreasedEvent before OrvelsEvent, the miner counts for the creation missions and
 // both old ids return to the pool. A slot outside the field throws std::out_of_range and an
 // unknown configuration id the repository's message, before anything changes.
-class OrvelsCommandProcessor : public Orvel::Core::Commands::Base::GameCommandProcessor<OrvelsCommand> {
+class OrvelsCommandProcessor final : public Orvel::Core::Commands::Base::GameCommandProcessor<OrvelsCommand> {
 public:
     using Orvel::Core::Commands::Base::GameCommandProcessor<OrvelsCommand>::Process;
     using Dependencies = Common::DI::Inject<

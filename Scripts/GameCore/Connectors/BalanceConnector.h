@@ -15,7 +15,7 @@ namespace GameCore::Connectors {
 // The balance button's progress: the highest level achieved over the level that unlocks the
 // balance, recomputed on every frame; not clamped, at least 1 once unlocked. 0 until the first
 // frame.
-class BalanceConnector {
+class BalanceConnector final {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Orvel::Core::State::Repository::PlayerMinersRepository,
                                             Orvel::Core::State::Config::GameConfig, Services::TimerService>;

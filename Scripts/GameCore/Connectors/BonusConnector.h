@@ -20,7 +20,7 @@ namespace GameCore::Connectors {
 
 // The flying bonuses on screen: each bonus offered, each bonus that took effect (with the money
 // a Money bonus paid), and the tapped bonus sent to the game.
-class BonusConnector {
+class BonusConnector final {
 public:
     using Dependencies = Common::DI::Inject<Orvel::Core::State::Utils::MinersBonusHelper, Services::PlayerActionProxy,
                                             Orvel::Core::State::Services::EventSubscriptionService>;

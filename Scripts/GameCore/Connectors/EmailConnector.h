@@ -15,7 +15,7 @@ namespace GameCore::Connectors {
 // The e-mail account operations of the e-mail popup. They call the backend directly, show
 // nothing, and treat every outcome but Success as a silent failure that leaves the session as
 // it was; only Register reports its outcome.
-class EmailConnector {
+class EmailConnector final {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Preloader::RestAPI>;
 

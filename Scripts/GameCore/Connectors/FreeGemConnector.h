@@ -14,7 +14,7 @@ namespace GameCore::Connectors {
 
 // The free-gem button's progress, recomputed on every frame: 1 once the free gems may be taken,
 // growing beyond. 0 until the first frame.
-class FreeGemConnector {
+class FreeGemConnector final {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Services::PlayerActionProxy,
                                             Orvel::Core::Commands::Services::FreeGemService, Services::TimerService>;

@@ -35,7 +35,7 @@ namespace GameCore::Connectors {
 
 // The merge field's side of the game: its geometry, the miners that appear, merge, swap and
 // leave, and the drops the field reports.
-class MinerFieldConnector {
+class MinerFieldConnector final {
 public:
     using Dependencies = Common::DI::Inject<
         Preloader::SessionData, Orvel::Core::State::Services::EventSubscriptionService,

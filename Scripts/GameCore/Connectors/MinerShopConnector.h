@@ -28,7 +28,7 @@ namespace GameCore::Connectors {
 // The miner shop strip: which shop items are shown and in which currency they sell. An item
 // appears once its gems unlock level is reached and moves from gems to advertisements to money as
 // the highest level achieved rises; items are never removed.
-class MinerShopConnector {
+class MinerShopConnector final {
 public:
     using Dependencies = Common::DI::Inject<
         Orvel::Core::State::Services::EventSubscriptionService, Orvel::Core::State::Repository::PlayerMinersRepository,

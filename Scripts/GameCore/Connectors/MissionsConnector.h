@@ -22,7 +22,7 @@ namespace GameCore::Connectors {
 
 // The missions tab: the missions not yet collected and the statistics at the start of play, then
 // every new count; collecting goes to the backend.
-class MissionsConnector {
+class MissionsConnector final {
 public:
     using Dependencies = Common::DI::Inject<
         Preloader::SessionData, Services::PlayerActionProxy, Orvel::Core::State::Config::MissionsConfig,

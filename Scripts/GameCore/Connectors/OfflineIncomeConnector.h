@@ -10,7 +10,7 @@ namespace GameCore::Connectors {
 
 // The answer to the offline-income popup: the simulation resumes and the backend credits the
 // income, multiplied when asked.
-class OfflineIncomeConnector {
+class OfflineIncomeConnector final {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Services::PlayerActionProxy>;
 

@@ -19,7 +19,7 @@ namespace GameCore::Connectors {
 // The blue box: its filling on every frame, and the box request once it is full. One request at a
 // time: the pending mark is set when it is sent and cleared by its callback, which the proxy runs
 // on a successful answer and on the no-internet popup's reconnect.
-class PlayerBoxConnector {
+class PlayerBoxConnector final {
 public:
     using Dependencies = Common::DI::Inject<
         Preloader::SessionData, Orvel::Core::State::Repository::PlayerBoxRepository,

@@ -18,7 +18,7 @@
 namespace GameCore::Connectors {
 
 // Money and gems for the top bar: the loaded balances at the start of play, then every change.
-class PlayerConnector {
+class PlayerConnector final {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Orvel::Core::State::Repository::PlayerRepository,
                                             Orvel::Core::State::Services::EventSubscriptionService>;

@@ -38,7 +38,7 @@ namespace GameCore::Connectors {
 
 // One request event per gameplay popup, raised by the game's events and by the screens'
 // buttons; the scene's popup presenter shows them.
-class PopupsConnector {
+class PopupsConnector final {
 public:
     using Dependencies = Common::DI::Inject<
         Preloader::SessionData, Orvel::Core::State::Config::GameConfig, Orvel::Core::State::Config::MinerConfig,

@@ -22,7 +22,7 @@ namespace GameCore::Connectors {
 // Between the shop tab, the store and the ads controller: the store's products at the start of
 // play, the purchases to start, an active subscription, and completed purchases sent to the
 // backend, whose answer brings the gems or the subscription's boosts.
-class PurchaseConnector {
+class PurchaseConnector final {
 public:
     using Dependencies = Common::DI::Inject<
         Preloader::SessionData, Services::PlayerActionProxy, Orvel::Core::State::Repository::PlayerSubscriptionRepository,

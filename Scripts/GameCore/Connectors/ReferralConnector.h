@@ -15,7 +15,7 @@ namespace GameCore::Connectors {
 
 // The referral tab: the code and figures of the state loaded at launch (not refreshed during
 // play), and copying the code to the clipboard.
-class ReferralConnector {
+class ReferralConnector final {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Orvel::Core::State::Services::EventSubscriptionService>;
 

@@ -14,7 +14,7 @@ namespace GameCore::Connectors {
 
 // The relocation button's progress, recomputed on every frame: 1 when the move to the next
 // location is possible. 0 until the first frame.
-class RelocateConnector {
+class RelocateConnector final {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Services::PlayerActionProxy,
                                             Orvel::Core::State::Utils::RelocateHelper, Services::TimerService>;

@@ -14,7 +14,7 @@
 namespace GameCore::Connectors {
 
 // The upgrades tab: the upgrade table, whether the player can pay a price, and the purchase.
-class UpgradesConnector {
+class UpgradesConnector final {
 public:
     using Dependencies = Common::DI::Inject<Services::PlayerActionProxy, Orvel::Core::State::Config::UpgradesConfig,
                                             Preloader::SessionData, Orvel::Core::State::Repository::PlayerRepository>;

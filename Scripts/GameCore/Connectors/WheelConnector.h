@@ -17,7 +17,7 @@ namespace GameCore::Connectors {
 
 // The wheel of fortune: the spin goes to the backend, and its answer comes back as the position
 // of the won item in the wheel table.
-class WheelConnector {
+class WheelConnector final {
 public:
     using Dependencies = Common::DI::Inject<Services::PlayerActionProxy,
                                             Orvel::Core::State::Services::EventSubscriptionService,

@@ -10,7 +10,7 @@
 namespace GameCore::Data {
 
 // A mission still to be collected, as the mission table describes it: Value is the target count.
-class AddMissionData {
+class AddMissionData final {
 public:
     AddMissionData(std::string id, Orvel::Core::State::Config::MissionType type, std::int32_t level,
                    std::int32_t value, std::int32_t reward, Orvel::Core::State::Data::Currency currency)

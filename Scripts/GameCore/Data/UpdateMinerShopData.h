@@ -8,7 +8,7 @@
 namespace GameCore::Data {
 
 // How a shop item is sold now: Id is its miner configuration id (which is also the item's id).
-class UpdateMinerShopData {
+class UpdateMinerShopData final {
 public:
     UpdateMinerShopData(std::string id, Orvel::Core::State::Data::Currency currency, double price)
         : _id(std::move(id)), _currency(currency), _price(price) {}

@@ -5,7 +5,7 @@
 namespace GameCore::Data {
 
 // A bonus that took effect; Value is the money shown for a Money bonus, else 0.
-class UseBonusData {
+class UseBonusData final {
 public:
     UseBonusData(Orvel::Core::State::Data::BoostType boostType, double value) : _boostType(boostType), _value(value) {}
 

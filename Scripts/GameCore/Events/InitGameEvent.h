@@ -9,7 +9,7 @@ namespace GameCore::Events {
 
 // Play has started from the loaded state. Offline: the loaded money was not zero, so the offline
 // income is offered before the simulation runs. Selected by class; the type code stays unset.
-class InitGameEvent : public Orvel::Core::State::Events::Base::GameEvent {
+class InitGameEvent final : public Orvel::Core::State::Events::Base::GameEvent {
 public:
     InitGameEvent(const std::string& player, bool offline) : GameEvent(player), _offline(offline) {}
 

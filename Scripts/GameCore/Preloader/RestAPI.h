@@ -22,7 +22,7 @@ namespace GameCore::Preloader {
 // percent-encoded there, as the device identifier is in the login's query, so that no value can
 // reach another endpoint or add parameters. Tokens and device identifiers passed in are
 // registered with the log's secret mask.
-class RestAPI {
+class RestAPI final {
 public:
     using Dependencies = Common::DI::Inject<RestClient>;
 

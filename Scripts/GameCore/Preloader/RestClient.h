@@ -30,7 +30,7 @@ struct RestClientSettings {
 // data into it is the catalogue's duty. The debug log gets one line per call with the token
 // segment and the device identifier masked, and the body of every answer but those of "user/"
 // calls, which carry the session token.
-class RestClient {
+class RestClient final {
 public:
     // Throws std::invalid_argument when the base URL is not one the transport accepts. Its
     // transport is polled among the main thread's pollers while it lives.

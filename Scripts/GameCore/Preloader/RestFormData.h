@@ -11,7 +11,7 @@ namespace GameCore::Preloader {
 
 // A form value in its text form: an integer in decimal digits, a truth value as "True" or
 // "False", a currency as its member's name, a text unchanged.
-class RestFormValue {
+class RestFormValue final {
 public:
     RestFormValue(std::int32_t value);
     RestFormValue(bool value);

@@ -12,7 +12,7 @@ namespace GameCore::Preloader {
 // What the whole run reads after the launch: the session token, the account's e-mail, the game
 // configuration and the state loaded at launch, and the working flag of the simulation. Created
 // empty; the setters are plain stores (no check, no event, no copy). Main thread only.
-class SessionData {
+class SessionData final {
 public:
     using GameConfigPtr = std::shared_ptr<Orvel::Core::State::Config::GameConfig>;
     using GameStatePtr = std::shared_ptr<Orvel::Core::Network::Data::GameState>;

@@ -14,7 +14,7 @@ namespace GameCore::Services {
 // flying-bonus table), also while the simulation is paused. A frame that takes the countdown to
 // zero or below raises one bonus and restarts the countdown from the full delay; the overshoot
 // is dropped. An empty table fails the pick with "Enumerable is empty".
-class FlyingBonuses {
+class FlyingBonuses final {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Orvel::Core::State::Services::EventDispatcherService,
                                             TimerService, Orvel::Core::State::Config::BonusConfig>;

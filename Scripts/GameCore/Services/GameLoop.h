@@ -23,7 +23,7 @@ namespace GameCore::Services {
 //
 // Update: the frame clock ticks on every frame; only while the session's working flag is set do
 // expired bonuses end and income get credited.
-class GameLoop {
+class GameLoop final {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Orvel::Core::Commands::Services::CreatePlayerService,
                                             Orvel::Core::Commands::Services::GameCommandService, TimerService,

@@ -15,7 +15,7 @@ namespace GameCore::Services {
 // (player, miners, slots, box, shop, bonuses, free gem, missions, subscription), raising no
 // events. A field entry that cannot be placed (slot outside the field, level without a miner
 // kind) is skipped and logged. A player without records fails with the repository's message.
-class GameStateApplier {
+class GameStateApplier final {
 public:
     using Dependencies = Common::DI::Inject<
         Orvel::Core::State::Repository::PlayerRepository, Orvel::Core::State::Repository::PlayerMinersRepository,

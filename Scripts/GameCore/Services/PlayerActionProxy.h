@@ -41,7 +41,7 @@ namespace GameCore::Services {
 //   answer and sends nothing again.
 // A failure while folding ends the folding at that step and is logged; nothing reaches the
 // caller. Answers still on their way when the proxy is gone are dropped.
-class PlayerActionProxy {
+class PlayerActionProxy final {
 public:
     using Dependencies = Common::DI::Inject<
         Preloader::SessionData, Preloader::RestAPI, Orvel::Core::PlayerActions::Services::PlayerActionService,
