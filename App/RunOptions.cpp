@@ -12,35 +12,49 @@ const std::string& ValueAfter(const std::vector<std::string>& arguments, std::si
     return arguments[++i];
 }
 
-int FrameCount(const std::string& text) {
+int PositiveCount(const std::string& flag, const std::string& text) {
     std::size_t used = 0;
-    int frames = 0;
+    int count = 0;
     try {
-        frames = std::stoi(text, &used);
+        count = std::stoi(text, &used);
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || frames <= 0) {
-        throw std::invalid_argument("--frames takes a positive whole number, not \"" + text + "\"");
+    if (used != text.size() || count <= 0) {
+        throw std::invalid_argument(flag + " takes a positive whole number, not \"" + text + "\"");
     }
-    return frames;
+    return count;
 }
 
 } // namespace
 
-RunOptions RunOptions::Read(const std::vector<std::string>& arguments) {
+RunOptions RunOptions::Read(const std::vector<std::string>& arguments, const Environment& environment) {
     RunOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         if (flag == "--headless") {
             options.Headless = true;
+        } else if (flag == "--unpaced") {
+            options.Unpaced = true;
+        } else if (flag == "--verbose") {
+            options.Verbose = true;
         } else if (flag == "--frames") {
-            options.Frames = FrameCount(ValueAfter(arguments, i));
+            options.Frames = PositiveCount(flag, ValueAfter(arguments, i));
         } else if (flag == "--input") {
             options.InputScript = ValueAfter(arguments, i);
         } else if (flag == "--screenshot") {
             options.Screenshot = ValueAfter(arguments, i);
+        } else if (flag == "--report") {
+            options.Report = ValueAfter(arguments, i);
+        } else if (flag == "--report-every") {
+            options.ReportEvery = PositiveCount(flag, ValueAfter(arguments, i));
         }
+    }
+    if (options.ReportEvery && !options.Report) {
+        throw std::invalid_argument("--report-every needs --report FILE");
+    }
+    if (environment && environment("ORVEL_VERBOSE") == "1") {
+        options.Verbose = true;
     }
     return options;
 }

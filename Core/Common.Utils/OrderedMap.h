@@ -25,6 +25,29 @@ struct OrderedMapHash<std::string> {
     std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
+// The table's bucket is the hash's low bits, and the standard hash of an integer is the integer
+// itself: keys that share their low bits (multiples of 65536, say) would all land in one bucket
+// and make every lookup a scan. Integers and enumerations are mixed (the splitmix64 finaliser) so
+// that every bit of the key reaches the low bits.
+template <typename K>
+    requires std::is_integral_v<K> || std::is_enum_v<K>
+struct OrderedMapHash<K> {
+    std::size_t operator()(K key) const {
+        std::uint64_t mixed;
+        if constexpr (std::is_enum_v<K>) {
+            mixed = static_cast<std::uint64_t>(static_cast<std::underlying_type_t<K>>(key));
+        } else {
+            mixed = static_cast<std::uint64_t>(key);
+        }
+        mixed ^= mixed >> 30;
+        mixed *= 0xbf58476d1ce4e5b9ULL;
+        mixed ^= mixed >> 27;
+        mixed *= 0x94d049bb133111ebULL;
+        mixed ^= mixed >> 31;
+        return static_cast<std::size_t>(mixed);
+    }
+};
+
 // A hash map that enumerates its entries in the game's dictionary order: the order of insertion as
 // long as nothing was removed; after removals a new entry takes the slot of the most recently
 // removed one (removed slots are reused last-in, first-out). Every registry and configuration
@@ -41,7 +64,7 @@ struct OrderedMapHash<std::string> {
 // enumerations: their next step throws std::logic_error instead of touching stale memory.
 // Pointers and references to values stay valid until the next change.
 template <typename K, typename V, typename Hash = OrderedMapHash<K>, typename Equal = std::equal_to<>>
-class OrderedMap {
+class OrderedMap final {
 public:
     using key_type = K;
     using mapped_type = V;

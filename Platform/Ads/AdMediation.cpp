@@ -16,6 +16,7 @@ void AdMediation::Reset() {
     SetOpeningMetadata(AdType::Interstitial, "Local Network", 1.0, PriceAccuracy::Floor);
     SetOpeningMetadata(AdType::Rewarded, "Local Network", 2.0, PriceAccuracy::Floor);
     _loadSeconds = 1.0;
+    _showsOverlap = false;
     _scripted = std::make_shared<ScriptedAdPresenter>();
     _presenter = _scripted;
 }

@@ -34,6 +34,11 @@ public:
     const AdMetadata& OpeningMetadata(AdType type) const { return _types[Index(type)].metadata; }
     void SetOpeningMetadata(AdType type, std::string network, double pricePerMille, PriceAccuracy accuracy);
 
+    // Some networks load the next advertisement as soon as one opens and open a second one over
+    // it; off by default, where a show while one is on screen fails.
+    bool ShowsOverlap() const { return _showsOverlap; }
+    void SetShowsOverlap(bool overlap) { _showsOverlap = overlap; }
+
     // The next show of the type fails with this error text instead of opening.
     void FailNextShow(AdType type, std::string error) { _types[Index(type)].showFailure = std::move(error); }
     std::optional<std::string> TakeShowFailure(AdType type);
@@ -60,6 +65,7 @@ private:
 
     std::array<TypeScript, 2> _types;
     double _loadSeconds = 1.0;
+    bool _showsOverlap = false;
     std::shared_ptr<ScriptedAdPresenter> _scripted;
     std::shared_ptr<IAdPresenter> _presenter;
 };

@@ -24,7 +24,7 @@ std::size_t Index(AdType type) { return type == AdType::Interstitial ? 0 : 1; }
 
 struct AdsManager::State : std::enable_shared_from_this<AdsManager::State> {
     std::array<TypeState, 2> types;
-    bool showing = false;
+    int showing = 0;
 
     AdSignal<> interstitialLoaded;
     AdSignal<> rewardedLoaded;
@@ -83,7 +83,7 @@ struct AdsManager::State : std::enable_shared_from_this<AdsManager::State> {
         std::string refusal;
         if (!state.enabled) {
             refusal = "Ad type is disabled";
-        } else if (showing) {
+        } else if (showing > 0 && !AdMediation::Instance().ShowsOverlap()) {
             refusal = "Another ad is showing";
         } else if (!state.ready) {
             refusal = "Ad is not ready";
@@ -104,7 +104,10 @@ struct AdsManager::State : std::enable_shared_from_this<AdsManager::State> {
             StartLoad(type);
             return;
         }
-        showing = true;
+        ++showing;
+        if (AdMediation::Instance().ShowsOverlap()) {
+            StartLoad(type);
+        }
         Later([type](State& self) { self.Open(type); });
     }
 
@@ -119,7 +122,7 @@ struct AdsManager::State : std::enable_shared_from_this<AdsManager::State> {
     }
 
     void End(AdType type, AdOutcome outcome) {
-        showing = false;
+        --showing;
         if (type == AdType::Rewarded) {
             if (outcome == AdOutcome::Completed) {
                 rewardedCompleted.Raise();
@@ -169,7 +172,7 @@ bool AdsManager::IsReady(AdType type) const {
 void AdsManager::Show(AdType type) { _state->Show(type); }
 void AdsManager::SetEnabled(AdType type, bool enabled) { _state->SetEnabled(type, enabled); }
 bool AdsManager::IsEnabled(AdType type) const { return _state->types[Index(type)].enabled; }
-bool AdsManager::IsShowing() const { return _state->showing; }
+bool AdsManager::IsShowing() const { return _state->showing > 0; }
 
 AdSignal<>& AdsManager::InterstitialLoaded() { return _state->interstitialLoaded; }
 AdSignal<>& AdsManager::RewardedLoaded() { return _state->rewardedLoaded; }

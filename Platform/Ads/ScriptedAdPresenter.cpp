@@ -16,15 +16,15 @@ void ScriptedAdPresenter::Present(const AdMetadata&, Done done) {
         done(*_auto);
         return;
     }
-    _showing = std::move(done);
+    _showing.push_back(std::move(done));
 }
 
 void ScriptedAdPresenter::Finish(AdOutcome outcome) {
-    if (!_showing) {
+    if (_showing.empty()) {
         return;
     }
-    Done done = std::move(_showing);
-    _showing = nullptr;
+    Done done = std::move(_showing.front());
+    _showing.pop_front();
     done(outcome);
 }
 

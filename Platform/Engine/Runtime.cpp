@@ -142,6 +142,13 @@ void Runtime::RunFrame(float deltaSeconds) {
     RunHooks(FramePhase::End);
 }
 
+void Runtime::WaitUntil(std::chrono::steady_clock::time_point deadline) {
+    if (_inFrame) {
+        throw std::logic_error("WaitUntil called from inside a frame");
+    }
+    Tasks::MainThread::Instance().WaitUntil(deadline);
+}
+
 void Runtime::RunFrames(int count, float deltaSeconds) {
     for (int i = 0; i < count; ++i) {
         RunFrame(deltaSeconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +68,11 @@ public:
     void SetScreenSize(Vec2 size) { _screenSize = size; }
 
     void RunFrame(float deltaSeconds);
+    // Spends the time until the deadline between two frames, serving the platform's idle waits
+    // (the transport reads answers as they arrive and their continuations run at once, see
+    // MainThread::WaitUntil). Paced frame loops call it in place of sleeping. Throws
+    // std::logic_error inside a frame.
+    void WaitUntil(std::chrono::steady_clock::time_point deadline);
     void RunFrames(int count, float deltaSeconds);
     // Runs frames until the condition holds (tested before each frame) or the limit is reached;
     // whether it held.

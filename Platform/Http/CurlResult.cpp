@@ -16,6 +16,8 @@ FailureKind ClassifyTransfer(CURLcode code, long status) {
         return FailureKind::Connect;
     case CURLE_OPERATION_TIMEDOUT:
         return FailureKind::Timeout;
+    case CURLE_FILESIZE_EXCEEDED:
+        return FailureKind::TooLarge;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:

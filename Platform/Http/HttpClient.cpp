@@ -23,11 +23,6 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 // Our exchanges carry no header but the form's content type: curl's own defaults are removed.
 curl_slist* HeadersFor(const Request& request) {
     curl_slist* headers = nullptr;
@@ -65,7 +60,12 @@ struct HttpClient::Impl {
         curl_slist* Headers = nullptr;
         std::string RequestBody;
         std::string ResponseBody;
+        std::size_t MaxAnswerBytes = 0;
         CompletionHandler Handler;
+        // How many redirects had been followed when the request last went out; -1 before.
+        long SentAtRedirect = -1;
+        bool ResendRefused = false;
+        bool AnswerTooLarge = false;
 
         ~Exchange() {
             if (Easy) {
@@ -78,12 +78,39 @@ struct HttpClient::Impl {
     HttpClientSettings Settings;
     CURLM* Multi = nullptr;
     std::map<CURL*, std::unique_ptr<Exchange>> Active;
-    // Exchanges refused before they started; they complete at the next poll like any other.
-    std::vector<Finished> Refused;
+    // Finished exchanges whose handlers run at the next poll; a refused one goes here at once.
+    std::vector<Finished> Done;
+
+    static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
+        auto& exchange = *static_cast<Exchange*>(target);
+        const std::size_t length = size * count;
+        if (exchange.ResponseBody.size() + length > exchange.MaxAnswerBytes) {
+            exchange.AnswerTooLarge = true;
+            return 0; // ends the transfer
+        }
+        exchange.ResponseBody.append(data, length);
+        return length;
+    }
+
+    // libcurl calls this each time the request is about to go out on a connection: once, then
+    // again for each redirect followed, and again when it would resend the request because a
+    // reused connection closed without an answer. Only the last is refused.
+    static int BeforeSending(void* target, char*, char*, int, int) {
+        auto& exchange = *static_cast<Exchange*>(target);
+        long redirects = 0;
+        curl_easy_getinfo(exchange.Easy, CURLINFO_REDIRECT_COUNT, &redirects);
+        if (redirects == exchange.SentAtRedirect) {
+            exchange.ResendRefused = true;
+            return CURL_PREREQFUNC_ABORT;
+        }
+        exchange.SentAtRedirect = redirects;
+        return CURL_PREREQFUNC_OK;
+    }
 
     bool Configure(Exchange& exchange, const Request& request) const {
         CURL* easy = exchange.Easy;
         const auto timeout = static_cast<long>(Settings.Timeout.count());
+        exchange.MaxAnswerBytes = Settings.MaxAnswerBytes;
         bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str()) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK;
@@ -96,7 +123,12 @@ struct HttpClient::Impl {
         ok = ok && curl_easy_setopt(easy, CURLOPT_PROXY, "") == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
         ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody) == CURLE_OK;
-        ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &exchange.ResponseBody) == CURLE_OK;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &exchange) == CURLE_OK;
+        // A length announced in the head is refused before any of the body is read.
+        ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                                    static_cast<curl_off_t>(Settings.MaxAnswerBytes)) == CURLE_OK;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &BeforeSending) == CURLE_OK;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_PREREQDATA, &exchange) == CURLE_OK;
         if (Settings.CaFile) {
             ok = ok && curl_easy_setopt(easy, CURLOPT_CAINFO, Settings.CaFile->c_str()) == CURLE_OK;
         }
@@ -113,8 +145,12 @@ struct HttpClient::Impl {
         return ok;
     }
 
-    std::vector<Finished> CollectFinished() {
-        std::vector<Finished> finished = std::exchange(Refused, {});
+    // Lets libcurl send and read what it can without blocking, and moves the exchanges that
+    // finished to Done.
+    void Advance() {
+        if (Active.empty()) {
+            return;
+        }
         int running = 0;
         curl_multi_perform(Multi, &running);
         int left = 0;
@@ -133,10 +169,17 @@ struct HttpClient::Impl {
             Completion completion;
             curl_easy_getinfo(exchange->Easy, CURLINFO_RESPONSE_CODE, &completion.Status);
             completion.Failure = ClassifyTransfer(message->data.result, completion.Status);
+            if (exchange->ResendRefused) {
+                completion.Failure = FailureKind::Dropped;
+            } else if (exchange->AnswerTooLarge) {
+                completion.Failure = FailureKind::TooLarge;
+            }
+            if (completion.Failure == FailureKind::TooLarge) {
+                exchange->ResponseBody.clear();
+            }
             completion.Body = std::move(exchange->ResponseBody);
-            finished.emplace_back(std::move(exchange->Handler), std::move(completion));
+            Done.emplace_back(std::move(exchange->Handler), std::move(completion));
         }
-        return finished;
     }
 };
 
@@ -158,7 +201,7 @@ void HttpClient::Send(Request request, CompletionHandler handler) {
     auto refuse = [&](FailureKind kind) {
         Completion completion;
         completion.Failure = kind;
-        _impl->Refused.emplace_back(std::move(handler), std::move(completion));
+        _impl->Done.emplace_back(std::move(handler), std::move(completion));
     };
     if (!IsAllowedUrl(request.Url)) {
         refuse(FailureKind::RefusedUrl);
@@ -177,18 +220,33 @@ void HttpClient::Send(Request request, CompletionHandler handler) {
 }
 
 void HttpClient::Poll() {
-    auto finished = _impl->CollectFinished();
+    _impl->Advance();
+    auto finished = std::exchange(_impl->Done, {});
     // Handlers run last: one may send anew or even destroy this client.
     RunHandlers(finished);
 }
 
-void HttpClient::WaitAndPoll(std::chrono::milliseconds wait) {
-    if (_impl->Refused.empty() && !_impl->Active.empty()) {
-        curl_multi_poll(_impl->Multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+HttpClient::WaitOutcome HttpClient::WaitUntil(Deadline deadline) {
+    _impl->Advance();
+    if (!_impl->Done.empty()) {
+        return WaitOutcome::Finished;
     }
+    if (_impl->Active.empty()) {
+        return WaitOutcome::NothingInFlight;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() > 0) {
+        curl_multi_poll(_impl->Multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+        _impl->Advance();
+    }
+    return _impl->Done.empty() ? WaitOutcome::Waited : WaitOutcome::Finished;
+}
+
+void HttpClient::WaitAndPoll(std::chrono::milliseconds wait) {
+    WaitUntil(std::chrono::steady_clock::now() + wait);
     Poll();
 }
 
-std::size_t HttpClient::InFlight() const { return _impl->Active.size() + _impl->Refused.size(); }
+std::size_t HttpClient::InFlight() const { return _impl->Active.size() + _impl->Done.size(); }
 
 } // namespace Platform::Http

@@ -12,6 +12,7 @@ std::string_view FailureKindName(FailureKind kind) {
     case FailureKind::Timeout: return "Timeout";
     case FailureKind::HttpStatus: return "HttpStatus";
     case FailureKind::Dropped: return "Dropped";
+    case FailureKind::TooLarge: return "TooLarge";
     case FailureKind::Other: return "Other";
     }
     return "Other";

@@ -15,6 +15,7 @@ enum class FailureKind {
     Timeout,        // the whole exchange did not finish within the limit
     HttpStatus,     // the answer's status is 400 or above
     Dropped,        // the connection closed or broke before the answer was complete
+    TooLarge,       // the answer is longer than the client takes (HttpClientSettings)
     Other,
 };
 

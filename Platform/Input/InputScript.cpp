@@ -3,11 +3,18 @@
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/ScenePath.h"
 #include "Platform/Input/InputSystem.h"
+#include "Platform/Log/Log.h"
 
 namespace Platform::Input {
 
@@ -37,15 +44,24 @@ std::vector<std::string_view> Words(std::string_view line) {
     throw std::invalid_argument("Input script line " + std::to_string(line) + ": " + why);
 }
 
-float Number(std::string_view word, int line) {
-    // std::from_chars for floats is missing in some standard libraries; strtof on a copy is enough.
+// The number, or nothing when the word is not one. std::from_chars for floats is missing in some
+// standard libraries; strtof on a copy is enough.
+std::optional<float> MaybeNumber(std::string_view word) {
     std::string copy(word);
     char* end = nullptr;
     float value = std::strtof(copy.c_str(), &end);
-    if (end == copy.c_str() || *end != '\0' || !std::isfinite(value)) {
-        Fail(line, "'" + copy + "' is not a number");
+    if (end == copy.c_str() || *end != '\0') {
+        return std::nullopt;
     }
     return value;
+}
+
+float Number(std::string_view word, int line) {
+    const auto value = MaybeNumber(word);
+    if (!value || !std::isfinite(*value)) {
+        Fail(line, "'" + std::string(word) + "' is not a number");
+    }
+    return *value;
 }
 
 int Count(std::string_view word, int line, int min) {
@@ -58,45 +74,99 @@ int Count(std::string_view word, int line, int min) {
     return value;
 }
 
+Engine::Vec2 Lerp(Engine::Vec2 from, Engine::Vec2 to, float t) {
+    return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+}
+
 } // namespace
 
-InputScript& InputScript::Press(Engine::Vec2 position) {
-    _steps.push_back({Kind::Press, position});
+std::string InputScript::Describe(const Point& point) {
+    return point.path.empty() ? fmt::format("{} {}", point.pixels.x, point.pixels.y) : point.path;
+}
+
+std::size_t InputScript::Begin(std::string what) {
+    const std::string where =
+        _parsingLine > 0 ? "line " + std::to_string(_parsingLine) : "step " + std::to_string(_origins.size() + 1);
+    _origins.push_back(where + ": " + what);
+    return _origins.size() - 1;
+}
+
+InputScript& InputScript::Add(Kind kind, Point point, std::size_t origin) {
+    _steps.push_back({kind, std::move(point), {}, 0.0f, 0, origin});
     return *this;
+}
+
+InputScript& InputScript::Press(Engine::Vec2 position) {
+    return Add(Kind::Press, At(position), Begin("press " + Describe(At(position))));
+}
+
+InputScript& InputScript::Press(std::string_view path) {
+    return Add(Kind::Press, At(std::string(path)), Begin("press " + std::string(path)));
 }
 
 InputScript& InputScript::Move(Engine::Vec2 position) {
-    _steps.push_back({Kind::Move, position});
-    return *this;
+    return Add(Kind::Move, At(position), Begin("move " + Describe(At(position))));
+}
+
+InputScript& InputScript::Move(std::string_view path) {
+    return Add(Kind::Move, At(std::string(path)), Begin("move " + std::string(path)));
 }
 
 InputScript& InputScript::Release(Engine::Vec2 position) {
-    _steps.push_back({Kind::Release, position});
-    return *this;
+    return Add(Kind::Release, At(position), Begin("release " + Describe(At(position))));
+}
+
+InputScript& InputScript::Release(std::string_view path) {
+    return Add(Kind::Release, At(std::string(path)), Begin("release " + std::string(path)));
 }
 
 InputScript& InputScript::Touches(int count) {
-    _steps.push_back({Kind::Touches, {}, count < 0 ? 0 : count});
+    _steps.push_back({Kind::Touches, {}, {}, 0.0f, count < 0 ? 0 : count, Begin("touches")});
     return *this;
 }
 
 InputScript& InputScript::Wait(int frames) {
     if (frames > 0) {
-        _steps.push_back({Kind::Wait, {}, frames});
+        _steps.push_back({Kind::Wait, {}, {}, 0.0f, frames, Begin("wait")});
     }
     return *this;
 }
 
-InputScript& InputScript::Tap(Engine::Vec2 position) { return Press(position).Wait(1).Release(position); }
+InputScript& InputScript::Tap(Engine::Vec2 position) { return AddTap(At(position)); }
+
+InputScript& InputScript::Tap(std::string_view path) { return AddTap(At(std::string(path))); }
+
+InputScript& InputScript::AddTap(Point point) {
+    const auto origin = Begin("tap " + Describe(point));
+    Add(Kind::Press, point, origin);
+    _steps.push_back({Kind::Wait, {}, {}, 0.0f, 1, origin});
+    return Add(Kind::Release, std::move(point), origin);
+}
 
 InputScript& InputScript::Drag(Engine::Vec2 from, Engine::Vec2 to, int steps) {
-    Press(from);
-    int count = steps < 1 ? 1 : steps;
+    return AddDrag(At(from), At(to), steps);
+}
+
+InputScript& InputScript::Drag(std::string_view from, std::string_view to, int steps) {
+    return AddDrag(At(std::string(from)), At(std::string(to)), steps);
+}
+
+InputScript& InputScript::AddDrag(Point from, Point to, int steps) {
+    const auto origin = Begin("drag " + Describe(from) + " " + Describe(to));
+    const bool fixed = from.path.empty() && to.path.empty();
+    Add(Kind::Press, from, origin);
+    const int count = steps < 1 ? 1 : steps;
     for (int i = 1; i <= count; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(count);
-        Wait(1).Move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        _steps.push_back({Kind::Wait, {}, {}, 0.0f, 1, origin});
+        if (fixed) {
+            Add(Kind::Move, At(Lerp(from.pixels, to.pixels, t)), origin);
+        } else {
+            _steps.push_back({Kind::Move, Point{{}, {}, true}, to, t, 0, origin});
+        }
     }
-    return Wait(1).Release(to);
+    _steps.push_back({Kind::Wait, {}, {}, 0.0f, 1, origin});
+    return Add(Kind::Release, std::move(to), origin);
 }
 
 InputScript InputScript::Parse(std::string_view text) {
@@ -114,65 +184,132 @@ InputScript InputScript::Parse(std::string_view text) {
         if (words.empty()) {
             continue;
         }
+        script._parsingLine = lineNumber;
         std::string_view step = words[0];
-        auto expect = [&](std::size_t arguments) {
-            if (words.size() != arguments + 1) {
-                Fail(lineNumber, "'" + std::string(step) + "' takes " + std::to_string(arguments) + " values");
+        std::size_t at = 1;
+        // Two numbers, or one word that is not a number: a path.
+        auto point = [&]() -> Point {
+            if (at >= words.size()) {
+                Fail(lineNumber, "'" + std::string(step) + "' is missing a point (x y, or a path)");
+            }
+            if (!MaybeNumber(words[at])) {
+                return At(std::string(words[at++]));
+            }
+            if (at + 1 >= words.size()) {
+                Fail(lineNumber, "'" + std::string(step) + "' needs two numbers for a point");
+            }
+            const Engine::Vec2 pixels{Number(words[at], lineNumber), Number(words[at + 1], lineNumber)};
+            at += 2;
+            return At(pixels);
+        };
+        auto finish = [&] {
+            if (at != words.size()) {
+                Fail(lineNumber, "'" + std::string(step) + "' has too many values");
             }
         };
-        auto point = [&](std::size_t at) {
-            return Engine::Vec2{Number(words[at], lineNumber), Number(words[at + 1], lineNumber)};
+        auto count = [&](int min) {
+            if (at + 1 != words.size()) {
+                Fail(lineNumber, "'" + std::string(step) + "' takes one count");
+            }
+            return Count(words[at++], lineNumber, min);
         };
         if (step == "press" || step == "move" || step == "release" || step == "tap") {
-            expect(2);
-            Engine::Vec2 p = point(1);
-            if (step == "press") {
-                script.Press(p);
-            } else if (step == "move") {
-                script.Move(p);
-            } else if (step == "release") {
-                script.Release(p);
+            Point p = point();
+            finish();
+            if (step == "tap") {
+                script.AddTap(std::move(p));
             } else {
-                script.Tap(p);
+                const Kind kind = step == "press" ? Kind::Press : step == "move" ? Kind::Move : Kind::Release;
+                const auto origin = script.Begin(std::string(step) + " " + Describe(p));
+                script.Add(kind, std::move(p), origin);
             }
         } else if (step == "wait") {
-            expect(1);
-            script.Wait(Count(words[1], lineNumber, 0));
+            script.Wait(count(0));
         } else if (step == "touches") {
-            expect(1);
-            script.Touches(Count(words[1], lineNumber, 0));
+            script.Touches(count(0));
         } else if (step == "drag") {
-            expect(5);
-            script.Drag(point(1), point(3), Count(words[5], lineNumber, 1));
+            Point from = point();
+            Point to = point();
+            const int steps = at < words.size() ? count(1) : DefaultDragSteps;
+            script.AddDrag(std::move(from), std::move(to), steps);
         } else {
             Fail(lineNumber, "unknown step '" + std::string(step) + "'");
         }
     }
+    script._parsingLine = 0;
     return script;
 }
 
-Engine::HookId InputScript::Attach(Engine::Runtime& runtime) const {
+Engine::HookId InputScript::Attach(Engine::Runtime& runtime, FailureHandler onFailure) const {
     struct Progress {
         std::vector<Step> steps;
+        std::vector<std::string> origins;
+        FailureHandler onFailure;
         std::size_t next = 0;
         int skip = 0;
+        Engine::Vec2 lastPress;
+        bool failed = false;
     };
     auto progress = std::make_shared<Progress>();
     progress->steps = _steps;
+    progress->origins = _origins;
+    progress->onFailure = std::move(onFailure);
     return runtime.AddHook(Engine::FramePhase::Input, [progress, &runtime](const Engine::FrameClock&) {
+        if (progress->failed) {
+            return;
+        }
         if (progress->skip > 0) {
             --progress->skip;
             return;
         }
+        auto resolve = [&](const Point& point, const Step& step) -> std::optional<Engine::Vec2> {
+            if (point.lastPress) {
+                return progress->lastPress;
+            }
+            if (point.path.empty()) {
+                return point.pixels;
+            }
+            if (Engine::GameObject* object = Engine::FindActiveByPath(runtime.ActiveScene(), point.path)) {
+                return object->Rect().WorldPointOf({0.5f, 0.5f});
+            }
+            const std::string message = "Input script " + progress->origins[step.origin] +
+                                        ": no active object has the path \"" + point.path + "\" in the scene \"" +
+                                        runtime.ActiveScene().Name() + "\"";
+            Log::Error(message);
+            progress->failed = true;
+            if (progress->onFailure) {
+                progress->onFailure(message);
+            }
+            return std::nullopt;
+        };
         InputSystem& input = runtime.Input();
         while (progress->next < progress->steps.size()) {
             const Step& step = progress->steps[progress->next++];
+            if (step.kind == Kind::Wait) {
+                progress->skip = step.count - 1;
+                return;
+            }
+            if (step.kind == Kind::Touches) {
+                input.SetTouchCount(step.count);
+                continue;
+            }
+            auto position = resolve(step.from, step);
+            if (position && step.t > 0.0f) {
+                const auto to = resolve(step.to, step);
+                position = to ? std::optional(Lerp(*position, *to, step.t)) : std::nullopt;
+            }
+            if (!position) {
+                return;
+            }
             switch (step.kind) {
-            case Kind::Press: input.PointerDown(step.position); break;
-            case Kind::Move: input.PointerMove(step.position); break;
-            case Kind::Release: input.PointerUp(step.position); break;
-            case Kind::Touches: input.SetTouchCount(step.count); break;
-            case Kind::Wait: progress->skip = step.count - 1; return;
+            case Kind::Press:
+                progress->lastPress = *position;
+                input.PointerDown(*position);
+                break;
+            case Kind::Move: input.PointerMove(*position); break;
+            case Kind::Release: input.PointerUp(*position); break;
+            case Kind::Touches:
+            case Kind::Wait: break;
             }
         }
     });

@@ -2,7 +2,6 @@
 
 #include "Platform/Log/MaskingSink.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include <spdlog/spdlog.h>
@@ -17,8 +16,7 @@ std::shared_ptr<spdlog::logger> MakeLogger() {
     std::shared_ptr<spdlog::sinks::sink> sink(&MaskingSink::Instance(), [](auto*) {});
     auto logger = std::make_shared<spdlog::logger>("orvel", sink);
     logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
-    const char* level = std::getenv("ORVEL_LOG_LEVEL");
-    logger->set_level(level ? spdlog::level::from_str(level) : spdlog::level::debug);
+    logger->set_level(spdlog::level::debug);
     logger->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(logger);
     return logger;
@@ -29,11 +27,34 @@ spdlog::logger& Logger() {
     return *logger;
 }
 
+spdlog::level::level_enum ToSpdlog(Level level) {
+    switch (level) {
+    case Level::Debug: return spdlog::level::debug;
+    case Level::Info: return spdlog::level::info;
+    case Level::Warning: return spdlog::level::warn;
+    case Level::Error: return spdlog::level::err;
+    }
+    return spdlog::level::debug;
+}
+
 } // namespace
 
 void Debug(std::string_view text) { Logger().debug("{}", text); }
+void Info(std::string_view text) { Logger().info("{}", text); }
 void Warning(std::string_view text) { Logger().warn("{}", text); }
 void Error(std::string_view text) { Logger().error("{}", text); }
+
+void SetLevel(Level level) { Logger().set_level(ToSpdlog(level)); }
+
+Level CurrentLevel() {
+    switch (Logger().level()) {
+    case spdlog::level::trace:
+    case spdlog::level::debug: return Level::Debug;
+    case spdlog::level::info: return Level::Info;
+    case spdlog::level::warn: return Level::Warning;
+    default: return Level::Error;
+    }
+}
 
 void RegisterSecret(std::string secret) {
     if (secret.size() >= MinimumSecretLength) {

@@ -8,8 +8,15 @@ namespace Platform::Log {
 // The engine's debug log. Every line passes one sink that replaces each registered secret (the
 // session token, the device identifier) with "***" wherever it appears, whoever wrote the line.
 void Debug(std::string_view text);
+void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
+
+// Lines below the level are dropped before they are formatted, for the console and the captures
+// alike. Debug until set: the game sets Info unless asked to be verbose.
+enum class Level { Debug, Info, Warning, Error };
+void SetLevel(Level level);
+Level CurrentLevel();
 
 // Secrets shorter than four characters are ignored: masking them would garble ordinary text.
 void RegisterSecret(std::string secret);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Platform/Engine/FrameClock.h"
+#include "Platform/Engine/FramePacer.h"
 #include "Platform/Application/Application.h"
 #include "Platform/Log/Log.h"
 
@@ -67,18 +68,15 @@ void WindowHost::RunFrame(float seconds) { _runtime.RunFrame(seconds); }
 void WindowHost::Run(float maxFrameSeconds) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    // At most about 60 frames a second: without vsync (the software renderer) the loop would
-    // otherwise spin a whole core.
-    constexpr auto shortestFrame = std::chrono::microseconds(16000);
+    // 60 frames a second: without vsync (the software renderer) the loop would otherwise spin a
+    // whole core. The time between frames goes to the backend's answers.
+    Engine::FramePacer pacer(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0)));
     while (!_runtime.QuitRequested() && !_window.CloseRequested()) {
         const auto now = Clock::now();
         const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
         RunFrame(std::clamp(seconds, 0.0f, maxFrameSeconds));
-        const auto spent = Clock::now() - now;
-        if (spent < shortestFrame) {
-            SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(shortestFrame - spent).count()));
-        }
+        pacer.WaitForNextFrame(_runtime);
     }
 }
 

@@ -42,7 +42,7 @@ void AppStore::Reset() {
     _products.clear();
     _tokens.clear();
     _initialized = false;
-    _pending = 0;
+    _pending.clear();
     _completed = 0;
     _orders = 0;
     _life = std::make_shared<char>(0);
@@ -96,6 +96,10 @@ void AppStore::StartStore(const std::shared_ptr<IStoreListener>& listener, const
         }
         _initialized = true;
         listener->OnInitialized(*this);
+        const std::vector<Product> pending = std::exchange(_pending, {});
+        for (const auto& product : pending) {
+            Deliver(*listener, product);
+        }
     });
 }
 
@@ -138,11 +142,26 @@ void AppStore::Answer(Product product, PurchaseScript script) {
         product.receipt = GooglePlayReceipt(product.definition.id, token, order,
                                             product.definition.type == ProductType::Subscription);
     }
-    if (listener->ProcessPurchase(product) == PurchaseProcessingResult::Pending) {
-        ++_pending;
+    Deliver(*listener, product);
+}
+
+void AppStore::Deliver(IStoreListener& listener, const Product& product) {
+    if (listener.ProcessPurchase(product) == PurchaseProcessingResult::Pending) {
+        _pending.push_back(product);
     } else {
         ++_completed;
     }
+}
+
+void AppStore::ConfirmPendingPurchase(const Product& product) {
+    auto found = std::find_if(_pending.begin(), _pending.end(),
+                              [&](const Product& pending) { return pending.receipt == product.receipt; });
+    if (found == _pending.end()) {
+        Log::Debug("Store: confirmed purchase is not pending");
+        return;
+    }
+    _pending.erase(found);
+    ++_completed;
 }
 
 std::string AppStore::NewToken() {

@@ -18,7 +18,9 @@ namespace Platform::Store {
 // InitializePurchasing. It answers on the main thread in a later continuations phase and
 // delivers Google Play receipts: an outer record whose "Payload" is the store's JSON text with
 // "json" (the purchase data as JSON text) and "signature". Headless runs and tests script it:
-// by default everything starts and every purchase is delivered with a fresh purchase token.
+// by default everything starts and every purchase is delivered with a fresh purchase token. A
+// purchase the listener leaves pending stays with the store, which delivers it again after each
+// later initialisation, until it is confirmed.
 class AppStore final : public IStoreController {
 public:
     static AppStore& Instance();
@@ -35,13 +37,15 @@ public:
     // What happened.
     const std::optional<std::string>& ServicesEnvironment() const { return _environment; }
     bool IsInitialized() const { return _initialized; }
-    int PendingCount() const { return _pending; }
+    int PendingCount() const { return static_cast<int>(_pending.size()); }
+    // Purchases answered Complete or confirmed later.
     int CompletedCount() const { return _completed; }
     // The purchase tokens of the receipts made so far.
     const std::vector<std::string>& IssuedTokens() const { return _tokens; }
 
     const std::vector<Product>& Products() const override { return _products; }
     void InitiatePurchase(const std::string& productId) override;
+    void ConfirmPendingPurchase(const Product& product) override;
 
     static std::string GooglePlayReceipt(const std::string& productId, const std::string& purchaseToken,
                                          const std::string& orderId, bool autoRenewing);
@@ -67,6 +71,7 @@ private:
     };
 
     void Answer(Product product, PurchaseScript script);
+    void Deliver(IStoreListener& listener, const Product& product);
     std::string NewToken();
 
     std::optional<std::string> _servicesFailure;
@@ -77,7 +82,8 @@ private:
     std::vector<Product> _products;
     std::vector<std::string> _tokens;
     bool _initialized = false;
-    int _pending = 0;
+    // Told apart by their receipts, which name the purchase token.
+    std::vector<Product> _pending;
     int _completed = 0;
     int _orders = 0;
     // Answers still posted when Reset runs are dropped.

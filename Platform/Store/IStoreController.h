@@ -14,6 +14,9 @@ public:
     virtual const std::vector<Product>& Products() const = 0;
     // Starts the store's purchase dialogue; the listener hears the outcome later.
     virtual void InitiatePurchase(const std::string& productId) = 0;
+    // Tells the store that a purchase left pending was delivered; until then the store delivers
+    // it again at every initialisation. A purchase not pending is ignored.
+    virtual void ConfirmPendingPurchase(const Product& product) = 0;
 };
 
 } // namespace Platform::Store

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <thread>
 
 #include "Platform/Log/Log.h"
 
@@ -37,9 +38,9 @@ void MainThread::Post(std::function<void()> callback) {
     _posted.push_back(std::move(callback));
 }
 
-PollerId MainThread::AddPoller(std::function<void()> poll) {
+PollerId MainThread::AddPoller(std::function<void()> poll, IdleWaiter wait) {
     PollerId id = _nextPoller++;
-    _pollers.push_back({id, std::move(poll)});
+    _pollers.push_back({id, std::move(poll), std::move(wait)});
     return id;
 }
 
@@ -47,6 +48,42 @@ void MainThread::RemovePoller(PollerId id) {
     for (auto& poller : _pollers) {
         if (poller.id == id) {
             poller.poll = nullptr;
+            poller.wait = nullptr;
+        }
+    }
+}
+
+void MainThread::WaitUntil(IdleDeadline deadline) {
+    using Clock = std::chrono::steady_clock;
+    // With several waiters none may block the others for long: each gets short turns.
+    constexpr auto sharedTurn = std::chrono::milliseconds(1);
+    while (true) {
+        std::size_t waiters = 0;
+        for (const auto& poller : _pollers) {
+            waiters += poller.wait ? 1 : 0;
+        }
+        bool ready = false;
+        bool waiting = false;
+        for (std::size_t i = 0; i < _pollers.size(); ++i) {
+            if (!_pollers[i].wait) {
+                continue;
+            }
+            const auto until = waiters > 1 ? std::min(deadline, Clock::now() + sharedTurn) : deadline;
+            auto wait = _pollers[i].wait;
+            IdleWait outcome = IdleWait::Nothing;
+            Guarded([&] { outcome = wait(until); }, "a platform idle wait");
+            ready = ready || outcome == IdleWait::Ready;
+            waiting = waiting || outcome != IdleWait::Nothing;
+        }
+        if (ready) {
+            RunPhase();
+        }
+        if (Clock::now() >= deadline) {
+            return;
+        }
+        if (!ready && !waiting) {
+            std::this_thread::sleep_until(deadline);
+            return;
         }
     }
 }

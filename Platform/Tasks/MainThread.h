@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -15,10 +16,20 @@ struct PromiseBase;
 
 using PollerId = std::uint64_t;
 using TimerId = std::uint64_t;
+using IdleDeadline = std::chrono::steady_clock::time_point;
+
+// What a platform facility did with idle time it was given (see MainThread::WaitUntil).
+enum class IdleWait {
+    Nothing, // it has nothing to wait on and returned at once
+    Waited,  // it waited, up to the deadline or until news that left no work
+    Ready,   // it has work for the continuations phase (an HTTP exchange finished)
+};
+using IdleWaiter = std::function<IdleWait(IdleDeadline deadline)>;
 
 // The main thread's work queue, drained once per frame in the continuations phase (after the
-// behaviours' updates). Everything queued here runs later than the call that queued it, never
-// inside it. An exception escaping queued work is logged and the rest still runs.
+// behaviours' updates), and again between frames whenever a platform facility has news during
+// the idle wait (WaitUntil). Everything queued here runs later than the call that queued it,
+// never inside it. An exception escaping queued work is logged and the rest still runs.
 //
 // Order inside the phase: the platform pollers (the HTTP client polls its transfers here), then
 // the timers that are due, then the posted callbacks and task continuations, including those
@@ -30,9 +41,17 @@ public:
     // Callable from any thread: runs the callback on the main thread in the next continuations phase.
     void Post(std::function<void()> callback);
 
-    // A callback run once per frame at the start of the continuations phase, until removed.
-    PollerId AddPoller(std::function<void()> poll);
+    // A callback run once per frame at the start of the continuations phase, until removed. The
+    // waiter, when given, spends idle time between frames waiting for the facility's news.
+    PollerId AddPoller(std::function<void()> poll, IdleWaiter wait = {});
     void RemovePoller(PollerId id);
+
+    // Spends the time until the deadline between two frames (the paced frame loops call it in
+    // place of sleeping): the pollers' waiters wait for their news, and whenever one has work the
+    // continuations phase runs at once, so an answer that arrives is handled when it arrives
+    // and the request its continuation makes goes out in the same frame. Without a waiter with
+    // anything in flight it sleeps. Main thread only, never inside a frame.
+    void WaitUntil(IdleDeadline deadline);
 
     // Main thread only from here on.
     void Schedule(std::function<void()> work);
@@ -72,6 +91,7 @@ private:
     struct Poller {
         PollerId id;
         std::function<void()> poll;
+        IdleWaiter wait;
     };
 
     void Run(Work& work);

@@ -1,6 +1,8 @@
 #include "Scripts/Ads/AdsController.h"
 
 #include "Platform/Ads/AdMediation.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Tasks/MainThread.h"
 #include "Scripts/Analytics/AnalyticsService.h"
 
 #include <utility>
@@ -62,23 +64,55 @@ void AdsController::OnSubscription() {
 }
 
 void AdsController::ShowRewarded(const RewardedCallback& callback) {
-    _rewardedAwaits = callback;
+    if (_rewardedShowing) {
+        // The one on screen keeps its requester; this one hears, as after any failed show, later.
+        ::Platform::Engine::Ref<AdsController> self(*this);
+        ::Platform::Tasks::MainThread::Instance().Post([self, callback] {
+            if (self && callback) {
+                callback(false);
+            }
+        });
+        return;
+    }
+    const bool replaced = static_cast<bool>(std::exchange(_rewardedAwaits, callback));
     if (IsReady(AdType::Rewarded)) {
-        _manager->Show(AdType::Rewarded);
+        ShowRewardedNow();
+    }
+    if (replaced) {
+        AnnounceUnanswered();
     }
 }
 
 void AdsController::OnRewardedLoaded() {
-    if (_rewardedAwaits) {
-        _manager->Show(AdType::Rewarded);
+    if (_rewardedAwaits && !_rewardedShowing) {
+        ShowRewardedNow();
     }
+}
+
+void AdsController::ShowRewardedNow() {
+    _rewardedShowing = true;
+    _manager->Show(AdType::Rewarded);
 }
 
 void AdsController::OnRewardedCompleted() { Answer(true); }
 
-void AdsController::OnRewardedFailedToShow(const std::string&) { Answer(false); }
+void AdsController::OnRewardedFailedToShow(const std::string&) {
+    _rewardedShowing = false;
+    Answer(false);
+}
 
-void AdsController::OnRewardedClosed() { _rewardedAwaits = nullptr; }
+void AdsController::OnRewardedClosed() {
+    _rewardedShowing = false;
+    if (std::exchange(_rewardedAwaits, nullptr)) {
+        AnnounceUnanswered();
+    }
+}
+
+void AdsController::AnnounceUnanswered() {
+    if (_adsConnector) {
+        _adsConnector->RewardedUnanswered();
+    }
+}
 
 void AdsController::Answer(bool watched) {
     RewardedCallback callback = std::exchange(_rewardedAwaits, nullptr);

@@ -5,6 +5,7 @@
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
 #include "Scripts/GameCore/Preloader/RestAPI.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
+#include "Scripts/GameCore/Services/PurchaseLedger.h"
 
 #include <memory>
 #include <utility>
@@ -24,6 +25,8 @@ void ProjectInstaller::InstallBindings() {
                        });
     container.Bind<Preloader::RestAPI>(Lifetime::Single);
     container.Bind<Connectors::AlertConnector>(Lifetime::Single);
+    // Outlives the gameplay scene, which an account restore or deletion loads anew.
+    container.Bind<Services::PurchaseLedger>(Lifetime::Single);
 }
 
 void ProjectInstaller::Start() { Platform::Engine::Runtime::Current().Scenes().LoadScene(PreloaderScene); }

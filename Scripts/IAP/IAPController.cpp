@@ -46,6 +46,8 @@ void IAPController::Setup(std::shared_ptr<StoreListener> storeListener,
     _subscriptions.push_back(_purchaseConnector->AddProductEvent().Subscribe({this, &IAPController::AddProducts}));
     _subscriptions.push_back(_purchaseConnector->InitPurchaseEvent().Subscribe({this, &IAPController::ProcessPurchase}));
     _storeListener = std::move(storeListener);
+    _subscriptions.push_back(
+        _purchaseConnector->ConfirmPurchaseEvent().Subscribe({_storeListener.get(), &StoreListener::ConfirmPurchase}));
     _storeListener->OnPurchase().Subscribe({_purchaseConnector.get(), &PurchaseConnector::Purchase});
     _storeListener->OnSubscription().Subscribe({_purchaseConnector.get(), &PurchaseConnector::Subscription});
 }

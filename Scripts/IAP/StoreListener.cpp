@@ -32,6 +32,9 @@ PurchaseProcessingResult StoreListener::ProcessPurchase(const Platform::Store::P
         return PurchaseProcessingResult::Pending;
     }
     Platform::Log::RegisterSecret(data->purchaseToken);
+    _unconfirmed.insert_or_assign(data->purchaseToken, purchased);
+    _delivering = &data->purchaseToken;
+    _confirmedWhileDelivering = false;
     switch (purchased.definition.type) {
     case ProductType::Consumable:
     case ProductType::NonConsumable:
@@ -41,7 +44,25 @@ PurchaseProcessingResult StoreListener::ProcessPurchase(const Platform::Store::P
         _onSubscription.Trigger(PurchaseResult(std::nullopt, data->purchaseToken));
         break;
     }
-    return PurchaseProcessingResult::Pending;
+    _delivering = nullptr;
+    return _confirmedWhileDelivering ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+}
+
+void StoreListener::ConfirmPurchase(const std::string& purchaseToken) {
+    auto found = _unconfirmed.find(purchaseToken);
+    if (found == _unconfirmed.end()) {
+        return;
+    }
+    const Platform::Store::Product product = found->second;
+    _unconfirmed.erase(found);
+    // The store holds it as pending only once this delivery has been answered.
+    if (_delivering != nullptr && *_delivering == purchaseToken) {
+        _confirmedWhileDelivering = true;
+        return;
+    }
+    if (_storeController != nullptr) {
+        _storeController->ConfirmPendingPurchase(product);
+    }
 }
 
 void StoreListener::OnPurchaseFailed(const Platform::Store::Product&, Platform::Store::PurchaseFailureReason reason) {

@@ -5,14 +5,16 @@
 #include "Scripts/Utils/Reactive/IReactiveSubscription.h"
 #include "Scripts/Utils/Reactive/ReactiveEvent.h"
 
+#include <map>
 #include <string>
 
 namespace IAP {
 
 // Receives the store's callbacks, takes the purchase token out of each delivered receipt and
 // raises OnPurchase (a gem pack) or OnSubscription (the subscription, with no product id). Every
-// purchase is left pending at the store: the backend settles it from its token. Purchase tokens
-// are registered with the log's secret mask as soon as they are read.
+// purchase is left pending at the store until ConfirmPurchase names its token, once the backend
+// settled it; a pending purchase comes again at the store's next start. Purchase tokens are
+// registered with the log's secret mask as soon as they are read.
 class StoreListener final : public Platform::Store::IStoreListener {
 public:
     StoreListener() = default;
@@ -31,11 +33,18 @@ public:
     // An unreadable receipt raises nothing and is logged without its contents.
     Platform::Store::PurchaseProcessingResult ProcessPurchase(const Platform::Store::Product& purchased) override;
     void OnPurchaseFailed(const Platform::Store::Product& product, Platform::Store::PurchaseFailureReason reason) override;
+    // Confirms to the store the last delivered purchase of that token; nothing for one unknown.
+    // A purchase confirmed while it is being delivered is answered Complete instead.
+    void ConfirmPurchase(const std::string& purchaseToken);
 
 private:
     Platform::Store::IStoreController* _storeController = nullptr;
     Utils::Reactive::ReactiveEvent<PurchaseResult> _onPurchase;
     Utils::Reactive::ReactiveEvent<PurchaseResult> _onSubscription;
+    std::map<std::string, Platform::Store::Product> _unconfirmed;
+    // The token of the purchase being delivered, and whether it was confirmed meanwhile.
+    const std::string* _delivering = nullptr;
+    bool _confirmedWhileDelivering = false;
 };
 
 } // namespace IAP

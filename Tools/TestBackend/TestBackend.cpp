@@ -237,8 +237,21 @@ int TestBackend::Start() {
     const std::string anything = R"([\s\S]*)";
     server.Get(anything, handler);
     server.Post(anything, handler);
+    // A POST without Content-Length or chunks has no body (curl -X POST sends one so); httplib
+    // would refuse it with 400 before any handler saw it, so such a request is handled here.
+    server.set_pre_routing_handler([impl = _impl.get()](const httplib::Request& request, httplib::Response& response) {
+        if (request.method != "POST" || request.has_header("Content-Length") ||
+            request.has_header("Transfer-Encoding")) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        impl->Handle(request, response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     // A connection idle in keep-alive holds up Stop until this runs out.
     server.set_keep_alive_timeout(1);
+    // An answer goes out at once: with Nagle's algorithm its last segment would wait for the
+    // client's delayed acknowledgement, some 40 ms on every kept-alive exchange.
+    server.set_tcp_nodelay(true);
     // An exception text might hold a credential: answer 500 without it.
     server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         response.status = 500;

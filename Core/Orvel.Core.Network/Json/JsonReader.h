@@ -36,7 +36,7 @@ namespace Orvel::Core::Network::Json {
 using Document = nlohmann::ordered_json;
 
 template <typename T>
-class ReadResult {
+class ReadResult final {
 public:
     static ReadResult Success(std::optional<T> value) {
         ReadResult result;
@@ -63,7 +63,7 @@ private:
 };
 
 // The path of the value being read, for error messages ("$.Player.Gems", "$.Bonuses[2]").
-class ReadContext {
+class ReadContext final {
 public:
     void Push(std::string segment) { _path.push_back(std::move(segment)); }
     void Pop() { _path.pop_back(); }
@@ -74,7 +74,7 @@ private:
 };
 
 // Thrown inside a read only; Read and Parse turn it into a failed result.
-class ReadFailure : public std::exception {
+class ReadFailure final : public std::exception {
 public:
     explicit ReadFailure(std::string message) : _message(std::move(message)) {}
     const char* what() const noexcept override { return _message.c_str(); }
@@ -104,7 +104,7 @@ void ReadValue(const Document& node, T& target, ReadContext& context) {
 //         schema.Field("Money", &PlayerState::Money).Field("Gems", &PlayerState::Gems);
 //     }
 template <typename R>
-class RecordSchema {
+class RecordSchema final {
 public:
     using FieldReader = std::function<void(const Document&, R&, ReadContext&)>;
 
@@ -284,6 +284,13 @@ struct ValueReader<R> {
     }
 };
 
+// Parses JSON text into a document with the members of each object in document order, a repeated
+// member name keeping its first place and taking the later value; false when the text is not
+// JSON. Time and memory grow linearly with the text: the library's own parser of ordered
+// documents looks a new member up by scanning the members before it, which makes an object of
+// many members take quadratic time.
+bool ParseDocument(std::string_view text, Document& document);
+
 // Reads a whole document as T. A document that is the JSON literal null gives a success without
 // a value for a record or a text, and a failure for anything else.
 template <typename T>
@@ -309,8 +316,8 @@ ReadResult<T> Parse(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         return Read<T>(Document(nullptr));
     }
-    Document document = Document::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) {
+    Document document;
+    if (!ParseDocument(text, document)) {
         return ReadResult<T>::Failure("$: the text is not valid JSON");
     }
     return Read<T>(document);

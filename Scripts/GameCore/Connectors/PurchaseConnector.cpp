@@ -12,10 +12,11 @@ PurchaseConnector::PurchaseConnector(
     std::shared_ptr<Orvel::Core::State::Repository::PlayerSubscriptionRepository> playerSubscriptionRepository,
     std::shared_ptr<Orvel::Core::State::Config::IAPConfig> iapConfig,
     std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
-    std::shared_ptr<Common::Utils::TimeService> timeService)
+    std::shared_ptr<Common::Utils::TimeService> timeService, std::shared_ptr<Services::PurchaseLedger> purchaseLedger)
     : _sessionData(std::move(sessionData)), _playerActionProxy(std::move(playerActionProxy)),
       _playerSubscriptionRepository(std::move(playerSubscriptionRepository)), _iapConfig(std::move(iapConfig)),
-      _eventSubscriptionService(std::move(eventSubscriptionService)), _timeService(std::move(timeService)) {
+      _eventSubscriptionService(std::move(eventSubscriptionService)), _timeService(std::move(timeService)),
+      _purchaseLedger(std::move(purchaseLedger)) {
     _subscription =
         _eventSubscriptionService->Subscribe<Events::InitGameEvent>({this, &PurchaseConnector::OnInitGame});
 }
@@ -25,12 +26,35 @@ void PurchaseConnector::InitPurchase(const std::string& product) { _initPurchase
 void PurchaseConnector::InitSubscription() { _initPurchaseEvent.Trigger(SUBSCRIPTION); }
 
 void PurchaseConnector::Purchase(const IAP::PurchaseResult& data) {
-    _playerActionProxy->Purchase(data.Product().value_or(""), data.Token());
+    Settle(data.Token(), [&](std::function<void()> settled) {
+        _playerActionProxy->Purchase(data.Product().value_or(""), data.Token(), std::move(settled));
+    });
 }
 
 void PurchaseConnector::Subscription(const IAP::PurchaseResult& data) {
     _subscriptionEvent.Trigger();
-    _playerActionProxy->Subscription(SUBSCRIPTION, data.Token());
+    Settle(data.Token(), [&](std::function<void()> settled) {
+        _playerActionProxy->Subscription(SUBSCRIPTION, data.Token(), std::move(settled));
+    });
+}
+
+void PurchaseConnector::Settle(const std::string& purchaseToken,
+                               const std::function<void(std::function<void()>)>& send) {
+    if (_purchaseLedger->IsSettled(purchaseToken)) {
+        _confirmPurchaseEvent.Trigger(purchaseToken);
+        return;
+    }
+    // Sent before in this run: its answer confirms it, or, when it was lost, the store's next
+    // start brings the purchase again.
+    if (!_purchaseLedger->MarkSent(purchaseToken)) {
+        return;
+    }
+    send([this, alive = std::weak_ptr<char>(_life), ledger = _purchaseLedger, purchaseToken] {
+        ledger->MarkSettled(purchaseToken);
+        if (!alive.expired()) {
+            _confirmPurchaseEvent.Trigger(purchaseToken);
+        }
+    });
 }
 
 void PurchaseConnector::OnInitGame(const Events::InitGameEvent&) {

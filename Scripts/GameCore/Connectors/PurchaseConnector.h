@@ -10,10 +10,12 @@
 #include "Scripts/GameCore/Events/InitGameEvent.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
 #include "Scripts/GameCore/Services/PlayerActionProxy.h"
+#include "Scripts/GameCore/Services/PurchaseLedger.h"
 #include "Scripts/IAP/PurchaseResult.h"
 #include "Scripts/Utils/Reactive/IReactiveSubscription.h"
 #include "Scripts/Utils/Reactive/ReactiveEvent.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,13 +23,15 @@ namespace GameCore::Connectors {
 
 // Between the shop tab, the store and the ads controller: the store's products at the start of
 // play, the purchases to start, an active subscription, and completed purchases sent to the
-// backend, whose answer brings the gems or the subscription's boosts.
+// backend, whose answer brings the gems or the subscription's boosts. A purchase token goes to
+// the backend once in a run; once the backend answered it with success the store is asked to
+// confirm it, then and at any later delivery of the same token.
 class PurchaseConnector final {
 public:
     using Dependencies = Common::DI::Inject<
         Preloader::SessionData, Services::PlayerActionProxy, Orvel::Core::State::Repository::PlayerSubscriptionRepository,
         Orvel::Core::State::Config::IAPConfig, Orvel::Core::State::Services::EventSubscriptionService,
-        Common::Utils::TimeService>;
+        Common::Utils::TimeService, Services::PurchaseLedger>;
 
     // The store product id of the subscription.
     static constexpr const char* SUBSCRIPTION = "com.quillmoor.vantrel.subscription";
@@ -38,13 +42,16 @@ public:
                           playerSubscriptionRepository,
                       std::shared_ptr<Orvel::Core::State::Config::IAPConfig> iapConfig,
                       std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
-                      std::shared_ptr<Common::Utils::TimeService> timeService);
+                      std::shared_ptr<Common::Utils::TimeService> timeService,
+                      std::shared_ptr<Services::PurchaseLedger> purchaseLedger);
     PurchaseConnector(const PurchaseConnector&) = delete;
     PurchaseConnector& operator=(const PurchaseConnector&) = delete;
 
     Utils::Reactive::IReactiveSubscription<Data::ProductsData>& AddProductEvent() { return _addProductEvent; }
     Utils::Reactive::IReactiveSubscription<std::string>& InitPurchaseEvent() { return _initPurchaseEvent; }
     Utils::Reactive::IReactiveSubscription<>& SubscriptionEvent() { return _subscriptionEvent; }
+    // The purchase token of a purchase the backend settled, for the store to confirm.
+    Utils::Reactive::IReactiveSubscription<std::string>& ConfirmPurchaseEvent() { return _confirmPurchaseEvent; }
 
     // Asks the store to buy a gem pack.
     void InitPurchase(const std::string& product);
@@ -58,6 +65,8 @@ public:
 
 private:
     void OnInitGame(const Events::InitGameEvent& gameEvent);
+    // `send` starts the request with the callback to run on its success.
+    void Settle(const std::string& purchaseToken, const std::function<void(std::function<void()>)>& send);
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
     std::shared_ptr<Services::PlayerActionProxy> _playerActionProxy;
@@ -66,10 +75,14 @@ private:
     std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> _eventSubscriptionService;
     // The game's clock, which reads UTC.
     std::shared_ptr<Common::Utils::TimeService> _timeService;
+    std::shared_ptr<Services::PurchaseLedger> _purchaseLedger;
     Utils::Reactive::ReactiveEvent<Data::ProductsData> _addProductEvent;
     Utils::Reactive::ReactiveEvent<std::string> _initPurchaseEvent;
     Utils::Reactive::ReactiveEvent<> _subscriptionEvent;
+    Utils::Reactive::ReactiveEvent<std::string> _confirmPurchaseEvent;
     Common::Utils::DisposablePtr _subscription;
+    // Answers that arrive once the connector is gone confirm nothing here.
+    std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
 } // namespace GameCore::Connectors

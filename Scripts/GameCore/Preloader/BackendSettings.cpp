@@ -1,6 +1,9 @@
 #include "Scripts/GameCore/Preloader/BackendSettings.h"
 
+#include "Platform/Http/UrlPolicy.h"
+
 #include <cstdlib>
+#include <stdexcept>
 
 namespace GameCore::Preloader {
 namespace {
@@ -15,20 +18,25 @@ std::optional<std::string> FlagValue(const std::vector<std::string>& arguments, 
     return value;
 }
 
-void Take(std::string& target, const std::vector<std::string>& arguments, std::string_view flag,
-          const BackendSettings::Environment& environment, const char* variable) {
+// The name of the setting that gave the value, or empty when the target kept its default.
+std::string Take(std::string& target, const std::vector<std::string>& arguments, std::string_view flag,
+                 const BackendSettings::Environment& environment, const char* variable) {
     if (auto value = FlagValue(arguments, flag)) {
         target = std::move(*value);
-    } else if (auto fromEnvironment = environment ? environment(variable) : std::nullopt) {
-        target = std::move(*fromEnvironment);
+        return std::string(flag);
     }
+    if (auto fromEnvironment = environment ? environment(variable) : std::nullopt) {
+        target = std::move(*fromEnvironment);
+        return variable;
+    }
+    return {};
 }
 
 } // namespace
 
 BackendSettings BackendSettings::Read(const std::vector<std::string>& arguments, const Environment& environment) {
     BackendSettings settings;
-    Take(settings.BaseUrl, arguments, "--backend-url", environment, "ORVEL_BACKEND_URL");
+    settings.BaseUrlSource = Take(settings.BaseUrl, arguments, "--backend-url", environment, "ORVEL_BACKEND_URL");
     Take(settings.GooglePlayLink, arguments, "--store-url", environment, "ORVEL_STORE_URL");
     std::string caFile;
     Take(caFile, arguments, "--backend-ca", environment, "ORVEL_BACKEND_CA");
@@ -36,6 +44,13 @@ BackendSettings BackendSettings::Read(const std::vector<std::string>& arguments,
         settings.CaFile = std::move(caFile);
     }
     return settings;
+}
+
+void BackendSettings::Check() const {
+    if (const auto problem = Platform::Http::FindBaseUrlProblem(BaseUrl)) {
+        const std::string setting = BaseUrlSource.empty() ? "the default backend URL" : BaseUrlSource;
+        throw std::invalid_argument(setting + " refused: " + *problem);
+    }
 }
 
 std::optional<std::string> BackendSettings::ProcessEnvironment(const char* name) {

@@ -20,16 +20,23 @@ struct BackendSettings {
         "https://play.google.com/store/apps/details?id=com.quillmoor.vantrel";
 
     std::string BaseUrl{DefaultBaseUrl};
+    // Where BaseUrl came from: the flag or the variable, empty for the default.
+    std::string BaseUrlSource;
     std::optional<std::string> CaFile;
     std::string GooglePlayLink{DefaultStoreUrl};
 
     using Environment = std::function<std::optional<std::string>(const char* name)>;
 
     // Arguments other than these flags are left for others to read. A flag without its value is
-    // ignored. Whether the base URL is acceptable is the transport's check, not this one's.
+    // ignored.
     static BackendSettings Read(const std::vector<std::string>& arguments, const Environment& environment);
     // The process environment.
     static std::optional<std::string> ProcessEnvironment(const char* name);
+
+    // Throws std::invalid_argument, naming the setting and why the transport would refuse its
+    // value, when the base URL is not one it accepts. The value itself is not repeated: it may
+    // carry credentials.
+    void Check() const;
 };
 
 } // namespace GameCore::Preloader

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace GameCore::Preloader {
 namespace {
 
@@ -31,11 +33,20 @@ RestClient::RestClient(RestClientSettings settings)
 RestClient::~RestClient() { Platform::Tasks::MainThread::Instance().RemovePoller(_poller); }
 
 void RestClient::RegisterPoller() {
-    // The main thread drops every poller when a runtime starts or ends, so a client made before
-    // the runtime would never be polled: each call puts the poller back.
     auto& mainThread = Platform::Tasks::MainThread::Instance();
     mainThread.RemovePoller(_poller);
-    _poller = mainThread.AddPoller([this] { _http.Poll(); });
+    _poller = mainThread.AddPoller([this] { _http.Poll(); },
+                                   [this](Platform::Tasks::IdleDeadline deadline) {
+                                       switch (_http.WaitUntil(deadline)) {
+                                       case Http::HttpClient::WaitOutcome::NothingInFlight:
+                                           return Platform::Tasks::IdleWait::Nothing;
+                                       case Http::HttpClient::WaitOutcome::Waited:
+                                           return Platform::Tasks::IdleWait::Waited;
+                                       case Http::HttpClient::WaitOutcome::Finished:
+                                           return Platform::Tasks::IdleWait::Ready;
+                                       }
+                                       return Platform::Tasks::IdleWait::Nothing;
+                                   });
 }
 
 Platform::Tasks::Task<RestResponse<>> RestClient::Post(const std::string& path,
@@ -73,10 +84,18 @@ void RestClient::SendRequest(Http::Method method, const std::string& path, const
     });
 }
 
-void RestClient::LogBody(const std::string& path, const std::string& body) {
-    if (!IsUserPath(path)) {
-        Log::Debug(Http::MaskCredentials(path) + " answered: " + body);
+void RestClient::LogAnswer(const std::string& path, const std::string& body,
+                           std::chrono::steady_clock::duration readTime, bool showBody) {
+    if (Log::CurrentLevel() > Log::Level::Debug) {
+        return;  // spares copying a long body only to drop it
     }
+    const double milliseconds = std::chrono::duration<double, std::milli>(readTime).count();
+    std::string line = fmt::format("{} answered {} bytes, read in {:.1f} ms", Http::MaskCredentials(path),
+                                   body.size(), milliseconds);
+    if (showBody && !IsUserPath(path)) {
+        line += ": " + body;
+    }
+    Log::Debug(line);
 }
 
 void RestClient::LogUnreadable(const std::string& path, const std::string& error) {

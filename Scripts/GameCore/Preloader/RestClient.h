@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Orvel.Core.Network/Helpers/ConfigSummary.h"
 #include "Core/Orvel.Core.Network/Json/JsonReader.h"
 #include "Platform/Http/HttpClient.h"
 #include "Platform/Tasks/MainThread.h"
@@ -8,9 +9,11 @@
 #include "Scripts/GameCore/Preloader/RestFormData.h"
 #include "Scripts/GameCore/Preloader/RestResponse.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace GameCore::Preloader {
 
@@ -28,12 +31,14 @@ struct RestClientSettings {
 //
 // The path is relative (no leading "/", may carry a query) and is used as given: encoding outside
 // data into it is the catalogue's duty. The debug log gets one line per call with the token
-// segment and the device identifier masked, and the body of every answer but those of "user/"
-// calls, which carry the session token.
+// segment and the device identifier masked, and one per answer with its size and reading time and
+// its body, but for "user/" calls, which carry the session token, and the configuration, whose
+// thousands of lines would bury the rest of the log.
 class RestClient final {
 public:
     // Throws std::invalid_argument when the base URL is not one the transport accepts. Its
-    // transport is polled among the main thread's pollers while it lives.
+    // transport is polled among the main thread's pollers while it lives, and spends the main
+    // thread's idle time between frames waiting for its answers.
     explicit RestClient(RestClientSettings settings);
     ~RestClient();
     RestClient(const RestClient&) = delete;
@@ -74,8 +79,10 @@ private:
             if (!completion.Succeeded()) {
                 return RestResponse<T>(RestResultType::Disconnected);
             }
-            LogBody(path, completion.Body);
+            const auto started = std::chrono::steady_clock::now();
             auto parsed = Orvel::Core::Network::Json::Parse<T>(completion.Body);
+            LogAnswer(path, completion.Body, std::chrono::steady_clock::now() - started,
+                      !std::is_same_v<T, Orvel::Core::Network::Helpers::ConfigSummary>);
             if (!parsed.Ok()) {
                 LogUnreadable(path, parsed.Error());
                 return RestResponse<T>(RestResultType::Disconnected);
@@ -89,7 +96,8 @@ private:
     void SendRequest(Platform::Http::Method method, const std::string& path, const std::optional<RestFormData>& data,
                      CompletionHandler onDone);
     void RegisterPoller();
-    static void LogBody(const std::string& path, const std::string& body);
+    static void LogAnswer(const std::string& path, const std::string& body,
+                          std::chrono::steady_clock::duration readTime, bool showBody);
     static void LogUnreadable(const std::string& path, const std::string& error);
 
     std::string _baseUrl;

@@ -13,8 +13,10 @@
 #include "Scripts/GameCore/Commands/AddMinerCommand.h"
 #include "Scripts/GameCore/Data/BonusNames.h"
 #include "Scripts/GameCore/Events/SpinWheelEvent.h"
+#include "Platform/Log/Log.h"
 #include "Scripts/GameCore/Services/SessionToken.h"
 
+#include <string>
 #include <utility>
 
 namespace GameCore::Services {
@@ -35,18 +37,35 @@ PlayerActionProxy::PlayerActionProxy(
     std::shared_ptr<Orvel::Core::Bonuses::Services::BonusApplierService> bonusApplierService,
     std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService,
     std::shared_ptr<Orvel::Core::State::Utils::MinerShopHelper> minerShopHelper,
-    std::shared_ptr<Connectors::AlertConnector> alertConnector)
+    std::shared_ptr<Connectors::AlertConnector> alertConnector,
+    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> locationConfig,
+    std::shared_ptr<Orvel::Core::State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator)
     : _sessionData(std::move(sessionData)), _restAPI(std::move(restAPI)),
       _playerActionService(std::move(playerActionService)), _gameCommandService(std::move(gameCommandService)),
       _boxService(std::move(boxService)), _minerConfig(std::move(minerConfig)),
       _playerStateService(std::move(playerStateService)), _playerShopRepository(std::move(playerShopRepository)),
       _playerSlotsStateService(std::move(playerSlotsStateService)),
       _bonusApplierService(std::move(bonusApplierService)), _eventDispatcherService(std::move(eventDispatcherService)),
-      _minerShopHelper(std::move(minerShopHelper)), _alertConnector(std::move(alertConnector)) {}
+      _minerShopHelper(std::move(minerShopHelper)), _alertConnector(std::move(alertConnector)),
+      _locationConfig(std::move(locationConfig)), _playerMinersStateValidator(std::move(playerMinersStateValidator)) {}
 
 PlayerActionProxy::~PlayerActionProxy() = default;
 
 // ---- the answer ------------------------------------------------------------------------------
+
+namespace {
+
+// Text from the backend goes into one log line: control characters would start forged ones.
+std::string Printable(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
+            c = '?';
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 template <typename T>
 Platform::Tasks::Task<void> PlayerActionProxy::RestCall(Call<T> call, ResponseCallback<T> callback) {
@@ -92,7 +111,11 @@ void PlayerActionProxy::Fold(const GameCoreResponse& response) {
     if (_playerStateService->SetGems(token, response.Gems)) {
         _eventDispatcherService->Dispatch(ChangeGemsEvent(token, response.Gems));
     }
-    if (_playerSlotsStateService->SetLevel(token, response.Location)) {
+    // Every rule and screen looks the level's location up: an unknown one would fail each of them.
+    if (!_locationConfig->HasLocation(response.Location)) {
+        Platform::Log::Warning("The answer's location " + std::to_string(response.Location) +
+                               " is not configured and was skipped");
+    } else if (_playerSlotsStateService->SetLevel(token, response.Location)) {
         _eventDispatcherService->Dispatch(UpdateSlotsLevelEvent(token, response.Location));
     }
     _boxService->UpdateBoxTime(token, response.BoxUnlockTime);
@@ -100,9 +123,7 @@ void PlayerActionProxy::Fold(const GameCoreResponse& response) {
         FoldShop(token, *response.MinerShop);
     }
     if (response.AddedMiners) {
-        for (const auto& miner : *response.AddedMiners) {
-            _gameCommandService->Process(Commands::AddMinerCommand(token, miner.Config, miner.Slot, miner.Source));
-        }
+        FoldMiners(token, *response.AddedMiners);
     }
     if (response.AddedBoosts) {
         for (const auto& boost : *response.AddedBoosts) {
@@ -117,6 +138,11 @@ void PlayerActionProxy::FoldShop(const std::string& token,
                                  const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop) {
     const auto shop = _playerShopRepository->Get(token);
     for (const auto& [level, count] : minerShop) {
+        if (!_minerConfig->HasMiner(level)) {
+            Platform::Log::Warning("The answer's shop count for level " + std::to_string(level) +
+                                   " names no miner and was skipped");
+            continue;
+        }
         auto& counts = shop->BoughtCount();
         counts.TryAdd(level, 0);
         std::int32_t& stored = counts[level];
@@ -128,6 +154,31 @@ void PlayerActionProxy::FoldShop(const std::string& token,
         const double price = _minerShopHelper->GetMinerPrice(token, configId);
         _eventDispatcherService->Dispatch(Orvel::Core::State::Events::UpdateShopEvent(token, configId, price));
     }
+}
+
+// The field shows the usable slots only: a miner outside them would be held but never shown.
+void PlayerActionProxy::FoldMiners(const std::string& token,
+                                   const std::vector<Orvel::Core::Network::Data::MinerResponse>& miners) {
+    for (const auto& miner : miners) {
+        if (!_minerConfig->Has(miner.Config) || !_playerMinersStateValidator->IsAvailableSlot(token, miner.Slot)) {
+            Platform::Log::Warning("The answer's miner " + Printable(miner.Config) + " for slot " +
+                                   std::to_string(miner.Slot) + " cannot be placed and was skipped");
+            continue;
+        }
+        _gameCommandService->Process(Commands::AddMinerCommand(token, miner.Config, miner.Slot, miner.Source));
+    }
+}
+
+PlayerActionProxy::ResponseCallback<PlayerActionProxy::GameCoreResponse>
+PlayerActionProxy::OnSuccess(std::function<void()> action) {
+    if (!action) {
+        return nullptr;
+    }
+    return [action = std::move(action)](const RestResponse<GameCoreResponse>* response) {
+        if (response != nullptr) {
+            action();
+        }
+    };
 }
 
 // ---- the operations --------------------------------------------------------------------------
@@ -182,13 +233,17 @@ void PlayerActionProxy::UseBonus(const std::string& id) {
     Send([api = _restAPI, id](const std::string& token) { return api->UseBonus(token, id); });
 }
 
-void PlayerActionProxy::SpinWheel(Currency currency) {
+void PlayerActionProxy::SpinWheel(Currency currency, std::function<void()> onNoPrize) {
     RestCall<SpinResponse>(
         [api = _restAPI, currency](const std::string& token) { return api->SpinWheel(token, currency); },
-        [sessionData = _sessionData, dispatcher = _eventDispatcherService](const RestResponse<SpinResponse>* response) {
+        [sessionData = _sessionData, dispatcher = _eventDispatcherService,
+         onNoPrize = std::move(onNoPrize)](const RestResponse<SpinResponse>* response) {
             // An answer without a won id names no prize to show.
             if (response == nullptr || response->ResultType() != RestResultType::Success || !response->Result() ||
                 !response->Result()->SpinResult) {
+                if (onNoPrize) {
+                    onNoPrize();
+                }
                 return;
             }
             dispatcher->Dispatch(Events::SpinWheelEvent(SessionToken(*sessionData), *response->Result()->SpinResult));
@@ -208,16 +263,21 @@ void PlayerActionProxy::CollectMission(const std::string& id) {
     Send([api = _restAPI, id](const std::string& token) { return api->CollectMission(token, id); });
 }
 
-void PlayerActionProxy::Purchase(const std::string& id, const std::string& purchaseToken) {
-    Send([api = _restAPI, id, purchaseToken](const std::string& token) {
-        return api->Purchase(token, id, purchaseToken);
-    });
+void PlayerActionProxy::Purchase(const std::string& id, const std::string& purchaseToken,
+                                 std::function<void()> settled) {
+    RestCall<GameCoreResponse>([api = _restAPI, id, purchaseToken](
+                                   const std::string& token) { return api->Purchase(token, id, purchaseToken); },
+                               OnSuccess(std::move(settled)))
+        .Forget();
 }
 
-void PlayerActionProxy::Subscription(const std::string& subscriptionId, const std::string& purchaseToken) {
-    Send([api = _restAPI, subscriptionId, purchaseToken](const std::string& token) {
+void PlayerActionProxy::Subscription(const std::string& subscriptionId, const std::string& purchaseToken,
+                                     std::function<void()> settled) {
+    RestCall<GameCoreResponse>([api = _restAPI, subscriptionId, purchaseToken](const std::string& token) {
         return api->Subscription(token, subscriptionId, purchaseToken);
-    });
+    },
+                               OnSuccess(std::move(settled)))
+        .Forget();
 }
 
 } // namespace GameCore::Services

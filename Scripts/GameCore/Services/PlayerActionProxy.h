@@ -6,12 +6,14 @@
 #include "Core/Orvel.Core.Commands/Services/GameCommandService.h"
 #include "Core/Orvel.Core.Network/Data/GameCoreResponse.h"
 #include "Core/Orvel.Core.PlayerActions/Services/PlayerActionService.h"
+#include "Core/Orvel.Core.State/Config/LocationConfig.h"
 #include "Core/Orvel.Core.State/Config/MinerConfig.h"
 #include "Core/Orvel.Core.State/Data/Currency.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
 #include "Core/Orvel.Core.State/Services/State/PlayerSlotsStateService.h"
 #include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
+#include "Core/Orvel.Core.State/Services/Validation/PlayerMinersStateValidator.h"
 #include "Core/Orvel.Core.State/Utils/MinerShopHelper.h"
 #include "Platform/Tasks/Task.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
@@ -23,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace GameCore::Services {
 
@@ -39,8 +42,12 @@ namespace GameCore::Services {
 // - Error: nothing happens.
 // - Disconnected: the no-internet popup is requested; its reconnect runs the callback with no
 //   answer and sends nothing again.
-// A failure while folding ends the folding at that step and is logged; nothing reaches the
-// caller. Answers still on their way when the proxy is gone are dropped.
+// What of an answer the game cannot hold is skipped with one log line each, and the rest is
+// folded, so that one unusable answer leaves the state and the screens consistent: a location
+// that is not configured, a shop count for a level without a miner, a granted miner of an
+// unknown kind or for a slot outside the usable field. A failure while folding anything else
+// ends the folding at that step and is logged; nothing reaches the caller. Answers still on
+// their way when the proxy is gone are dropped.
 class PlayerActionProxy final {
 public:
     using Dependencies = Common::DI::Inject<
@@ -50,7 +57,9 @@ public:
         Orvel::Core::State::Repository::PlayerShopRepository,
         Orvel::Core::State::Services::State::PlayerSlotsStateService,
         Orvel::Core::Bonuses::Services::BonusApplierService, Orvel::Core::State::Services::EventDispatcherService,
-        Orvel::Core::State::Utils::MinerShopHelper, Connectors::AlertConnector>;
+        Orvel::Core::State::Utils::MinerShopHelper, Connectors::AlertConnector,
+        Orvel::Core::State::Config::LocationConfig,
+        Orvel::Core::State::Services::Validation::PlayerMinersStateValidator>;
 
     using Currency = Orvel::Core::State::Data::Currency;
     using GameCoreResponse = Orvel::Core::Network::Data::GameCoreResponse;
@@ -68,7 +77,10 @@ public:
                       std::shared_ptr<Orvel::Core::Bonuses::Services::BonusApplierService> bonusApplierService,
                       std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService,
                       std::shared_ptr<Orvel::Core::State::Utils::MinerShopHelper> minerShopHelper,
-                      std::shared_ptr<Connectors::AlertConnector> alertConnector);
+                      std::shared_ptr<Connectors::AlertConnector> alertConnector,
+                      std::shared_ptr<Orvel::Core::State::Config::LocationConfig> locationConfig,
+                      std::shared_ptr<Orvel::Core::State::Services::Validation::PlayerMinersStateValidator>
+                          playerMinersStateValidator);
     ~PlayerActionProxy();
     PlayerActionProxy(const PlayerActionProxy&) = delete;
     PlayerActionProxy& operator=(const PlayerActionProxy&) = delete;
@@ -85,13 +97,17 @@ public:
     // Only the id "wallet" (exactly so) runs the local action first.
     void UseBonus(const std::string& id);
     // A successful answer with a body raises SpinWheelEvent with the won id before its values
-    // are folded in.
-    void SpinWheel(Currency currency);
+    // are folded in. An answer without a prize, or the reconnect after a lost connection,
+    // calls onNoPrize, when given, so that the requester stops waiting.
+    void SpinWheel(Currency currency, std::function<void()> onNoPrize = {});
     void GetOfflineIncome(bool multiply);
     void BuyUpgrade(const std::string& id);
     void CollectMission(const std::string& id);
-    void Purchase(const std::string& id, const std::string& purchaseToken);
-    void Subscription(const std::string& subscriptionId, const std::string& purchaseToken);
+    // `settled` runs once the backend answered the purchase with success, before the answer is
+    // folded; not after a reconnect.
+    void Purchase(const std::string& id, const std::string& purchaseToken, std::function<void()> settled = nullptr);
+    void Subscription(const std::string& subscriptionId, const std::string& purchaseToken,
+                      std::function<void()> settled = nullptr);
 
 private:
     template <typename T>
@@ -105,6 +121,9 @@ private:
     void Send(Call<GameCoreResponse> call);
     void Fold(const GameCoreResponse& response);
     void FoldShop(const std::string& token, const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop);
+    void FoldMiners(const std::string& token, const std::vector<Orvel::Core::Network::Data::MinerResponse>& miners);
+    // The callback of a request whose caller hears only of a successful answer.
+    static ResponseCallback<GameCoreResponse> OnSuccess(std::function<void()> action);
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
     std::shared_ptr<Preloader::RestAPI> _restAPI;
@@ -119,6 +138,8 @@ private:
     std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> _eventDispatcherService;
     std::shared_ptr<Orvel::Core::State::Utils::MinerShopHelper> _minerShopHelper;
     std::shared_ptr<Connectors::AlertConnector> _alertConnector;
+    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> _locationConfig;
+    std::shared_ptr<Orvel::Core::State::Services::Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
     // Answers that arrive once the proxy is gone find this expired and are dropped.
     std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,6 +132,27 @@ TEST(OrderedMap, HandlesHashCollisions) {
     }
     ASSERT_EQ(keys.size(), 19u);
     EXPECT_EQ(keys[10], 42); // in the place of 11, the most recently removed
+}
+
+// The bucket is the hash's low bits: integer keys that differ only above them must still spread.
+TEST(OrderedMap, IntegerKeysThatShareTheirLowBitsStillSpreadOverTheBuckets) {
+    constexpr std::size_t buckets = 1024;
+    const Common::Utils::OrderedMapHash<std::int64_t> hash;
+    std::set<std::size_t> used;
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(buckets); ++i) {
+        used.insert(hash(i * 65536) & (buckets - 1));
+    }
+    EXPECT_GT(used.size(), buckets / 2);
+
+    OrderedMap<std::int32_t, std::int32_t> map;
+    for (std::int32_t i = 0; i < 2000; ++i) {
+        map.Add(i * 65536, i);
+    }
+    for (std::int32_t i = 0; i < 2000; ++i) {
+        ASSERT_NE(map.Find(i * 65536), nullptr);
+        EXPECT_EQ(*map.Find(i * 65536), i);
+    }
+    EXPECT_EQ(map.begin()->first, 0);
 }
 
 } // namespace

@@ -114,6 +114,33 @@ TEST(JsonReaderTest, ReadsIntegerKeyedMapsInDocumentOrder) {
     EXPECT_EQ(ids, (std::vector<std::string>{"b", "a"}));
 }
 
+// Objects of many members are read through an index of their names: a repeated name still keeps
+// its first place and takes the later value, and values nested in such objects stay whole.
+TEST(JsonReaderTest, ObjectsOfManyMembersKeepDocumentOrderAndTheLaterOfARepeatedMember) {
+    std::string text = R"({"ById": {)";
+    for (int i = 0; i < 40; ++i) {
+        text += "\"m" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    }
+    text += R"("m3": 300, "m39": 390}, "Part": {"Count": 1}, )";
+    for (int i = 0; i < 40; ++i) {
+        text += "\"unknown" + std::to_string(i) + "\": {\"Count\": [" + std::to_string(i) + "]}, ";
+    }
+    text += R"("Number": 1, "Part": {"Count": 2, "Count": 3}, "Number": 5})";
+    auto result = Parse<Outer>(text);
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    const auto& ids = *result.Value()->ById;
+    ASSERT_EQ(ids.Count(), 40u);
+    int place = 0;
+    for (const auto& [key, value] : ids) {
+        EXPECT_EQ(key, "m" + std::to_string(place));
+        EXPECT_EQ(value, place == 3 ? 300 : place == 39 ? 390 : place);
+        ++place;
+    }
+    EXPECT_EQ(result.Value()->Number, 5);
+    ASSERT_TRUE(result.Value()->Part.has_value());
+    EXPECT_EQ(result.Value()->Part->Count, 3);
+}
+
 TEST(JsonReaderTest, NullFillsOptionalFieldsWithNothing) {
     auto result = Parse<Outer>(R"({"Note": null, "Extra": null, "Part": null, "List": null, "ByLevel": null})");
     ASSERT_TRUE(result.Ok()) << result.Error();

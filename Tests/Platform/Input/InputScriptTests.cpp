@@ -3,9 +3,12 @@
 
 #include <stdexcept>
 
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Input/InputScript.h"
 #include "Platform/Input/InputSystem.h"
+#include "Platform/Log/LogCapture.h"
+#include "Tests/Platform/Engine/EngineTestSupport.h"
 
 using namespace Platform::Engine;
 using namespace Platform::Input;
@@ -32,7 +35,8 @@ TEST(InputScriptTest, DragExpandsIntoMovesOneFrameApart) {
 }
 
 TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirNumber) {
-    for (const char* text : {"jump 1 2", "press 1", "press 1 x", "press nan 2", "wait -1", "drag 0 0 1 1 0", "wait 99999999"}) {
+    for (const char* text : {"jump 1 2", "press 1", "press 1 x", "press nan 2", "wait -1", "drag 0 0 1 1 0", "wait 99999999",
+                             "tap Canvas/A 3", "drag Canvas/A", "drag Canvas/A Canvas/B 0", "release"}) {
         EXPECT_THROW(InputScript::Parse(std::string("wait 1\n") + text), std::invalid_argument) << text;
     }
     try {
@@ -40,6 +44,93 @@ TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirNumber) {
         FAIL();
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos);
+    }
+}
+
+// A full-screen canvas of 1000 x 1000 and a journal of where the pointer was at each update.
+class PathScriptTest : public ::testing::Test {
+protected:
+    PathScriptTest() {
+        runtime.SetScreenSize({1000.0f, 1000.0f});
+        canvas.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        canvas.Rect().SetSizeDelta({0.0f, 0.0f});
+        runtime.AddHook(FramePhase::Update, [this](const FrameClock&) {
+            InputSystem& input = runtime.Input();
+            seen.push_back(std::to_string(int(input.PointerPosition().x)) + "," +
+                           std::to_string(int(input.PointerPosition().y)) + (input.IsPrimaryHeld() ? " held" : ""));
+        });
+    }
+
+    GameObject& Box(GameObject& parent, const std::string& name, float x, float y) {
+        GameObject& box = parent.CreateChild(name);
+        box.Rect().SetSizeDelta({100.0f, 60.0f});
+        box.Rect().SetPosition({x, y, 0.0f});
+        return box;
+    }
+
+    EngineTests::QuietLog quiet;
+    Runtime runtime;
+    GameObject& canvas = runtime.ActiveScene().CreateRoot("Canvas");
+    std::vector<std::string> seen;
+};
+
+TEST_F(PathScriptTest, APathStandsForTheCentreOfTheFirstActiveObjectWithItOrOfTheOneAtItsPlace) {
+    Box(canvas, "Panel", 100.0f, 100.0f).SetActive(false);
+    GameObject& panel = Box(canvas, "Panel", 600.0f, 300.0f);
+    Box(panel, "Button", 650.0f, 320.0f);
+    Box(canvas, "Panel", 900.0f, 900.0f);
+    InputScript::Parse("tap Canvas/Panel\nwait 1\ntap Canvas/Panel/Button\nwait 1\nmove Canvas/Panel[2]\n")
+        .Attach(runtime);
+    runtime.RunFrames(5, 0.016f);
+    EXPECT_THAT(seen, ElementsAre("600,300 held", "600,300", "650,320 held", "650,320", "900,900"));
+}
+
+TEST_F(PathScriptTest, ADragByPathsMovesFromWhereItPressedToAnEndThatShowsOnceTheDragBegan) {
+    GameObject& miner = Box(canvas, "Miner", 200.0f, 500.0f);
+    GameObject& trash = Box(canvas, "Trash", 800.0f, 500.0f);
+    trash.SetActive(false);
+    // As a dragged miner does: it follows the pointer, and the trash can shows while it is held.
+    runtime.AddHook(FramePhase::Update, [&](const FrameClock&) {
+        miner.Rect().SetPosition({runtime.Input().PointerPosition().x, 500.0f, 0.0f});
+        trash.SetActive(runtime.Input().IsPrimaryHeld());
+    });
+    InputScript().Drag("Canvas/Miner", "Canvas/Trash", 2).Attach(runtime);
+    runtime.RunFrames(4, 0.016f);
+    EXPECT_THAT(seen, ElementsAre("200,500 held", "500,500 held", "800,500 held", "800,500"));
+}
+
+TEST(PathScriptFailureTest, AMissingObjectFailsTheScriptNamingItsStep) {
+    EngineTests::QuietLog quiet;
+    struct Case {
+        InputScript script;
+        const char* step;
+        const char* path;
+    };
+    const Case cases[] = {
+        {InputScript::Parse("wait 1\n# a comment\ntap Canvas/Nowhere\npress 10 10\n"), "line 3: tap Canvas/Nowhere",
+         "Canvas/Nowhere"},
+        {InputScript().Press({1.0f, 1.0f}).Release({1.0f, 1.0f}).Drag("Canvas/Miner", "Canvas/Hidden").Press({10.0f, 10.0f}),
+         "step 3: drag Canvas/Miner Canvas/Hidden", "Canvas/Hidden"},
+        {InputScript::Parse("press Canvas/Hidden/Child\n"), "line 1: press Canvas/Hidden/Child", "Canvas/Hidden/Child"},
+        {InputScript().Tap("Canvas/Miner[1]"), "step 1: tap Canvas/Miner[1]", "Canvas/Miner[1]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Runtime other;
+        GameObject& root = other.ActiveScene().CreateRoot("Canvas");
+        root.CreateChild("Miner");
+        root.CreateChild("Hidden").SetActive(false);
+        std::vector<std::string> failures;
+        Platform::LogCapture capture;
+        c.script.Attach(other, [&](const std::string& message) { failures.push_back(message); });
+        other.RunFrames(20, 0.016f);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find(c.step), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find(std::string("no active object has the path \"") + c.path + "\""), std::string::npos)
+            << failures[0];
+        EXPECT_TRUE(capture.Contains(failures[0]));
+        // Nothing after the failing step runs: the press at (10, 10) never comes.
+        EXPECT_NE(other.Input().PointerPosition().x, 10.0f);
     }
 }
 

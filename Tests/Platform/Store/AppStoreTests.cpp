@@ -136,6 +136,33 @@ TEST_F(AppStoreTest, FollowsTheScriptedPurchasesInOrder) {
     EXPECT_NE(listener->delivered[1].receipt, "not json");
 }
 
+TEST_F(AppStoreTest, APendingPurchaseIsDeliveredAgainAtEachInitialisationUntilConfirmed) {
+    StartStore();
+    listener->controller->InitiatePurchase("gems.small");
+    listener->controller->InitiatePurchase("sub");
+    Pump();
+    ASSERT_EQ(listener->delivered.size(), 2u);
+    EXPECT_EQ(AppStore::Instance().PendingCount(), 2);
+
+    StartStore();
+    ASSERT_EQ(listener->delivered.size(), 4u);
+    EXPECT_EQ(listener->delivered[2].receipt, listener->delivered[0].receipt);
+    EXPECT_EQ(listener->delivered[3].receipt, listener->delivered[1].receipt);
+
+    listener->controller->ConfirmPendingPurchase(listener->delivered[0]);
+    listener->controller->ConfirmPendingPurchase(listener->delivered[0]); // no longer pending
+    EXPECT_EQ(AppStore::Instance().PendingCount(), 1);
+    EXPECT_EQ(AppStore::Instance().CompletedCount(), 1);
+    // A purchase answered Complete is not kept either.
+    listener->answer = PurchaseProcessingResult::Complete;
+    StartStore();
+    ASSERT_EQ(listener->delivered.size(), 5u);
+    EXPECT_EQ(listener->delivered[4].definition.id, "sub");
+    EXPECT_EQ(AppStore::Instance().PendingCount(), 0);
+    StartStore();
+    EXPECT_EQ(listener->delivered.size(), 5u);
+}
+
 TEST_F(AppStoreTest, APurchaseBeforeInitialisationDoesNothing) {
     AppStore::Instance().InitiatePurchase("gems.small");
     Pump();

@@ -119,6 +119,38 @@ TEST_F(AdsControllerTest, ANewerRewardedRequestReplacesTheWaitingOne) {
     EXPECT_EQ(Presenter().PresentedCount(), 1);
 }
 
+TEST_F(AdsControllerTest, OneRewardedAdvertisementIsOnScreenAtATimeEvenWhereTheNetworkWouldOpenASecond) {
+    // The next advertisement loads while one shows and could open over it.
+    AdMediation::Instance().SetShowsOverlap(true);
+    Presenter().SetAutoOutcome(std::nullopt);
+    Ads::AdsController& ads = Controller();
+    Second();
+    std::vector<bool> first;
+    std::vector<bool> second;
+    ads.ShowRewarded(Recorder(first));
+    Second();
+    ASSERT_EQ(Presenter().ShowingCount(), 1);
+    ASSERT_TRUE(ads.Manager()->IsReady(AdType::Rewarded)); // the load meanwhile showed nothing
+    ads.ShowRewarded(Recorder(second));
+    Second();
+    EXPECT_EQ(Presenter().ShowingCount(), 1);
+    EXPECT_EQ(second, (std::vector<bool>{false}));
+    EXPECT_TRUE(first.empty());
+
+    Presenter().Finish(AdOutcome::Completed);
+    Second();
+    EXPECT_EQ(first, (std::vector<bool>{true}));
+    EXPECT_EQ(second, (std::vector<bool>{false}));
+    // Once it closed, the next request shows again.
+    std::vector<bool> third;
+    ads.ShowRewarded(Recorder(third));
+    Second();
+    EXPECT_EQ(Presenter().PresentedCount(), 2);
+    Presenter().Finish(AdOutcome::Completed);
+    Second();
+    EXPECT_EQ(third, (std::vector<bool>{true}));
+}
+
 TEST_F(AdsControllerTest, SeveralInterstitialRequestsBeforeALoadShowOne) {
     Ads::AdsController& ads = Controller();
     ads.ShowInterstitial();

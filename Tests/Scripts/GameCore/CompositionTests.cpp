@@ -35,6 +35,7 @@
 #include "Scripts/GameCore/Preloader/RestClient.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
 #include "Scripts/GameCore/ProjectInstaller.h"
+#include "Scripts/GameCore/Services/PurchaseLedger.h"
 #include "Scripts/GameCore/ServiceContainerAdapter.h"
 #include "Scripts/GameCore/Services/GameLoop.h"
 #include "Scripts/GameCore/Services/GameStateApplier.h"
@@ -115,7 +116,7 @@ TEST(ServiceContainerAdapterTest, AnInstanceBindsTheSameWayWhateverTheCollection
     }
 }
 
-// The gameplay scene's container under a run-wide one holding the four run-wide objects.
+// The gameplay scene's container under a run-wide one holding the run-wide objects.
 class LauncherTest : public ::testing::Test {
 protected:
     LauncherTest() {
@@ -124,6 +125,7 @@ protected:
         root->BindInstance<GameCore::Preloader::RestAPI>(std::make_shared<GameCore::Preloader::RestAPI>(
             std::make_shared<GameCore::Preloader::RestClient>(UnusedBackend())));
         root->BindInstance<GameCore::Connectors::AlertConnector>(std::make_shared<GameCore::Connectors::AlertConnector>());
+        root->BindInstance<GameCore::Services::PurchaseLedger>(std::make_shared<GameCore::Services::PurchaseLedger>());
         // The scene's other installer binds the resource lookup.
         scene->BindInstance<UI::Utils::IResourceHelper>(std::make_shared<ConnectorTests::FakeResourceHelper>());
     }

@@ -106,6 +106,41 @@ TEST_F(IAPControllerTest, AGemPackPurchaseReachesTheBackendWithItsToken) {
     EXPECT_EQ(game.Endpoints(), (std::vector<std::string>{"purchase/purchase"}));
 }
 
+TEST_F(IAPControllerTest, APurchaseIsConfirmedOnceTheBackendSettledItAndNoTokenIsSentTwice) {
+    game.Game->Set("purchase", R"({"Money": 0, "Gems": 100, "Location": 1, "BoxUnlockTime": 0})");
+    game.InitGame();
+    Pump();
+    purchases->InitPurchase("pack_s");
+    Pump();
+    game.WaitForRequests(1);
+    Pump();
+    EXPECT_EQ(AppStore::Instance().PendingCount(), 0);
+    EXPECT_EQ(AppStore::Instance().CompletedCount(), 1);
+
+    // The store delivers the settled token again: confirmed again, without a request.
+    const std::string settled = AppStore::Instance().IssuedTokens().at(0);
+    AppStore::Instance().QueueReceipt(AppStore::GooglePlayReceipt("pack_s", settled, "GPA.0000-0001", false));
+    purchases->InitPurchase("pack_s");
+    Pump();
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(AppStore::Instance().PendingCount(), 0);
+    EXPECT_EQ(AppStore::Instance().CompletedCount(), 2);
+
+    // The subscription's answer is lost: it stays pending, comes again at the store's next
+    // start, and is not sent again in this run.
+    purchases->InitSubscription();
+    Pump();
+    game.WaitForRequests(2);
+    Pump();
+    EXPECT_EQ(AppStore::Instance().PendingCount(), 1);
+    controller->AddProducts(GameCore::Data::ProductsData({}, {GameCore::Data::ProductData(PurchaseConnector::SUBSCRIPTION, 0, 0, false)}));
+    Pump();
+    ASSERT_EQ(delivered.size(), 4u);
+    EXPECT_EQ(delivered[3].Token(), delivered[2].Token());
+    EXPECT_EQ(AppStore::Instance().PendingCount(), 1);
+    EXPECT_EQ(game.Endpoints(), (std::vector<std::string>{"purchase/purchase", "purchase/subscription"}));
+}
+
 TEST_F(IAPControllerTest, ASubscriptionPurchaseArrivesWithoutAProductIdAndSignalsAtOnce) {
     game.InitGame();
     Pump();

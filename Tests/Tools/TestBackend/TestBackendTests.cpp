@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <mutex>
 
 using namespace Platform::Http;
@@ -40,6 +47,28 @@ protected:
         const auto body = Call(Request::Get("user/login?deviceId=" + EncodeQueryValue(deviceId))).Body;
         const auto start = body.find("\"Token\":\"") + 9;
         return body.substr(start, body.find('"', start) - start);
+    }
+
+    // Sends the raw request text on a connection of its own; the answer as received.
+    std::string RawExchange(const std::string& text) const {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(backend->Port()));
+        std::string answer;
+        timeval limit{5, 0};
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+        if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            send(connection, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size())) {
+            char chunk[1024];
+            ssize_t got = 0;
+            while ((got = recv(connection, chunk, sizeof(chunk), 0)) > 0) {
+                answer.append(chunk, static_cast<std::size_t>(got));
+            }
+        }
+        close(connection);
+        return answer;
     }
 
     std::vector<std::string> Log() {
@@ -108,6 +137,18 @@ TEST_F(TestBackendTests, ControlEndpointSetsAndClearsFaultsPerEndpoint) {
     EXPECT_EQ(Call(Request::Post("control/clear", {{"endpoint", "version"}})).Status, 200);
     EXPECT_EQ(Call(Request::Get("version")).Status, 200);
     EXPECT_EQ(Call(Request::Get("control/fault")).Status, 403);
+}
+
+// "curl -X POST .../control/clear" sends neither a body nor a Content-Length; the field is
+// optional, so that clears every fault.
+TEST_F(TestBackendTests, AControlClearWithoutAnyBodyClearsEveryFault) {
+    backend->Faults().Set("version", *ParseFault("status:500"));
+    backend->Faults().Set("status", *ParseFault("false"));
+    EXPECT_EQ(RawExchange("POST /control/clear HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
+                  .substr(0, 12),
+              "HTTP/1.1 200");
+    EXPECT_EQ(Call(Request::Get("version")).Status, 200);
+    EXPECT_EQ(Call(Request::Get("status")).Body, "true");
 }
 
 TEST_F(TestBackendTests, GameEndpointsWithoutRulesAnswerNotFoundAndFaultsStillApply) {

@@ -3,6 +3,7 @@
 #include "Core/Common.DI/ServiceContainer.h"
 #include "Core/Common.Utils/RandomExecutor.h"
 #include "Core/Common.Utils/TimeService.h"
+#include "Core/Orvel.Core.Commands/Base/IGameCommandProcessor.h"
 #include "Core/Orvel.Core.Commands/Services/CreatePlayerService.h"
 #include "Core/Orvel.Core.Launcher/GameInstaller.h"
 #include "Core/Orvel.Core.State/Config/GameConfig.h"
@@ -12,6 +13,8 @@
 #include "Core/Orvel.Core.State/Services/MinerPoolService.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Tasks/MainThread.h"
+#include "Scripts/GameCore/Commands/AddMinerCommandProcessor.h"
+#include "Scripts/GameCore/Commands/OrvelsCommandProcessor.h"
 #include "Scripts/GameCore/Connectors/AdsConnector.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
 #include "Scripts/GameCore/Connectors/BalanceConnector.h"
@@ -35,6 +38,7 @@
 #include "Scripts/GameCore/Preloader/RestClient.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
 #include "Scripts/GameCore/Services/PlayerActionProxy.h"
+#include "Scripts/GameCore/Services/PurchaseLedger.h"
 #include "Scripts/GameCore/Services/TimerService.h"
 #include "Scripts/UI/Utils/IResourceHelper.h"
 #include "Tests/Support/RulesConfig.h"
@@ -68,8 +72,9 @@ public:
     Platform::UI::SpritePtr GetUpgradeIcon(std::int32_t) const override { return nullptr; }
 };
 
-// The core's installer, then the shell's pieces the connectors stand on and every connector of
-// the screens, as single instances; the clock is the test's.
+// The core's installer, then the shell's pieces the connectors stand on (with the shell's two
+// command processors, which place the miners an answer grants) and every connector of the
+// screens, as single instances; the clock is the test's.
 class ConnectorInstaller final : public Orvel::Core::Launcher::GameInstaller {
 public:
     struct Instances {
@@ -95,7 +100,12 @@ protected:
         _container.RegisterInstance<GameCore::Preloader::RestAPI>(_instances.Api);
         _container.RegisterInstance<AlertConnector>(_instances.Alerts);
         _container.RegisterInstance<UI::Utils::IResourceHelper>(_instances.Resources);
+        _container.Register<Orvel::Core::Commands::Base::IGameCommandProcessor,
+                            GameCore::Commands::AddMinerCommandProcessor>(true);
+        _container.Register<Orvel::Core::Commands::Base::IGameCommandProcessor,
+                            GameCore::Commands::OrvelsCommandProcessor>(true);
         _container.RegisterSingleton<GameCore::Services::TimerService>();
+        _container.RegisterSingleton<GameCore::Services::PurchaseLedger>();
         _container.RegisterSingleton<GameCore::Services::PlayerActionProxy>();
         _container.RegisterSingleton<PlayerConnector>();
         _container.RegisterSingleton<PlayerBoxConnector>();

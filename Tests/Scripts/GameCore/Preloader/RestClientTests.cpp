@@ -39,7 +39,27 @@ protected:
 constexpr auto S = RestResultType::Success;
 constexpr auto D = RestResultType::Disconnected;
 
+// Three calls, each made when the one before has answered, as the launch makes them.
+Platform::Tasks::Task<int> ThreeCallsInTurn(RestClient& client) {
+    int succeeded = 0;
+    succeeded += (co_await client.Get<bool>("status")).ResultType() == S ? 1 : 0;
+    succeeded += (co_await client.Get<std::string>("version")).ResultType() == S ? 1 : 0;
+    succeeded += (co_await client.Get<LoginData>("user/login?deviceId=d1")).ResultType() == S ? 1 : 0;
+    co_return succeeded;
+}
+
 } // namespace
+
+// The time between two frames is spent on the transport: an answer is read when it arrives and
+// its continuation runs at once, sending the next call, so a chain of calls needs no frame at
+// all rather than a few frames per call.
+TEST_F(RestClientTests, AChainOfCallsCompletesWithinTheIdleTimeBetweenTwoFrames) {
+    const auto chain = ThreeCallsInTurn(*client);
+    Platform::Tasks::MainThread::Instance().WaitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    ASSERT_TRUE(chain.IsCompleted());
+    EXPECT_EQ(chain.Result(), 3);
+    EXPECT_EQ(backend->Requests().size(), 3u);
+}
 
 TEST_F(RestClientTests, EveryOutcomeOfAnExchangeBecomesItsResultType) {
     struct Case {

@@ -279,30 +279,58 @@ TEST_F(PlayerActionProxyTest, OnlyTheWalletBonusRunsLocallyAndEveryBonusIsSent) 
     EXPECT_EQ(ids, (std::multiset<std::string>{"Wallet", "wallet"}));
 }
 
-TEST_F(PlayerActionProxyTest, AFailureWhileFoldingEndsTheFoldingThereAndReachesNobody) {
-    // Level 42 has no miner kind: its count is stored, then the folding stops before the grant.
-    game->Set("collectMission", Answer(520, 10, 1, LoadedBox,
-                                       ", \"MinerShop\": {\"42\": 3},"
-                                       " \"AddedMiners\": [{\"Config\": \"m1\", \"Slot\": 9, \"Source\": 0}]"));
-    Platform::LogCapture log;
-    EXPECT_NO_THROW(proxy->CollectMission("1"));
-    Settle();
-    EXPECT_EQ(shell->TakeNames(), (Names{"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}));
-    EXPECT_EQ(shell->Resolve<PlayerShopRepository>()->Get(Token)->GetBoughtCount(42), 3);
-    EXPECT_FALSE(shell->Resolve<PlayerMinersRepository>()->Get(Token)->Miners()[9].has_value());
-    EXPECT_FALSE(log.Lines().empty());
-    EXPECT_FALSE(log.Contains(Token));
-
-    // A grant the field cannot take changes nothing either, and the next answer folds as usual.
-    game->Set("collectMission", Answer(520, 10, 1, LoadedBox,
-                                       ", \"AddedMiners\": [{\"Config\": \"m1\", \"Slot\": 64, \"Source\": 0}]"));
-    proxy->CollectMission("1");
-    Settle();
-    EXPECT_EQ(shell->TakeNames(), Names{"UpdateBoxUnlockTimeEvent"});
-    game->Set("collectMission", Answer(530));
-    proxy->CollectMission("1");
-    Settle();
-    EXPECT_EQ(shell->TakeNames(), (Names{"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}));
+TEST_F(PlayerActionProxyTest, WhatTheGameCannotHoldIsSkippedWithOneLogLineAndTheRestIsFolded) {
+    struct Case {
+        const char* name;
+        std::int32_t location;
+        std::string extra;
+        Names events;
+        const char* logged;
+    };
+    const Case cases[] = {
+        // Level 42 has no miner kind: its count is not stored, and the grant after it arrives.
+        {"a shop level without a miner", 1,
+         ", \"MinerShop\": {\"42\": 3}, \"AddedMiners\": [{\"Config\": \"m1\", \"Slot\": 9, \"Source\": 0}]",
+         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent", "AddMinerEvent"}, "shop count for level 42"},
+        {"a location that is not configured", 42,
+         ", \"AddedBoosts\": [{\"Type\": 1, \"Duration\": 30, \"Power\": 2}]",
+         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent", "UseBonusEvent"}, "location 42"},
+        // Location 1 is 4 x 5: slot 20 is past the usable field.
+        {"a slot outside the usable field", 1,
+         ", \"AddedMiners\": [{\"Config\": \"m1\", \"Slot\": 20, \"Source\": 0},"
+         " {\"Config\": \"m1\", \"Slot\": 10, \"Source\": 0}]",
+         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent", "AddMinerEvent"}, "miner m1 for slot 20"},
+        {"a slot outside the slot list", 1, ", \"AddedMiners\": [{\"Config\": \"m1\", \"Slot\": 64, \"Source\": 0}]",
+         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}, "slot 64"},
+        {"an unknown miner kind", 1, ", \"AddedMiners\": [{\"Config\": \"m\\n99\", \"Slot\": 11, \"Source\": 0}]",
+         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}, "miner m?99 for slot 11"},
+    };
+    double money = 500;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        game->Set("collectMission", Answer(++money, 10, test.location, LoadedBox, test.extra));
+        Platform::LogCapture log;
+        EXPECT_NO_THROW(proxy->CollectMission("1"));
+        Settle();
+        EXPECT_EQ(shell->TakeNames(), test.events);
+        EXPECT_EQ(Player()->Money(), money);
+        EXPECT_EQ(shell->Resolve<PlayerSlotsRepository>()->Get(Token)->Level(), 1);
+        EXPECT_FALSE(shell->Resolve<PlayerShopRepository>()->Get(Token)->BoughtCount().Contains(42));
+        std::vector<std::string> skipped;
+        for (const auto& line : log.Lines()) {
+            if (line.find("skipped") != std::string::npos) {
+                skipped.push_back(line);
+            }
+        }
+        ASSERT_EQ(skipped.size(), 1u);
+        EXPECT_NE(skipped[0].find(test.logged), std::string::npos) << skipped[0];
+        EXPECT_FALSE(log.Contains(Token));
+    }
+    const auto& miners = shell->Resolve<PlayerMinersRepository>()->Get(Token)->Miners();
+    EXPECT_TRUE(miners[9].has_value());
+    EXPECT_TRUE(miners[10].has_value());
+    EXPECT_FALSE(miners[11].has_value());
+    EXPECT_FALSE(miners[20].has_value());
 }
 
 TEST_F(PlayerActionProxyTest, EveryOperationReachesItsEndpointUnderTheSessionToken) {
@@ -356,7 +384,9 @@ TEST_F(PlayerActionProxyTest, AnAnswerArrivingAfterTheProxyIsGoneIsDropped) {
         shell->Resolve<Orvel::Core::State::Services::State::PlayerSlotsStateService>(),
         shell->Resolve<Orvel::Core::Bonuses::Services::BonusApplierService>(),
         shell->Resolve<Orvel::Core::State::Services::EventDispatcherService>(),
-        shell->Resolve<Orvel::Core::State::Utils::MinerShopHelper>(), shell->Alerts);
+        shell->Resolve<Orvel::Core::State::Utils::MinerShopHelper>(), shell->Alerts,
+        shell->Resolve<Orvel::Core::State::Config::LocationConfig>(),
+        shell->Resolve<Orvel::Core::State::Services::Validation::PlayerMinersStateValidator>());
     int callbacks = 0;
     own->SpawnBox([&callbacks] { ++callbacks; });
     own.reset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -7,14 +8,17 @@
 
 #include "Platform/Input/InputScript.h"
 #include "Platform/Input/InputSystem.h"
+#include "Platform/Log/LogCapture.h"
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"
 #include "Tests/Scripts/GameCore/Connectors/ConnectorHarness.h"
 #include "Assets/Gameplay/EffectTemplates.h"
+#include "Assets/Gameplay/MinerShopTemplate.h"
 #include "Tests/Scripts/UI/FieldScene.h"
 
 using namespace UI::MergePanel;
 using GameCore::Connectors::MinerFieldConnector;
 using Platform::Engine::Vec2;
+using Orvel::Core::State::Enums::MinerSource;
 
 namespace {
 
@@ -171,6 +175,31 @@ TEST_F(MergePanelSetupTest, APressOpensAShopBoxAtOnceAndASecondPressDoesNothing)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(MergePanelSetupTest, ABoughtMinerFliesInFromTheShopItemOfItsKind) {
+    auto& item = Assets::Gameplay::MinerShopItemTemplate({}).Instantiate(scene.canvas);
+    item.Rect().SetAnchoredPosition({-300.0f, -450.0f});
+    storage->AddMinerShopView("m1", item);
+    scene.runtime.RunFrame(0.016f);
+    const auto from = item.Rect().Position();
+
+    field->AddMinerEvent().Trigger(
+        GameCore::Data::AddMinerData("bought", "m1", 1, Orvel::Core::State::Enums::MinerSource::Shop, 9, false));
+    EXPECT_TRUE(setup->IsAnimating(9));
+    scene.runtime.RunFrame(0.016f);
+    const auto early = storage->GetMinerView("bought")->Rect().Position();
+    const auto cell = storage->GetCellView(9)->Rect().Position();
+    EXPECT_LT(std::abs(early.x - from.x), std::abs(early.x - cell.x));
+    scene.runtime.RunFrames(60, 0.016f);
+    EXPECT_FALSE(setup->IsAnimating(9));
+    EXPECT_EQ(ParentOf("bought"), CellObject(9));
+
+    // A kind the strip does not show lands without a flight.
+    field->AddMinerEvent().Trigger(
+        GameCore::Data::AddMinerData("unlisted", "m2", 2, Orvel::Core::State::Enums::MinerSource::Shop, 10, false));
+    EXPECT_FALSE(setup->IsAnimating(10));
+    EXPECT_EQ(ParentOf("unlisted"), CellObject(10));
+}
+
 TEST_F(MergePanelSetupTest, ADropOntoACellWhoseBoxIsStillFlyingInIsRefusedWithoutAskingTheConnector) {
     GameCore::Data::AddMinerData data("box-3", "m1", 1, Orvel::Core::State::Enums::MinerSource::Random, 9, false);
     field->AddMinerEvent().Trigger(data);
@@ -204,6 +233,83 @@ TEST_F(MergePanelSetupTest, AMergeOntoAClosedBoxOpensItAtOnceAndReplacesItAtTheF
     EXPECT_EQ(levelText.GetText(), "MAX");
     auto& other = *storage->GetMinerView(c)->GetGameObject().Child(0).Child(1).GetComponent<Platform::UI::Text>();
     EXPECT_EQ(other.GetText(), "2");
+}
+
+TEST_F(MergePanelSetupTest, AnAnswerWithPartsThatCannotBePlacedFoldsTheRestAndTheNextDropIsStillSent) {
+    // Every answer also carries a sound grant after the unusable part, which must still arrive.
+    struct Case {
+        const char* name;
+        std::int32_t location;
+        std::string extra;
+        std::int32_t placed;
+        const char* logged;
+    };
+    const auto miner = [](const std::string& config, int slot) {
+        return "{\"Config\": \"" + config + "\", \"Slot\": " + std::to_string(slot) + ", \"Source\": -1}";
+    };
+    const auto grant = [&miner](std::initializer_list<std::string> miners) {
+        std::string list;
+        for (const auto& entry : miners) {
+            list += (list.empty() ? "" : ", ") + entry;
+        }
+        return ", \"AddedMiners\": [" + list + "]";
+    };
+    const Case cases[] = {
+        {"a slot beyond the cells shown", 1, grant({miner("m1", 40), miner("m1", 9)}), 9, "slot 40"},
+        {"a slot below the slot list", 1, grant({miner("m1", -1), miner("m1", 10)}), 10, "slot -1"},
+        {"a slot past the slot list", 1, grant({miner("m1", 64), miner("m1", 11)}), 11, "slot 64"},
+        {"an unknown miner kind", 1, grant({miner("m99", 12), miner("m1", 13)}), 13, "m99"},
+        {"a location that is not configured", 42, grant({miner("m1", 14)}), 14, "location 42"},
+        {"an unknown shop level", 1, ", \"MinerShop\": {\"42\": 3, \"2\": 4}" + grant({miner("m1", 15)}), 15, "level 42"},
+    };
+    auto proxy = game.Resolve<GameCore::Services::PlayerActionProxy>();
+    int answer = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const double money = 700.0 + ++answer;
+        const std::string body = "{\"Money\": " + std::to_string(money) + ", \"Gems\": 5, \"Location\": " +
+                                 std::to_string(test.location) + ", \"BoxUnlockTime\": " +
+                                 std::to_string(ConnectorTests::ConnectorHarness::Start) + test.extra + "}";
+        game.Game->Set("collectMission", body);
+        Platform::LogCapture log;
+        proxy->CollectMission("1");
+        game.WaitForRequests(game.Endpoints().size() + 1);
+
+        EXPECT_EQ(game.PlayerRecord()->Money(), money);
+        EXPECT_EQ(game.Resolve<Orvel::Core::State::Repository::PlayerSlotsRepository>()->Get(game.Token)->Level(), 1);
+        const auto shop = game.Resolve<Orvel::Core::State::Repository::PlayerShopRepository>()->Get(game.Token);
+        EXPECT_FALSE(shop->BoughtCount().Contains(42));
+        const auto& placed = game.MinersRecord()->Miners()[test.placed];
+        EXPECT_TRUE(placed.has_value());
+        EXPECT_EQ(placed ? setup->SlotOf(*placed) : std::nullopt, test.placed);
+        // One line names each skipped part (the request log quotes the whole answer besides).
+        const auto lines = log.Lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& line) {
+                                    return line.find("skipped") != std::string::npos &&
+                                           line.find(test.logged) != std::string::npos;
+                                }),
+                  1);
+        // The field shows exactly the miners the state holds.
+        const auto& slots = game.MinersRecord()->Miners();
+        std::size_t held = 0;
+        for (std::int32_t slot = 0; slot < slots.Count(); ++slot) {
+            if (slots[slot]) {
+                ++held;
+                EXPECT_EQ(setup->SlotOf(*slots[slot]), slot) << slot;
+            }
+        }
+        EXPECT_EQ(storage->Miners().Count(), held);
+
+        const std::int32_t from = *setup->SlotOf(c);
+        const std::int32_t to = from == 17 ? 18 : 17;
+        const auto sent = game.Endpoints().size();
+        DragAndDrop(from, to);
+        game.WaitForRequests(sent + 1);
+        EXPECT_EQ(game.Endpoints().back(), "game/swapMiners");
+        EXPECT_EQ(game.MinersRecord()->Miners()[to], c);
+        EXPECT_EQ(ParentOf(c), CellObject(to));
+    }
 }
 
 TEST_F(MergePanelSetupTest, EventsAboutMinersTheFieldDoesNotShowAreErrors) {
