@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Orvel.Core.Launcher/GameInstaller.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 
 #include <memory>
 
@@ -13,7 +14,7 @@ namespace GameCore {
 class LocalAppInstaller final : public Orvel::Core::Launcher::GameInstaller {
 public:
     LocalAppInstaller(std::shared_ptr<Common::DI::IServiceFactory> factory,
-                      std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig);
+                      std::shared_ptr<Config::GameConfig> gameConfig);
 
 protected:
     void InstallBindings() override;

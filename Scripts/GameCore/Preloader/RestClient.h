@@ -6,6 +6,7 @@
 #include "Platform/Tasks/MainThread.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Preloader/RestFormData.h"
 #include "Scripts/GameCore/Preloader/RestResponse.h"
 
@@ -82,7 +83,7 @@ private:
             const auto started = std::chrono::steady_clock::now();
             auto parsed = Orvel::Core::Network::Json::Parse<T>(completion.Body);
             LogAnswer(path, completion.Body, std::chrono::steady_clock::now() - started,
-                      !std::is_same_v<T, Orvel::Core::Network::Helpers::ConfigSummary>);
+                      !std::is_same_v<T, NetworkHelpers::ConfigSummary>);
             if (!parsed.Ok()) {
                 LogUnreadable(path, parsed.Error());
                 return RestResponse<T>(RestResultType::Disconnected);

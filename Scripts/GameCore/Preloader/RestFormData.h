@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Orvel.Core.State/Data/Currency.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,7 @@ class RestFormValue final {
 public:
     RestFormValue(std::int32_t value);
     RestFormValue(bool value);
-    RestFormValue(Orvel::Core::State::Data::Currency value);
+    RestFormValue(StateData::Currency value);
     RestFormValue(std::string value);
     RestFormValue(const char* value);
 
