@@ -19,7 +19,7 @@ std::string Describe(const ServiceRegistration& registration) {
 }
 
 // Pops the registration off the resolution stack however its making ends.
-class ResolvingGuard {
+class ResolvingGuard final {
 public:
     ResolvingGuard(std::vector<std::size_t>& stack, std::size_t index) : _stack(stack) { _stack.push_back(index); }
     ~ResolvingGuard() { _stack.pop_back(); }

@@ -5,7 +5,7 @@
 namespace Common::DI {
 
 // A registration or resolution that cannot be satisfied; the message names the types involved.
-class ServiceException : public std::runtime_error {
+class ServiceException final : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

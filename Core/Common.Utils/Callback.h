@@ -21,7 +21,7 @@ namespace Common::Utils {
 // A free function is equal to itself. Any other callable (a lambda) is equal only to the callback
 // it was wrapped in and that callback's copies. A default-made callback is "missing".
 template <typename... Args>
-class Callback {
+class Callback final {
 public:
     using Function = std::function<void(const Args&...)>;
 

@@ -91,7 +91,7 @@ private:
 // Subscribers of a base-class channel (a GameEventHandler<GameEvent>) receive derived events as
 // `const GameEvent&`; routing by class is the subscription service's filter, not this channel's.
 template <typename... Args>
-class GameEventHandler : public IEventDispatcher<Args...>, public IEventListener<Args...> {
+class GameEventHandler final : public IEventDispatcher<Args...>, public IEventListener<Args...> {
 public:
     GameEventHandler() : _handler(std::make_shared<Detail::GameEventSubscribers<Args...>>()) {}
     GameEventHandler(const GameEventHandler&) = delete;

@@ -6,7 +6,7 @@ namespace Common::Utils {
 
 // The one error type of the game's broken invariants ("Item is null", "Enumerable is empty", ...).
 // Its message is part of the contract; nothing in the game catches it.
-class GameException : public std::runtime_error {
+class GameException final : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

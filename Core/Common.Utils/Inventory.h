@@ -12,7 +12,7 @@ namespace Common::Utils {
 // A list of slots, each holding an id or nothing (an empty slot is not an empty string). The
 // player's field is one of 64 slots. Every index is checked: one outside the list throws
 // std::out_of_range.
-class Inventory {
+class Inventory final {
 public:
     using Slot = std::optional<std::string>;
     class ContentView;
@@ -47,7 +47,7 @@ private:
 
 class Inventory::ContentView {
 public:
-    class Iterator {
+    class Iterator final {
     public:
         using iterator_category = std::input_iterator_tag;
         using difference_type = std::ptrdiff_t;

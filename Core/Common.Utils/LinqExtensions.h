@@ -12,7 +12,7 @@
 namespace Common::Utils {
 
 // Maximum and sum of a value selected from each element, with a default for an empty sequence.
-class LinqExtensions {
+class LinqExtensions final {
 public:
     // The largest selected value (NaN when any is NaN); `defaultValue` for no elements.
     template <Sequence R, typename Select>

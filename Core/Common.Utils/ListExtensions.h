@@ -16,7 +16,7 @@ namespace Common::Utils {
 
 // Random picks from sequences and moves within lists. The picks draw from one shared executor,
 // default-seeded on first use and separate from the game's own; SetSeed replaces it (tests).
-class ListExtensions {
+class ListExtensions final {
 public:
     // A uniformly chosen element (one counted draw); "Enumerable is empty" for none.
     template <Sequence R>

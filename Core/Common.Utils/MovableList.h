@@ -9,7 +9,7 @@ namespace Common::Utils {
 // A list of ids that keeps each id at most once. Its own operations fail, before any change, with
 // GameException "Item already exists at list" or "Item doesn't exist at list"; an index outside
 // the list throws std::out_of_range and changes nothing.
-class MovableList {
+class MovableList final {
 public:
     MovableList() = default;
 

@@ -64,7 +64,7 @@ struct OrderedMapHash<K> {
 // enumerations: their next step throws std::logic_error instead of touching stale memory.
 // Pointers and references to values stay valid until the next change.
 template <typename K, typename V, typename Hash = OrderedMapHash<K>, typename Equal = std::equal_to<>>
-class OrderedMap {
+class OrderedMap final {
 public:
     using key_type = K;
     using mapped_type = V;

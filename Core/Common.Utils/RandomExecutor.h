@@ -17,7 +17,7 @@ namespace Common::Utils {
 //   RollChance, Roll, Roll(items)   1 (none for empty items)
 //   GaussianRoll                    2 per attempt
 //   Random<Enum>, RandomAlphanumeric  none (they still draw)
-class RandomExecutor {
+class RandomExecutor final {
 public:
     RandomExecutor();
     explicit RandomExecutor(std::int32_t seed);

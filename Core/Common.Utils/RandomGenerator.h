@@ -8,7 +8,7 @@ namespace Common::Utils {
 // The seeded pseudo-random generator behind the game's draws. Every draw takes exactly one step
 // of the underlying engine, so that a draw count replays a sequence. A given seed always gives
 // the same sequence on every platform.
-class RandomGenerator {
+class RandomGenerator final {
 public:
     // Seeded from the clock and the system's entropy source.
     RandomGenerator();

@@ -12,7 +12,7 @@ namespace Common::Utils {
 
 // A random item of a repository, drawn from a generator of its own, default-seeded on first use;
 // SetSeed replaces it (tests).
-class RepositoryExtensions {
+class RepositoryExtensions final {
 public:
     // Draws an index below Count() and returns the item at it in GetAll order; an empty
     // repository throws std::out_of_range ("Sequence contains no elements") without drawing.

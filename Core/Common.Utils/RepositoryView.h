@@ -13,7 +13,7 @@ namespace Common::Utils {
 // view was taken show up in it. Changing the repository while the view is being enumerated makes
 // the enumeration's next step throw std::logic_error. The view must not outlive its repository.
 template <typename T>
-class RepositoryView {
+class RepositoryView final {
 public:
     // What a view reads: the store's slots in enumeration order, some of them empty.
     class ISource {
@@ -26,7 +26,7 @@ public:
         virtual std::uint64_t Version() const = 0;
     };
 
-    class Iterator {
+    class Iterator final {
     public:
         using iterator_category = std::input_iterator_tag;
         using difference_type = std::ptrdiff_t;

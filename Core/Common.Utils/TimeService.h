@@ -7,7 +7,7 @@ namespace Common::Utils {
 
 // The game's clock. Moments are signed 64-bit counts of 100-nanosecond ticks since
 // 0001-01-01 00:00:00 UTC; configured durations are seconds.
-class TimeService {
+class TimeService final {
 public:
     using Clock = std::function<std::int64_t()>;
 

@@ -6,7 +6,7 @@
 namespace Core::Orvel::Core::Bonuses {
 
 // The bonus layer: the eleven appliers (in this order) and their registry.
-class BonusesLayerBootstrapper : public ::Common::DI::Bootstrapper {
+class BonusesLayerBootstrapper final : public ::Common::DI::Bootstrapper {
 public:
     BonusesLayerBootstrapper() = default;
 

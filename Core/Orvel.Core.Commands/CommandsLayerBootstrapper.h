@@ -5,7 +5,7 @@
 namespace Orvel::Core::Commands {
 
 // The command layer: the six command processors (in this order) and the rule services.
-class CommandsLayerBootstrapper : public Common::DI::Bootstrapper {
+class CommandsLayerBootstrapper final : public Common::DI::Bootstrapper {
 public:
     CommandsLayerBootstrapper() = default;
 

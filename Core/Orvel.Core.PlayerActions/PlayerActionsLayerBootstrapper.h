@@ -5,7 +5,7 @@
 namespace Orvel::Core::PlayerActions {
 
 // The action layer: the eleven executors (in this order) and their registry.
-class PlayerActionsLayerBootstrapper : public Common::DI::Bootstrapper {
+class PlayerActionsLayerBootstrapper final : public Common::DI::Bootstrapper {
 public:
     PlayerActionsLayerBootstrapper() = default;
 

@@ -11,7 +11,7 @@ namespace Orvel::Core::State {
 // services and factories (one shared instance each), and the state services, validators, helpers
 // and box and placement services (new for every consumer). RandomExecutor and TimeService come
 // from the core installer.
-class StateLayerBootstrapper : public Common::DI::Bootstrapper {
+class StateLayerBootstrapper final : public Common::DI::Bootstrapper {
 public:
     explicit StateLayerBootstrapper(std::shared_ptr<Config::GameConfig> gameConfig)
         : _gameConfig(std::move(gameConfig)) {}

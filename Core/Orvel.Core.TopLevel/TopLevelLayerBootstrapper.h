@@ -5,7 +5,7 @@
 namespace Orvel::Core::TopLevel {
 
 // The top level: the wheel.
-class TopLevelLayerBootstrapper : public Common::DI::Bootstrapper {
+class TopLevelLayerBootstrapper final : public Common::DI::Bootstrapper {
 public:
     TopLevelLayerBootstrapper() = default;
 

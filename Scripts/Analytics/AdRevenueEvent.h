@@ -6,7 +6,7 @@
 namespace Analytics {
 
 // The revenue of one opened advertisement.
-class AdRevenueEvent {
+class AdRevenueEvent final {
 public:
     AdRevenueEvent(std::string platform, std::string format, std::string network, std::string currency, double value)
         : _platform(std::move(platform)), _format(std::move(format)), _network(std::move(network)),

@@ -5,7 +5,7 @@
 namespace Analytics {
 
 // Hands ad revenue to the analytics service.
-class AnalyticsService {
+class AnalyticsService final {
 public:
     AnalyticsService() = delete;
 

@@ -13,7 +13,7 @@ namespace Animation {
 // The tween sequences of the merge field and the new-miner popup. Every step is awaited before
 // the next on the frame loop; all but LaunchMiner run on their own. A sequence whose object is
 // destroyed on the way stops touching it.
-class AnimationHelper {
+class AnimationHelper final {
 public:
     AnimationHelper() = delete;
 

@@ -2,7 +2,7 @@
 
 namespace Animation {
 
-class HapticsHelper {
+class HapticsHelper final {
 public:
     HapticsHelper() = delete;
 

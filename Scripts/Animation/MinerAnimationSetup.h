@@ -10,7 +10,7 @@ namespace Animation {
 // The scene-set parameters of one miner launched before the new-miner reveal: its picture, the
 // point it first flies to, and the z rotations (degrees) reached on the way there and on the way
 // to the end point.
-class MinerAnimationSetup : public Platform::Engine::Behaviour {
+class MinerAnimationSetup final : public Platform::Engine::Behaviour {
 public:
     const Platform::Engine::Ref<Platform::UI::Image>& Icon() const { return _icon; }
     void SetIcon(Platform::Engine::Ref<Platform::UI::Image> icon) { _icon = std::move(icon); }

@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 using Orvel::Core::State::Enums::MinerSource;
 using SpriteTable = std::map<std::string, Platform::UI::SpritePtr>;
 
-class Reader {
+class Reader final {
 public:
     explicit Reader(std::string source) : _source(std::move(source)) {}
 

@@ -7,7 +7,7 @@
 namespace GameCore {
 
 Launcher::Launcher(std::shared_ptr<Common::DI::IServiceFactory> serviceFactory,
-                   std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig) {
+                   std::shared_ptr<Config::GameConfig> gameConfig) {
     LocalAppInstaller installer(std::move(serviceFactory), std::move(gameConfig));
     _serviceProvider = installer.Install();
 }

@@ -31,7 +31,7 @@
 namespace GameCore {
 
 LocalAppInstaller::LocalAppInstaller(std::shared_ptr<Common::DI::IServiceFactory> factory,
-                                     std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig)
+                                     std::shared_ptr<Config::GameConfig> gameConfig)
     : GameInstaller(std::move(factory), std::move(gameConfig)) {}
 
 void LocalAppInstaller::InstallBindings() {

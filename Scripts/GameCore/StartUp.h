@@ -16,7 +16,7 @@ namespace GameCore {
 // The gameplay scene's installer of the game core and the shell, and the behaviour that drives
 // them: installing wraps the scene's container in the service adapter and builds the game from
 // the session's configuration; waking starts play; every frame advances it.
-class StartUp : public Platform::Engine::Behaviour, public Platform::Container::InstallerBase {
+class StartUp final : public Platform::Engine::Behaviour, public Platform::Container::InstallerBase {
 public:
     // Adds the behaviour to the object and registers it among the scene's installers.
     static StartUp& AddTo(Platform::Engine::Scene& scene, Platform::Engine::GameObject& object);

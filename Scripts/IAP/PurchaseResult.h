@@ -8,7 +8,7 @@ namespace IAP {
 
 // A completed store purchase: the store product id (none for a subscription) and the store's
 // purchase token.
-class PurchaseResult {
+class PurchaseResult final {
 public:
     PurchaseResult(std::optional<std::string> product, std::string token)
         : _product(std::move(product)), _token(std::move(token)) {}

@@ -64,7 +64,7 @@ inline std::string ClassName(const std::type_info& type) {
 
 // The whole game core installed headless on the plain container, with a clock the test moves
 // and every event on the bus recorded in order.
-class CoreHarness {
+class CoreHarness final {
 public:
     static constexpr std::int64_t Start = 638'000'000'000'000'000; // a moment in 2022, in ticks
     static constexpr std::int64_t TicksPerSecond = 10'000'000;

@@ -30,7 +30,7 @@ namespace Tests::Support {
 // The core's installer with the test's clock and seed, plus the run-wide objects given by the
 // test and the shell's own bindings (the game loop, the frame clock, the flying bonuses, the
 // state applier, the two shell command processors and the action proxy).
-class ShellTestInstaller : public DrivenGameInstaller {
+class ShellTestInstaller final : public DrivenGameInstaller {
 public:
     ShellTestInstaller(std::shared_ptr<Common::DI::IServiceFactory> factory,
                        std::shared_ptr<Orvel::Core::State::Config::GameConfig> config,
@@ -67,7 +67,7 @@ private:
 // The game core and the shell installed headless on the plain container, with a session, a
 // clock the test moves and every game event recorded in order. Without a RestAPI given, one
 // over a client of an unused loopback address is bound (for tests that send nothing).
-class ShellHarness {
+class ShellHarness final {
 public:
     static constexpr std::int64_t Start = CoreHarness::Start;
     static constexpr std::int64_t TicksPerSecond = CoreHarness::TicksPerSecond;

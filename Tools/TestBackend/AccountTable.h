@@ -9,7 +9,7 @@ namespace Tools::TestBackend {
 
 // The backend's players and e-mail accounts, in memory only. A device logs in to its player; a
 // player may bind one e-mail and password; restoring by e-mail moves the device to that player.
-class AccountTable {
+class AccountTable final {
 public:
     struct Login {
         std::string Token;

@@ -12,7 +12,7 @@ namespace Tools::TestBackend {
 // The faults in force, by endpoint name ("status", "version", "user/login", "user/delete",
 // "game/getState", "purchase/purchase", ...: the relative path without the token and query).
 // Shared between the server's threads and the test that sets them.
-class FaultTable {
+class FaultTable final {
 public:
     void Set(const std::string& endpoint, Fault fault);
     void Clear(const std::string& endpoint);

@@ -42,7 +42,7 @@ struct RecordedRequest {
 // (through Faults(), or the loopback-only control endpoints "control/fault" with the form fields
 // endpoint and fault, and "control/clear" with an optional endpoint). It serves from its own
 // threads between Start and Stop.
-class TestBackend {
+class TestBackend final {
 public:
     explicit TestBackend(TestBackendOptions options = {});
     ~TestBackend();

@@ -8,17 +8,19 @@
 
 namespace Orvel::Core::Bonuses::Bonuses {
 
-class BoxFillingBonusApplier : public Base::ContinuousBonusApplier {
-public:
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerBonusesStateService,
-        State::Services::BonusPoolService, Common::Utils::TimeService>;
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
 
-    BoxFillingBonusApplier(std::shared_ptr<State::Services::State::PlayerBonusesStateService> playerBonusesStateService,
-        std::shared_ptr<State::Services::BonusPoolService> bonusPoolService,
+class BoxFillingBonusApplier final : public Base::ContinuousBonusApplier {
+public:
+    State::Data::BoostType BoostType() const override { return State::Data::BoostType::BoxFilling; }
+
+    using Dependencies = Common::DI::Inject<PlayerStateServices::PlayerBonusesStateService,
+        StateServices::BonusPoolService, Common::Utils::TimeService>;
+    BoxFillingBonusApplier(std::shared_ptr<PlayerStateServices::PlayerBonusesStateService> playerBonusesStateService,
+        std::shared_ptr<StateServices::BonusPoolService> bonusPoolService,
         std::shared_ptr<Common::Utils::TimeService> timeService)
         : ContinuousBonusApplier(std::move(playerBonusesStateService), std::move(bonusPoolService), std::move(timeService)) {}
-
-    State::Data::BoostType BoostType() const override { return State::Data::BoostType::BoxFilling; }
 };
 
 } // namespace Orvel::Core::Bonuses::Bonuses

@@ -8,21 +8,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Bonuses::Bonuses {
 
-class BoxUpgradeInstantBonusApplier : public Base::InstantBonusApplier {
+namespace Repository = State::Repository;
+
+class BoxUpgradeInstantBonusApplier final : public Base::InstantBonusApplier {
 public:
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerBoxRepository>;
-
-    explicit BoxUpgradeInstantBonusApplier(
-        std::shared_ptr<State::Repository::PlayerBoxRepository> playerBoxRepository);
-
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::BoxUpgradeInstant; }
     std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;
 
+    using Dependencies = Common::DI::Inject<Repository::PlayerBoxRepository>;
+    explicit BoxUpgradeInstantBonusApplier(std::shared_ptr<Repository::PlayerBoxRepository> playerBoxRepository)
+        : _playerBoxRepository(std::move(playerBoxRepository)) {}
+
 private:
-    std::shared_ptr<State::Repository::PlayerBoxRepository> _playerBoxRepository;
+    std::shared_ptr<Repository::PlayerBoxRepository> _playerBoxRepository;
 };
 
 } // namespace Orvel::Core::Bonuses::Bonuses

@@ -2,15 +2,7 @@
 
 #include "Core/Orvel.Core.State/Events/ChangeGemsEvent.h"
 
-#include <utility>
-
 namespace Orvel::Core::Bonuses::Bonuses {
-
-GemsBonusApplier::GemsBonusApplier(
-    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
-    : _playerStateService(std::move(playerStateService)),
-      _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 std::optional<std::string> GemsBonusApplier::Apply(const std::string& playerId, std::int32_t, std::int32_t power) {
     const std::int32_t gems = _playerStateService->AddGems(playerId, power);

@@ -9,25 +9,29 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Bonuses::Bonuses {
 
-class GemsBonusApplier : public Base::InstantBonusApplier {
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+
+class GemsBonusApplier final : public Base::InstantBonusApplier {
 public:
-    using Dependencies = Common::DI::Inject<
-        State::Services::State::PlayerStateService,
-        State::Services::EventDispatcherService>;
-
-    GemsBonusApplier(
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
-
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::Gems; }
     std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;
 
+    using Dependencies = Common::DI::Inject<
+        PlayerStateServices::PlayerStateService,
+        StateServices::EventDispatcherService>;
+    GemsBonusApplier(std::shared_ptr<PlayerStateServices::PlayerStateService> playerStateService,
+                     std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+        : _playerStateService(std::move(playerStateService)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
+
 private:
-    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<PlayerStateServices::PlayerStateService> _playerStateService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace Orvel::Core::Bonuses::Bonuses

@@ -2,13 +2,7 @@
 
 #include "Core/Orvel.Core.Commands/GameCommands/SpawnBoxGameCommand.h"
 
-#include <utility>
-
 namespace Orvel::Core::Bonuses::Bonuses {
-
-MinersBonusApplier::MinersBonusApplier(
-    std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
-    : _gameCommandService(std::move(gameCommandService)) {}
 
 std::optional<std::string> MinersBonusApplier::Apply(const std::string& playerId, std::int32_t, std::int32_t power) {
     for (std::int32_t i = 0; i < power; ++i) {

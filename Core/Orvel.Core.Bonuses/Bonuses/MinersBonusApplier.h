@@ -8,18 +8,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Bonuses::Bonuses {
 
-class MinersBonusApplier : public Base::InstantBonusApplier {
+class MinersBonusApplier final : public Base::InstantBonusApplier {
 public:
-    using Dependencies = Common::DI::Inject<Commands::Services::GameCommandService>;
-
-    explicit MinersBonusApplier(
-        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService);
-
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::Miners; }
     std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;
+
+    using Dependencies = Common::DI::Inject<Commands::Services::GameCommandService>;
+    explicit MinersBonusApplier(std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
+        : _gameCommandService(std::move(gameCommandService)) {}
 
 private:
     std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;

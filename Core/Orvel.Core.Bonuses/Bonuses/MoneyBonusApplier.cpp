@@ -2,17 +2,7 @@
 
 #include "Core/Orvel.Core.State/Events/ChangeMoneyEvent.h"
 
-#include <utility>
-
 namespace Orvel::Core::Bonuses::Bonuses {
-
-MoneyBonusApplier::MoneyBonusApplier(
-    std::shared_ptr<State::Utils::MinersBonusHelper> minersBonusHelper,
-    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
-    : _minersBonusHelper(std::move(minersBonusHelper)),
-      _playerStateService(std::move(playerStateService)),
-      _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 std::optional<std::string> MoneyBonusApplier::Apply(const std::string& playerId, std::int32_t, std::int32_t) {
     const double amount = _minersBonusHelper->GetMinersBonus(playerId);

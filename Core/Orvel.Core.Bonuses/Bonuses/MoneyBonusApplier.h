@@ -10,28 +10,34 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Bonuses::Bonuses {
 
-class MoneyBonusApplier : public Base::InstantBonusApplier {
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace StateUtils = State::Utils;
+
+class MoneyBonusApplier final : public Base::InstantBonusApplier {
 public:
-    using Dependencies = Common::DI::Inject<
-        State::Utils::MinersBonusHelper,
-        State::Services::State::PlayerStateService,
-        State::Services::EventDispatcherService>;
-
-    MoneyBonusApplier(
-        std::shared_ptr<State::Utils::MinersBonusHelper> minersBonusHelper,
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
-
     State::Data::BoostType BoostType() const override { return State::Data::BoostType::Money; }
     std::optional<std::string> Apply(const std::string& playerId, std::int32_t duration, std::int32_t power) override;
 
+    using Dependencies = Common::DI::Inject<
+        StateUtils::MinersBonusHelper,
+        PlayerStateServices::PlayerStateService,
+        StateServices::EventDispatcherService>;
+    MoneyBonusApplier(std::shared_ptr<StateUtils::MinersBonusHelper> minersBonusHelper,
+                      std::shared_ptr<PlayerStateServices::PlayerStateService> playerStateService,
+                      std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+        : _minersBonusHelper(std::move(minersBonusHelper)),
+          _playerStateService(std::move(playerStateService)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
+
 private:
-    std::shared_ptr<State::Utils::MinersBonusHelper> _minersBonusHelper;
-    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<StateUtils::MinersBonusHelper> _minersBonusHelper;
+    std::shared_ptr<PlayerStateServices::PlayerStateService> _playerStateService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace Orvel::Core::Bonuses::Bonuses

@@ -8,17 +8,19 @@
 
 namespace Orvel::Core::Bonuses::Bonuses {
 
-class PowerAllBonusApplier : public Base::ContinuousBonusApplier {
-public:
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerBonusesStateService,
-        State::Services::BonusPoolService, Common::Utils::TimeService>;
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
 
-    PowerAllBonusApplier(std::shared_ptr<State::Services::State::PlayerBonusesStateService> playerBonusesStateService,
-        std::shared_ptr<State::Services::BonusPoolService> bonusPoolService,
+class PowerAllBonusApplier final : public Base::ContinuousBonusApplier {
+public:
+    State::Data::BoostType BoostType() const override { return State::Data::BoostType::PowerAll; }
+
+    using Dependencies = Common::DI::Inject<PlayerStateServices::PlayerBonusesStateService,
+        StateServices::BonusPoolService, Common::Utils::TimeService>;
+    PowerAllBonusApplier(std::shared_ptr<PlayerStateServices::PlayerBonusesStateService> playerBonusesStateService,
+        std::shared_ptr<StateServices::BonusPoolService> bonusPoolService,
         std::shared_ptr<Common::Utils::TimeService> timeService)
         : ContinuousBonusApplier(std::move(playerBonusesStateService), std::move(bonusPoolService), std::move(timeService)) {}
-
-    State::Data::BoostType BoostType() const override { return State::Data::BoostType::PowerAll; }
 };
 
 } // namespace Orvel::Core::Bonuses::Bonuses

@@ -32,10 +32,6 @@ std::string BoostTypeName(State::Data::BoostType boostType) {
 
 } // namespace
 
-BonusApplierService::BonusApplierService(std::vector<std::shared_ptr<Base::IBonusApplier>> appliers,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
-    : _appliers(std::move(appliers)), _eventDispatcherService(std::move(eventDispatcherService)) {}
-
 Base::IBonusApplier* BonusApplierService::Get(State::Data::BoostType boostType) const {
     for (const auto& applier : _appliers) {
         if (applier && applier->AppliesTo(boostType)) {

@@ -10,7 +10,7 @@
 
 namespace Orvel::Core::Commands::GameCommands {
 
-class BuyMinerGameCommand : public Base::GameCommand {
+class BuyMinerGameCommand final : public Base::GameCommand {
 public:
     explicit BuyMinerGameCommand(std::string player, std::int32_t level, State::Data::Currency currency)
         : GameCommand(std::move(player)), _level(level), _currency(currency) {}

@@ -3,25 +3,8 @@
 #include "Core/Orvel.Core.State/Events/AddMinerEvent.h"
 
 #include <optional>
-#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
-
-BuyMinerGameCommandProcessor::BuyMinerGameCommandProcessor(
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-    std::shared_ptr<State::Config::MinerConfig> minerConfig,
-    std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
-    std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
-    std::shared_ptr<State::Services::State::PlayerShopStateService> playerShopStateService,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-    std::shared_ptr<Commands::Services::StatsService> statsService)
-    : _playerMinersStateService(std::move(playerMinersStateService)),
-      _minerConfig(std::move(minerConfig)),
-      _minerPoolService(std::move(minerPoolService)),
-      _randomSlotService(std::move(randomSlotService)),
-      _playerShopStateService(std::move(playerShopStateService)),
-      _eventDispatcherService(std::move(eventDispatcherService)),
-      _statsService(std::move(statsService)) {}
 
 void BuyMinerGameCommandProcessor::Process(const BuyMinerGameCommand& gameCommand) {
     const std::string& player = gameCommand.Player();
@@ -34,7 +17,7 @@ void BuyMinerGameCommandProcessor::Process(const BuyMinerGameCommand& gameComman
     _playerMinersStateService->SetMiner(player, miner->Id(), *slot);
     _eventDispatcherService->Dispatch(
         State::Events::AddMinerEvent(player, miner->Id(), State::Enums::MinerSource::Shop, *slot));
-    _statsService->IncrementMission(player, _minerConfig->Get(configId)->Level(), State::Config::MissionType::Create);
+    _statsService->IncrementMission(player, _minerConfig->Get(configId)->Level(), Config::MissionType::Create);
     switch (gameCommand.Currency()) {
     case State::Data::Currency::Gems:
         _playerShopStateService->BuyForGems(player, configId);

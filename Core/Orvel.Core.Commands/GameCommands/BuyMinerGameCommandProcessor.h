@@ -14,40 +14,51 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
-class BuyMinerGameCommandProcessor : public Base::GameCommandProcessor<BuyMinerGameCommand> {
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Config = State::Config;
+
+class BuyMinerGameCommandProcessor final : public Base::GameCommandProcessor<BuyMinerGameCommand> {
 public:
     using Base::GameCommandProcessor<BuyMinerGameCommand>::Process;
-    using Dependencies = Common::DI::Inject<
-        State::Services::State::PlayerMinersStateService,
-        State::Config::MinerConfig,
-        State::Services::MinerPoolService,
-        State::Services::RandomSlotService,
-        State::Services::State::PlayerShopStateService,
-        State::Services::EventDispatcherService,
-        Commands::Services::StatsService>;
 
-    BuyMinerGameCommandProcessor(
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Config::MinerConfig> minerConfig,
-        std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
-        std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
-        std::shared_ptr<State::Services::State::PlayerShopStateService> playerShopStateService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-        std::shared_ptr<Commands::Services::StatsService> statsService);
+    using Dependencies = Common::DI::Inject<
+        PlayerStateServices::PlayerMinersStateService,
+        Config::MinerConfig,
+        StateServices::MinerPoolService,
+        StateServices::RandomSlotService,
+        PlayerStateServices::PlayerShopStateService,
+        StateServices::EventDispatcherService,
+        Commands::Services::StatsService>;
+    BuyMinerGameCommandProcessor(std::shared_ptr<PlayerStateServices::PlayerMinersStateService> playerMinersStateService,
+                                 std::shared_ptr<Config::MinerConfig> minerConfig,
+                                 std::shared_ptr<StateServices::MinerPoolService> minerPoolService,
+                                 std::shared_ptr<StateServices::RandomSlotService> randomSlotService,
+                                 std::shared_ptr<PlayerStateServices::PlayerShopStateService> playerShopStateService,
+                                 std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
+                                 std::shared_ptr<Commands::Services::StatsService> statsService)
+        : _playerMinersStateService(std::move(playerMinersStateService)),
+          _minerConfig(std::move(minerConfig)),
+          _minerPoolService(std::move(minerPoolService)),
+          _randomSlotService(std::move(randomSlotService)),
+          _playerShopStateService(std::move(playerShopStateService)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _statsService(std::move(statsService)) {}
 
 protected:
     void Process(const BuyMinerGameCommand& gameCommand) override;
 
 private:
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
-    std::shared_ptr<State::Config::MinerConfig> _minerConfig;
-    std::shared_ptr<State::Services::MinerPoolService> _minerPoolService;
-    std::shared_ptr<State::Services::RandomSlotService> _randomSlotService;
-    std::shared_ptr<State::Services::State::PlayerShopStateService> _playerShopStateService;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<Config::MinerConfig> _minerConfig;
+    std::shared_ptr<StateServices::MinerPoolService> _minerPoolService;
+    std::shared_ptr<StateServices::RandomSlotService> _randomSlotService;
+    std::shared_ptr<PlayerStateServices::PlayerShopStateService> _playerShopStateService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
     std::shared_ptr<Commands::Services::StatsService> _statsService;
 };
 

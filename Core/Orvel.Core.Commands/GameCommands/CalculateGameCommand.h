@@ -9,7 +9,7 @@
 
 namespace Orvel::Core::Commands::GameCommands {
 
-class CalculateGameCommand : public Base::GameCommand {
+class CalculateGameCommand final : public Base::GameCommand {
 public:
     explicit CalculateGameCommand(std::string player, std::int64_t rewind = 0)
         : GameCommand(std::move(player)), _rewind(rewind) {}

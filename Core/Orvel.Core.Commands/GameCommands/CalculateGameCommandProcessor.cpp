@@ -2,21 +2,7 @@
 
 #include "Core/Orvel.Core.State/Events/ChangeMoneyEvent.h"
 
-#include <utility>
-
 namespace Orvel::Core::Commands::GameCommands {
-
-CalculateGameCommandProcessor::CalculateGameCommandProcessor(
-    std::shared_ptr<State::Repository::PlayerRepository> playerRepository,
-    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-    std::shared_ptr<Common::Utils::TimeService> timeService,
-    std::shared_ptr<Commands::Services::IncomeService> incomeService,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
-    : _playerRepository(std::move(playerRepository)),
-      _playerStateService(std::move(playerStateService)),
-      _timeService(std::move(timeService)),
-      _incomeService(std::move(incomeService)),
-      _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 void CalculateGameCommandProcessor::Process(const CalculateGameCommand& gameCommand) {
     const std::string& player = gameCommand.Player();

@@ -12,35 +12,44 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
-class CalculateGameCommandProcessor : public Base::GameCommandProcessor<CalculateGameCommand> {
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Repository = State::Repository;
+
+class CalculateGameCommandProcessor final : public Base::GameCommandProcessor<CalculateGameCommand> {
 public:
     using Base::GameCommandProcessor<CalculateGameCommand>::Process;
+
     using Dependencies = Common::DI::Inject<
-        State::Repository::PlayerRepository,
-        State::Services::State::PlayerStateService,
+        Repository::PlayerRepository,
+        PlayerStateServices::PlayerStateService,
         Common::Utils::TimeService,
         Commands::Services::IncomeService,
-        State::Services::EventDispatcherService>;
-
-    CalculateGameCommandProcessor(
-        std::shared_ptr<State::Repository::PlayerRepository> playerRepository,
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<Common::Utils::TimeService> timeService,
-        std::shared_ptr<Commands::Services::IncomeService> incomeService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+        StateServices::EventDispatcherService>;
+    CalculateGameCommandProcessor(std::shared_ptr<Repository::PlayerRepository> playerRepository,
+                                  std::shared_ptr<PlayerStateServices::PlayerStateService> playerStateService,
+                                  std::shared_ptr<Common::Utils::TimeService> timeService,
+                                  std::shared_ptr<Commands::Services::IncomeService> incomeService,
+                                  std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+        : _playerRepository(std::move(playerRepository)),
+          _playerStateService(std::move(playerStateService)),
+          _timeService(std::move(timeService)),
+          _incomeService(std::move(incomeService)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 protected:
     void Process(const CalculateGameCommand& gameCommand) override;
 
 private:
-    std::shared_ptr<State::Repository::PlayerRepository> _playerRepository;
-    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
+    std::shared_ptr<Repository::PlayerRepository> _playerRepository;
+    std::shared_ptr<PlayerStateServices::PlayerStateService> _playerStateService;
     std::shared_ptr<Common::Utils::TimeService> _timeService;
     std::shared_ptr<Commands::Services::IncomeService> _incomeService;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace Orvel::Core::Commands::GameCommands

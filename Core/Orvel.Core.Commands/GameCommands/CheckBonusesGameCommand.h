@@ -9,7 +9,7 @@
 
 namespace Orvel::Core::Commands::GameCommands {
 
-class CheckBonusesGameCommand : public Base::GameCommand {
+class CheckBonusesGameCommand final : public Base::GameCommand {
 public:
     explicit CheckBonusesGameCommand(std::string player)
         : GameCommand(std::move(player)) {}

@@ -5,21 +5,8 @@
 
 #include <array>
 #include <vector>
-#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
-
-CheckBonusesGameCommandProcessor::CheckBonusesGameCommandProcessor(
-    std::shared_ptr<State::Repository::PlayerBonusesRepository> playerBonusesRepository,
-    std::shared_ptr<State::Services::State::PlayerBonusesStateService> playerBonusesStateService,
-    std::shared_ptr<State::Repository::BonusRepository> bonusRepository,
-    std::shared_ptr<Common::Utils::TimeService> timeService,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
-    : _playerBonusesRepository(std::move(playerBonusesRepository)),
-      _playerBonusesStateService(std::move(playerBonusesStateService)),
-      _bonusRepository(std::move(bonusRepository)),
-      _timeService(std::move(timeService)),
-      _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 void CheckBonusesGameCommandProcessor::Process(const CheckBonusesGameCommand& gameCommand) {
     const std::string& player = gameCommand.Player();

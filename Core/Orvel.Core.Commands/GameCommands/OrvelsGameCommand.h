@@ -9,7 +9,7 @@
 
 namespace Orvel::Core::Commands::GameCommands {
 
-class OrvelsGameCommand : public Base::GameCommand {
+class OrvelsGameCommand final : public Base::GameCommand {
 public:
     explicit OrvelsGameCommand(std::string player, std::int32_t slot1, std::int32_t slot2)
         : GameCommand(std::move(player)), _slot1(slot1), _slot2(slot2) {}

@@ -10,22 +10,6 @@
 
 namespace Orvel::Core::Commands::GameCommands {
 
-OrvelsGameCommandProcessor::OrvelsGameCommandProcessor(
-    std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-    std::shared_ptr<State::Repository::MinerRepository> minerRepository,
-    std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
-    std::shared_ptr<State::Config::MinerConfig> minerConfig,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-    std::shared_ptr<Services::StatsService> statsService)
-    : _playerMinersRepository(std::move(playerMinersRepository)),
-      _playerMinersStateService(std::move(playerMinersStateService)),
-      _minerRepository(std::move(minerRepository)),
-      _minerPoolService(std::move(minerPoolService)),
-      _minerConfig(std::move(minerConfig)),
-      _eventDispatcherService(std::move(eventDispatcherService)),
-      _statsService(std::move(statsService)) {}
-
 void OrvelsGameCommandProcessor::Process(const OrvelsGameCommand& gameCommand) {
     const std::string& player = gameCommand.Player();
     const auto miners = _playerMinersRepository->Get(player);
@@ -54,7 +38,7 @@ void OrvelsGameCommandProcessor::Process(const OrvelsGameCommand& gameCommand) {
     merged.push_back(std::move(id2));
     const State::Events::OrvelsEvent event(player, newMiner->Id(), gameCommand.Slot2(), raised, std::move(merged));
     _eventDispatcherService->Dispatch(event);
-    _statsService->IncrementMission(player, level, State::Config::MissionType::Create);
+    _statsService->IncrementMission(player, level, Config::MissionType::Create);
     _minerPoolService->ReturnMiner(event.Merged()[0]);
     _minerPoolService->ReturnMiner(event.Merged()[1]);
 }

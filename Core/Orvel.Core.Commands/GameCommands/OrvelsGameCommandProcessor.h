@@ -11,36 +11,49 @@
 #include "Core/Orvel.Core.State/Services/State/PlayerMinersStateService.h"
 
 #include <memory>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Repository = State::Repository;
+namespace Config = State::Config;
+
 // The merge: the next-level miner takes the second slot and the first is emptied.
-class OrvelsGameCommandProcessor : public Base::GameCommandProcessor<OrvelsGameCommand> {
+class OrvelsGameCommandProcessor final : public Base::GameCommandProcessor<OrvelsGameCommand> {
 public:
     using Base::GameCommandProcessor<OrvelsGameCommand>::Process;
-    using Dependencies = Common::DI::Inject<State::Repository::PlayerMinersRepository,
-        State::Services::State::PlayerMinersStateService, State::Repository::MinerRepository,
-        State::Services::MinerPoolService, State::Config::MinerConfig, State::Services::EventDispatcherService,
-        Services::StatsService>;
 
-    OrvelsGameCommandProcessor(std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Repository::MinerRepository> minerRepository,
-        std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
-        std::shared_ptr<State::Config::MinerConfig> minerConfig,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-        std::shared_ptr<Services::StatsService> statsService);
+    using Dependencies = Common::DI::Inject<Repository::PlayerMinersRepository,
+        PlayerStateServices::PlayerMinersStateService, Repository::MinerRepository,
+        StateServices::MinerPoolService, Config::MinerConfig, StateServices::EventDispatcherService,
+        Services::StatsService>;
+    OrvelsGameCommandProcessor(std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
+                               std::shared_ptr<PlayerStateServices::PlayerMinersStateService> playerMinersStateService,
+                               std::shared_ptr<Repository::MinerRepository> minerRepository,
+                               std::shared_ptr<StateServices::MinerPoolService> minerPoolService,
+                               std::shared_ptr<Config::MinerConfig> minerConfig,
+                               std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
+                               std::shared_ptr<Services::StatsService> statsService)
+        : _playerMinersRepository(std::move(playerMinersRepository)),
+          _playerMinersStateService(std::move(playerMinersStateService)),
+          _minerRepository(std::move(minerRepository)),
+          _minerPoolService(std::move(minerPoolService)),
+          _minerConfig(std::move(minerConfig)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _statsService(std::move(statsService)) {}
 
 protected:
     void Process(const OrvelsGameCommand& gameCommand) override;
 
 private:
-    std::shared_ptr<State::Repository::PlayerMinersRepository> _playerMinersRepository;
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
-    std::shared_ptr<State::Repository::MinerRepository> _minerRepository;
-    std::shared_ptr<State::Services::MinerPoolService> _minerPoolService;
-    std::shared_ptr<State::Config::MinerConfig> _minerConfig;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Repository::PlayerMinersRepository> _playerMinersRepository;
+    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<Repository::MinerRepository> _minerRepository;
+    std::shared_ptr<StateServices::MinerPoolService> _minerPoolService;
+    std::shared_ptr<Config::MinerConfig> _minerConfig;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
     std::shared_ptr<Services::StatsService> _statsService;
 };
 

@@ -9,7 +9,7 @@
 
 namespace Orvel::Core::Commands::GameCommands {
 
-class RemoveMinerGameCommand : public Base::GameCommand {
+class RemoveMinerGameCommand final : public Base::GameCommand {
 public:
     explicit RemoveMinerGameCommand(std::string player, std::int32_t slot)
         : GameCommand(std::move(player)), _slot(slot) {}

@@ -2,19 +2,7 @@
 
 #include "Core/Orvel.Core.State/Events/RemoveMinerEvent.h"
 
-#include <utility>
-
 namespace Orvel::Core::Commands::GameCommands {
-
-RemoveMinerGameCommandProcessor::RemoveMinerGameCommandProcessor(
-    std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-    std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
-    : _playerMinersRepository(std::move(playerMinersRepository)),
-      _playerMinersStateService(std::move(playerMinersStateService)),
-      _minerPoolService(std::move(minerPoolService)),
-      _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 void RemoveMinerGameCommandProcessor::Process(const RemoveMinerGameCommand& gameCommand) {
     const std::string& player = gameCommand.Player();

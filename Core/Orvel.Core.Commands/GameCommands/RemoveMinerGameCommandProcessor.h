@@ -11,32 +11,40 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
-class RemoveMinerGameCommandProcessor : public Base::GameCommandProcessor<RemoveMinerGameCommand> {
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Repository = State::Repository;
+
+class RemoveMinerGameCommandProcessor final : public Base::GameCommandProcessor<RemoveMinerGameCommand> {
 public:
     using Base::GameCommandProcessor<RemoveMinerGameCommand>::Process;
-    using Dependencies = Common::DI::Inject<
-        State::Repository::PlayerMinersRepository,
-        State::Services::State::PlayerMinersStateService,
-        State::Services::MinerPoolService,
-        State::Services::EventDispatcherService>;
 
-    RemoveMinerGameCommandProcessor(
-        std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Services::MinerPoolService> minerPoolService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+    using Dependencies = Common::DI::Inject<
+        Repository::PlayerMinersRepository,
+        PlayerStateServices::PlayerMinersStateService,
+        StateServices::MinerPoolService,
+        StateServices::EventDispatcherService>;
+    RemoveMinerGameCommandProcessor(std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
+                                    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> playerMinersStateService,
+                                    std::shared_ptr<StateServices::MinerPoolService> minerPoolService,
+                                    std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+        : _playerMinersRepository(std::move(playerMinersRepository)),
+          _playerMinersStateService(std::move(playerMinersStateService)),
+          _minerPoolService(std::move(minerPoolService)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 protected:
     void Process(const RemoveMinerGameCommand& gameCommand) override;
 
 private:
-    std::shared_ptr<State::Repository::PlayerMinersRepository> _playerMinersRepository;
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
-    std::shared_ptr<State::Services::MinerPoolService> _minerPoolService;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Repository::PlayerMinersRepository> _playerMinersRepository;
+    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<StateServices::MinerPoolService> _minerPoolService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace Orvel::Core::Commands::GameCommands

@@ -10,7 +10,7 @@
 
 namespace Orvel::Core::Commands::GameCommands {
 
-class SpawnBoxGameCommand : public Base::GameCommand {
+class SpawnBoxGameCommand final : public Base::GameCommand {
 public:
     explicit SpawnBoxGameCommand(std::string player, std::optional<bool> random, std::optional<State::Enums::MinerSource> source)
         : GameCommand(std::move(player)), _random(random), _source(source) {}

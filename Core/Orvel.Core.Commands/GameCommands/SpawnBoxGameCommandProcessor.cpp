@@ -4,23 +4,8 @@
 #include "Core/Orvel.Core.State/Events/MaxLevelIncreasedEvent.h"
 
 #include <optional>
-#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
-
-SpawnBoxGameCommandProcessor::SpawnBoxGameCommandProcessor(
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-    std::shared_ptr<State::Services::SpawnBoxService> spawnBoxService,
-    std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-    std::shared_ptr<State::Config::MinerConfig> minerConfig,
-    std::shared_ptr<Commands::Services::StatsService> statsService)
-    : _playerMinersStateService(std::move(playerMinersStateService)),
-      _spawnBoxService(std::move(spawnBoxService)),
-      _randomSlotService(std::move(randomSlotService)),
-      _eventDispatcherService(std::move(eventDispatcherService)),
-      _minerConfig(std::move(minerConfig)),
-      _statsService(std::move(statsService)) {}
 
 void SpawnBoxGameCommandProcessor::Process(const SpawnBoxGameCommand& gameCommand) {
     const std::string& player = gameCommand.Player();
@@ -34,7 +19,7 @@ void SpawnBoxGameCommandProcessor::Process(const SpawnBoxGameCommand& gameComman
     if (_playerMinersStateService->SetMaxLevelAchieved(player, level)) {
         _eventDispatcherService->Dispatch(State::Events::MaxLevelIncreasedEvent(player, level));
     }
-    _statsService->IncrementMission(player, level, State::Config::MissionType::Create);
+    _statsService->IncrementMission(player, level, Config::MissionType::Create);
     if (gameCommand.Source()) {
         source = *gameCommand.Source();
     }

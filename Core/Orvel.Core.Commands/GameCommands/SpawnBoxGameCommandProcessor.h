@@ -13,37 +13,47 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
 
-class SpawnBoxGameCommandProcessor : public Base::GameCommandProcessor<SpawnBoxGameCommand> {
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Config = State::Config;
+
+class SpawnBoxGameCommandProcessor final : public Base::GameCommandProcessor<SpawnBoxGameCommand> {
 public:
     using Base::GameCommandProcessor<SpawnBoxGameCommand>::Process;
-    using Dependencies = Common::DI::Inject<
-        State::Services::State::PlayerMinersStateService,
-        State::Services::SpawnBoxService,
-        State::Services::RandomSlotService,
-        State::Services::EventDispatcherService,
-        State::Config::MinerConfig,
-        Commands::Services::StatsService>;
 
-    SpawnBoxGameCommandProcessor(
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Services::SpawnBoxService> spawnBoxService,
-        std::shared_ptr<State::Services::RandomSlotService> randomSlotService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-        std::shared_ptr<State::Config::MinerConfig> minerConfig,
-        std::shared_ptr<Commands::Services::StatsService> statsService);
+    using Dependencies = Common::DI::Inject<
+        PlayerStateServices::PlayerMinersStateService,
+        StateServices::SpawnBoxService,
+        StateServices::RandomSlotService,
+        StateServices::EventDispatcherService,
+        Config::MinerConfig,
+        Commands::Services::StatsService>;
+    SpawnBoxGameCommandProcessor(std::shared_ptr<PlayerStateServices::PlayerMinersStateService> playerMinersStateService,
+                                 std::shared_ptr<StateServices::SpawnBoxService> spawnBoxService,
+                                 std::shared_ptr<StateServices::RandomSlotService> randomSlotService,
+                                 std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
+                                 std::shared_ptr<Config::MinerConfig> minerConfig,
+                                 std::shared_ptr<Commands::Services::StatsService> statsService)
+        : _playerMinersStateService(std::move(playerMinersStateService)),
+          _spawnBoxService(std::move(spawnBoxService)),
+          _randomSlotService(std::move(randomSlotService)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _minerConfig(std::move(minerConfig)),
+          _statsService(std::move(statsService)) {}
 
 protected:
     void Process(const SpawnBoxGameCommand& gameCommand) override;
 
 private:
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
-    std::shared_ptr<State::Services::SpawnBoxService> _spawnBoxService;
-    std::shared_ptr<State::Services::RandomSlotService> _randomSlotService;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
-    std::shared_ptr<State::Config::MinerConfig> _minerConfig;
+    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<StateServices::SpawnBoxService> _spawnBoxService;
+    std::shared_ptr<StateServices::RandomSlotService> _randomSlotService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Config::MinerConfig> _minerConfig;
     std::shared_ptr<Commands::Services::StatsService> _statsService;
 };
 

@@ -11,37 +11,48 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::Services {
 
-class BoxService {
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Repository = State::Repository;
+namespace Config = State::Config;
+namespace StateUtils = State::Utils;
+
+class BoxService final {
 public:
-    using Dependencies = Common::DI::Inject<
-        State::Repository::PlayerSlotsRepository,
-        State::Services::State::PlayerBoxStateService,
-        State::Config::LocationConfig,
-        Common::Utils::TimeService,
-        State::Utils::BonusHelper,
-        State::Services::EventDispatcherService>;
-
-    BoxService(
-        std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-        std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
-        std::shared_ptr<State::Config::LocationConfig> locationConfig,
-        std::shared_ptr<Common::Utils::TimeService> timeService,
-        std::shared_ptr<State::Utils::BonusHelper> bonusHelper,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
-
     void UpdateBoxTime(const std::string& playerId);
     void UpdateBoxTime(const std::string& playerId, std::int64_t unlockTime);
 
+    using Dependencies = Common::DI::Inject<
+        Repository::PlayerSlotsRepository,
+        PlayerStateServices::PlayerBoxStateService,
+        Config::LocationConfig,
+        Common::Utils::TimeService,
+        StateUtils::BonusHelper,
+        StateServices::EventDispatcherService>;
+    BoxService(std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository,
+               std::shared_ptr<PlayerStateServices::PlayerBoxStateService> playerBoxStateService,
+               std::shared_ptr<Config::LocationConfig> locationConfig,
+               std::shared_ptr<Common::Utils::TimeService> timeService,
+               std::shared_ptr<StateUtils::BonusHelper> bonusHelper,
+               std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+        : _playerSlotsRepository(std::move(playerSlotsRepository)),
+          _playerBoxStateService(std::move(playerBoxStateService)),
+          _locationConfig(std::move(locationConfig)),
+          _timeService(std::move(timeService)),
+          _bonusHelper(std::move(bonusHelper)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
+
 private:
-    std::shared_ptr<State::Repository::PlayerSlotsRepository> _playerSlotsRepository;
-    std::shared_ptr<State::Services::State::PlayerBoxStateService> _playerBoxStateService;
-    std::shared_ptr<State::Config::LocationConfig> _locationConfig;
+    std::shared_ptr<Repository::PlayerSlotsRepository> _playerSlotsRepository;
+    std::shared_ptr<PlayerStateServices::PlayerBoxStateService> _playerBoxStateService;
+    std::shared_ptr<Config::LocationConfig> _locationConfig;
     std::shared_ptr<Common::Utils::TimeService> _timeService;
-    std::shared_ptr<State::Utils::BonusHelper> _bonusHelper;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<StateUtils::BonusHelper> _bonusHelper;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace Orvel::Core::Commands::Services

@@ -4,29 +4,7 @@
 #include "Core/Orvel.Core.State/Events/RelocateEvent.h"
 #include "Core/Orvel.Core.State/Events/UpdateBoxUnlockTimeEvent.h"
 
-#include <utility>
-
 namespace Orvel::Core::Commands::Services {
-
-CreatePlayerService::CreatePlayerService(
-    std::shared_ptr<State::Factory::PlayerFactory> playerFactory,
-    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-    std::shared_ptr<State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-    std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
-    std::shared_ptr<FreeGemService> freeGemService,
-    std::shared_ptr<State::Config::LocationConfig> locationConfig,
-    std::shared_ptr<Common::Utils::TimeService> timeService,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
-    : _playerFactory(std::move(playerFactory)),
-      _playerStateService(std::move(playerStateService)),
-      _playerSlotsStateService(std::move(playerSlotsStateService)),
-      _playerMinersStateService(std::move(playerMinersStateService)),
-      _playerBoxStateService(std::move(playerBoxStateService)),
-      _freeGemService(std::move(freeGemService)),
-      _locationConfig(std::move(locationConfig)),
-      _timeService(std::move(timeService)),
-      _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 void CreatePlayerService::CreatePlayer(const std::string& id) { _playerFactory->CreatePlayer(id); }
 

@@ -14,46 +14,58 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::Services {
 
-class CreatePlayerService {
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Config = State::Config;
+
+class CreatePlayerService final {
 public:
-    using Dependencies = Common::DI::Inject<
-        State::Factory::PlayerFactory,
-        State::Services::State::PlayerStateService,
-        State::Services::State::PlayerSlotsStateService,
-        State::Services::State::PlayerMinersStateService,
-        State::Services::State::PlayerBoxStateService,
-        FreeGemService,
-        State::Config::LocationConfig,
-        Common::Utils::TimeService,
-        State::Services::EventDispatcherService>;
-
-    CreatePlayerService(
-        std::shared_ptr<State::Factory::PlayerFactory> playerFactory,
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
-        std::shared_ptr<FreeGemService> freeGemService,
-        std::shared_ptr<State::Config::LocationConfig> locationConfig,
-        std::shared_ptr<Common::Utils::TimeService> timeService,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
-
     void CreatePlayer(const std::string& id);
     void SetupPlayer(const std::string& playerId, std::int32_t level);
 
+    using Dependencies = Common::DI::Inject<
+        State::Factory::PlayerFactory,
+        PlayerStateServices::PlayerStateService,
+        PlayerStateServices::PlayerSlotsStateService,
+        PlayerStateServices::PlayerMinersStateService,
+        PlayerStateServices::PlayerBoxStateService,
+        FreeGemService,
+        Config::LocationConfig,
+        Common::Utils::TimeService,
+        StateServices::EventDispatcherService>;
+    CreatePlayerService(std::shared_ptr<State::Factory::PlayerFactory> playerFactory,
+                        std::shared_ptr<PlayerStateServices::PlayerStateService> playerStateService,
+                        std::shared_ptr<PlayerStateServices::PlayerSlotsStateService> playerSlotsStateService,
+                        std::shared_ptr<PlayerStateServices::PlayerMinersStateService> playerMinersStateService,
+                        std::shared_ptr<PlayerStateServices::PlayerBoxStateService> playerBoxStateService,
+                        std::shared_ptr<FreeGemService> freeGemService,
+                        std::shared_ptr<Config::LocationConfig> locationConfig,
+                        std::shared_ptr<Common::Utils::TimeService> timeService,
+                        std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+        : _playerFactory(std::move(playerFactory)),
+          _playerStateService(std::move(playerStateService)),
+          _playerSlotsStateService(std::move(playerSlotsStateService)),
+          _playerMinersStateService(std::move(playerMinersStateService)),
+          _playerBoxStateService(std::move(playerBoxStateService)),
+          _freeGemService(std::move(freeGemService)),
+          _locationConfig(std::move(locationConfig)),
+          _timeService(std::move(timeService)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
+
 private:
     std::shared_ptr<State::Factory::PlayerFactory> _playerFactory;
-    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
-    std::shared_ptr<State::Services::State::PlayerSlotsStateService> _playerSlotsStateService;
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
-    std::shared_ptr<State::Services::State::PlayerBoxStateService> _playerBoxStateService;
+    std::shared_ptr<PlayerStateServices::PlayerStateService> _playerStateService;
+    std::shared_ptr<PlayerStateServices::PlayerSlotsStateService> _playerSlotsStateService;
+    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<PlayerStateServices::PlayerBoxStateService> _playerBoxStateService;
     std::shared_ptr<FreeGemService> _freeGemService;
-    std::shared_ptr<State::Config::LocationConfig> _locationConfig;
+    std::shared_ptr<Config::LocationConfig> _locationConfig;
     std::shared_ptr<Common::Utils::TimeService> _timeService;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace Orvel::Core::Commands::Services

@@ -2,21 +2,7 @@
 
 #include "Core/Orvel.Core.State/Events/ChangeGemsEvent.h"
 
-#include <utility>
-
 namespace Orvel::Core::Commands::Services {
-
-FreeGemService::FreeGemService(
-    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-    std::shared_ptr<State::Repository::PlayerFreeGemRepository> playerFreeGemRepository,
-    std::shared_ptr<Common::Utils::TimeService> timeService,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-    std::shared_ptr<State::Config::GameConfig> gameConfig)
-    : _playerStateService(std::move(playerStateService)),
-      _playerFreeGemRepository(std::move(playerFreeGemRepository)),
-      _timeService(std::move(timeService)),
-      _eventDispatcherService(std::move(eventDispatcherService)),
-      _gameConfig(std::move(gameConfig)) {}
 
 bool FreeGemService::CanGetFreeGem(const std::string& playerId) {
     return _timeService->GetCurrentTime() >= _playerFreeGemRepository->Get(playerId)->UnlockTime();

@@ -2,12 +2,7 @@
 
 #include "Core/Common.Utils/FirstApplicable.h"
 
-#include <utility>
-
 namespace Orvel::Core::Commands::Services {
-
-GameCommandService::GameCommandService(std::vector<std::shared_ptr<Base::IGameCommandProcessor>> processors)
-    : _processors(std::move(processors)) {}
 
 Base::IGameCommandProcessor& GameCommandService::Get(const Base::GameCommand& gameCommand) const {
     return Common::Utils::FirstApplicable(_processors, gameCommand, "game command processor");

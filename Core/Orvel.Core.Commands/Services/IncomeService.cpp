@@ -3,25 +3,7 @@
 #include "Core/Orvel.Core.State/Data/BoostType.h"
 #include <algorithm>
 
-#include <utility>
-
 namespace Orvel::Core::Commands::Services {
-
-IncomeService::IncomeService(
-    std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-    std::shared_ptr<State::Repository::PlayerMinersRepository> playerMinersRepository,
-    std::shared_ptr<State::Repository::MinerRepository> minerRepository,
-    std::shared_ptr<State::Config::LocationConfig> locationConfig,
-    std::shared_ptr<State::Config::MinerConfig> minerConfig,
-    std::shared_ptr<State::Utils::BonusHelper> bonusHelper,
-    std::shared_ptr<State::Config::GameConfig> gameConfig)
-    : _playerSlotsRepository(std::move(playerSlotsRepository)),
-      _playerMinersRepository(std::move(playerMinersRepository)),
-      _minerRepository(std::move(minerRepository)),
-      _locationConfig(std::move(locationConfig)),
-      _minerConfig(std::move(minerConfig)),
-      _bonusHelper(std::move(bonusHelper)),
-      _gameConfig(std::move(gameConfig)) {}
 
 double IncomeService::CalculateIncome(const std::string& playerId, std::int64_t from, std::int64_t to) {
     const auto location = _locationConfig->GetLocation(_playerSlotsRepository->Get(playerId)->Level());

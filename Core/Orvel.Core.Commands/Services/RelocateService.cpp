@@ -4,27 +4,7 @@
 #include "Core/Orvel.Core.State/Events/UpdateSlotsLevelEvent.h"
 #include "Core/Orvel.Core.State/Events/RelocateEvent.h"
 
-#include <utility>
-
 namespace Orvel::Core::Commands::Services {
-
-RelocateService::RelocateService(
-    std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
-    std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-    std::shared_ptr<State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-    std::shared_ptr<State::Config::LocationConfig> locationConfig,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-    std::shared_ptr<State::Utils::RelocateHelper> relocateHelper)
-    : _playerStateValidator(std::move(playerStateValidator)),
-      _playerSlotsRepository(std::move(playerSlotsRepository)),
-      _playerStateService(std::move(playerStateService)),
-      _playerSlotsStateService(std::move(playerSlotsStateService)),
-      _playerMinersStateService(std::move(playerMinersStateService)),
-      _locationConfig(std::move(locationConfig)),
-      _eventDispatcherService(std::move(eventDispatcherService)),
-      _relocateHelper(std::move(relocateHelper)) {}
 
 bool RelocateService::CanRelocate(const std::string& playerId) {
     const std::int32_t level = _playerSlotsRepository->Get(playerId)->Level();

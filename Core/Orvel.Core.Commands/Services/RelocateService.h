@@ -13,43 +13,57 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::Services {
 
-class RelocateService {
+namespace PlayerStateServices = State::Services::State;
+namespace Validation = State::Services::Validation;
+namespace StateServices = State::Services;
+namespace Repository = State::Repository;
+namespace Config = State::Config;
+namespace StateUtils = State::Utils;
+
+class RelocateService final {
 public:
-    using Dependencies = Common::DI::Inject<
-        State::Services::Validation::PlayerStateValidator,
-        State::Repository::PlayerSlotsRepository,
-        State::Services::State::PlayerStateService,
-        State::Services::State::PlayerSlotsStateService,
-        State::Services::State::PlayerMinersStateService,
-        State::Config::LocationConfig,
-        State::Services::EventDispatcherService,
-        State::Utils::RelocateHelper>;
-
-    RelocateService(
-        std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
-        std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Config::LocationConfig> locationConfig,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-        std::shared_ptr<State::Utils::RelocateHelper> relocateHelper);
-
     bool CanRelocate(const std::string& playerId);
     void Relocate(const std::string& playerId);
 
+    using Dependencies = Common::DI::Inject<
+        Validation::PlayerStateValidator,
+        Repository::PlayerSlotsRepository,
+        PlayerStateServices::PlayerStateService,
+        PlayerStateServices::PlayerSlotsStateService,
+        PlayerStateServices::PlayerMinersStateService,
+        Config::LocationConfig,
+        StateServices::EventDispatcherService,
+        StateUtils::RelocateHelper>;
+    RelocateService(std::shared_ptr<Validation::PlayerStateValidator> playerStateValidator,
+                    std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository,
+                    std::shared_ptr<PlayerStateServices::PlayerStateService> playerStateService,
+                    std::shared_ptr<PlayerStateServices::PlayerSlotsStateService> playerSlotsStateService,
+                    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> playerMinersStateService,
+                    std::shared_ptr<Config::LocationConfig> locationConfig,
+                    std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
+                    std::shared_ptr<StateUtils::RelocateHelper> relocateHelper)
+        : _playerStateValidator(std::move(playerStateValidator)),
+          _playerSlotsRepository(std::move(playerSlotsRepository)),
+          _playerStateService(std::move(playerStateService)),
+          _playerSlotsStateService(std::move(playerSlotsStateService)),
+          _playerMinersStateService(std::move(playerMinersStateService)),
+          _locationConfig(std::move(locationConfig)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _relocateHelper(std::move(relocateHelper)) {}
+
 private:
-    std::shared_ptr<State::Services::Validation::PlayerStateValidator> _playerStateValidator;
-    std::shared_ptr<State::Repository::PlayerSlotsRepository> _playerSlotsRepository;
-    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
-    std::shared_ptr<State::Services::State::PlayerSlotsStateService> _playerSlotsStateService;
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
-    std::shared_ptr<State::Config::LocationConfig> _locationConfig;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
-    std::shared_ptr<State::Utils::RelocateHelper> _relocateHelper;
+    std::shared_ptr<Validation::PlayerStateValidator> _playerStateValidator;
+    std::shared_ptr<Repository::PlayerSlotsRepository> _playerSlotsRepository;
+    std::shared_ptr<PlayerStateServices::PlayerStateService> _playerStateService;
+    std::shared_ptr<PlayerStateServices::PlayerSlotsStateService> _playerSlotsStateService;
+    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<Config::LocationConfig> _locationConfig;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<StateUtils::RelocateHelper> _relocateHelper;
 };
 
 } // namespace Orvel::Core::Commands::Services

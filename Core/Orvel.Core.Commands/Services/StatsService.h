@@ -9,28 +9,34 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::Commands::Services {
 
-class StatsService {
+namespace StateServices = State::Services;
+namespace Repository = State::Repository;
+namespace Config = State::Config;
+
+class StatsService final {
 public:
-    using Dependencies = Common::DI::Inject<
-        State::Repository::PlayerMissionsRepository,
-        State::Config::MissionsConfig,
-        State::Services::EventDispatcherService>;
-
-    StatsService(
-        std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,
-        std::shared_ptr<State::Config::MissionsConfig> missionsConfig,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
-
-    void IncrementMission(const std::string& playerId, std::int32_t level, State::Config::MissionType type);
+    void IncrementMission(const std::string& playerId, std::int32_t level, Config::MissionType type);
     void IncrementMission(const std::string& playerId, const std::string& id);
 
+    using Dependencies = Common::DI::Inject<
+        Repository::PlayerMissionsRepository,
+        Config::MissionsConfig,
+        StateServices::EventDispatcherService>;
+    StatsService(std::shared_ptr<Repository::PlayerMissionsRepository> playerMissionsRepository,
+                 std::shared_ptr<Config::MissionsConfig> missionsConfig,
+                 std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+        : _playerMissionsRepository(std::move(playerMissionsRepository)),
+          _missionsConfig(std::move(missionsConfig)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
+
 private:
-    std::shared_ptr<State::Repository::PlayerMissionsRepository> _playerMissionsRepository;
-    std::shared_ptr<State::Config::MissionsConfig> _missionsConfig;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Repository::PlayerMissionsRepository> _playerMissionsRepository;
+    std::shared_ptr<Config::MissionsConfig> _missionsConfig;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace Orvel::Core::Commands::Services

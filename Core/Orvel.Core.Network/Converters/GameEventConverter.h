@@ -10,7 +10,7 @@ namespace Orvel::Core::Network::Converters {
 
 // Carries game events polymorphically in JSON: an event is written as the members of its own
 // class with its Type code (never its Player), and read back into the class the code names.
-class GameEventConverter {
+class GameEventConverter final {
 public:
     using ReadFunction = std::shared_ptr<State::Events::Base::GameEvent> (*)(
         const Json::Document& object, Json::ReadContext& context);

@@ -10,7 +10,7 @@ namespace Orvel::Core::Network::Helpers {
 // Turns the backend's configuration answer into the game's immutable configuration. Tables keep
 // the order of the answer. A missing section, a repeated level or order and a repeated id fail
 // with an exception, and no configuration is made.
-class ConfigHelper {
+class ConfigHelper final {
 public:
     ConfigHelper() = delete;
 

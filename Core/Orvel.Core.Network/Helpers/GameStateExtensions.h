@@ -31,7 +31,7 @@ struct SkippedMinerEntry {
 // Scalars replace, maps add entry by entry (a key the record already holds throws
 // std::invalid_argument), lists append. A part or collection the snapshot lacks is skipped and the
 // record keeps its set-up values.
-class GameStateExtensions {
+class GameStateExtensions final {
 public:
     GameStateExtensions() = delete;
 

@@ -72,7 +72,7 @@ private:
     using Members = Document::object_t::Container;
 
     // The member names of one object being built: a scan while it is small, an index after.
-    class MemberIndex {
+    class MemberIndex final {
     public:
         std::optional<std::size_t> Find(const Members& members, const string_t& name) {
             if (_index.empty()) {

@@ -36,7 +36,7 @@ namespace Orvel::Core::Network::Json {
 using Document = nlohmann::ordered_json;
 
 template <typename T>
-class ReadResult {
+class ReadResult final {
 public:
     static ReadResult Success(std::optional<T> value) {
         ReadResult result;
@@ -63,7 +63,7 @@ private:
 };
 
 // The path of the value being read, for error messages ("$.Player.Gems", "$.Bonuses[2]").
-class ReadContext {
+class ReadContext final {
 public:
     void Push(std::string segment) { _path.push_back(std::move(segment)); }
     void Pop() { _path.pop_back(); }
@@ -74,7 +74,7 @@ private:
 };
 
 // Thrown inside a read only; Read and Parse turn it into a failed result.
-class ReadFailure : public std::exception {
+class ReadFailure final : public std::exception {
 public:
     explicit ReadFailure(std::string message) : _message(std::move(message)) {}
     const char* what() const noexcept override { return _message.c_str(); }
@@ -104,7 +104,7 @@ void ReadValue(const Document& node, T& target, ReadContext& context) {
 //         schema.Field("Money", &PlayerState::Money).Field("Gems", &PlayerState::Gems);
 //     }
 template <typename R>
-class RecordSchema {
+class RecordSchema final {
 public:
     using FieldReader = std::function<void(const Document&, R&, ReadContext&)>;
 

@@ -9,7 +9,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class BuyMinerPlayerAction : public Base::PlayerAction {
+class BuyMinerPlayerAction final : public Base::PlayerAction {
 public:
     explicit BuyMinerPlayerAction(std::string player, std::int32_t level, State::Data::Currency currency)
         : PlayerAction(std::move(player)), _level(level), _currency(currency) {}

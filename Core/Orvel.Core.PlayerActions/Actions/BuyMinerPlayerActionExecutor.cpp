@@ -2,15 +2,7 @@
 
 #include "Core/Orvel.Core.Commands/GameCommands/BuyMinerGameCommand.h"
 
-#include <utility>
-
 namespace Orvel::Core::PlayerActions::Actions {
-
-BuyMinerPlayerActionExecutor::BuyMinerPlayerActionExecutor(
-    std::shared_ptr<State::Services::Validation::PlayerShopStateValidator> playerShopStateValidator,
-    std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
-    : _playerShopStateValidator(std::move(playerShopStateValidator)),
-      _gameCommandService(std::move(gameCommandService)) {}
 
 bool BuyMinerPlayerActionExecutor::CanExecute(const BuyMinerPlayerAction& playerAction) {
     switch (playerAction.Currency()) {

@@ -9,27 +9,31 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class BuyMinerPlayerActionExecutor : public Base::PlayerActionExecutor<BuyMinerPlayerAction> {
+namespace Validation = State::Services::Validation;
+
+class BuyMinerPlayerActionExecutor final : public Base::PlayerActionExecutor<BuyMinerPlayerAction> {
 public:
     using Base::PlayerActionExecutor<BuyMinerPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<BuyMinerPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<
-        State::Services::Validation::PlayerShopStateValidator,
-        Commands::Services::GameCommandService>;
 
-    BuyMinerPlayerActionExecutor(
-        std::shared_ptr<State::Services::Validation::PlayerShopStateValidator> playerShopStateValidator,
-        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService);
+    using Dependencies = Common::DI::Inject<
+        Validation::PlayerShopStateValidator,
+        Commands::Services::GameCommandService>;
+    BuyMinerPlayerActionExecutor(std::shared_ptr<Validation::PlayerShopStateValidator> playerShopStateValidator,
+                                 std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
+        : _playerShopStateValidator(std::move(playerShopStateValidator)),
+          _gameCommandService(std::move(gameCommandService)) {}
 
 protected:
     bool CanExecute(const BuyMinerPlayerAction& playerAction) override;
     void Execute(const BuyMinerPlayerAction& playerAction) override;
 
 private:
-    std::shared_ptr<State::Services::Validation::PlayerShopStateValidator> _playerShopStateValidator;
+    std::shared_ptr<Validation::PlayerShopStateValidator> _playerShopStateValidator;
     std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;
 };
 

@@ -8,7 +8,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class BuyUpgradePlayerAction : public Base::PlayerAction {
+class BuyUpgradePlayerAction final : public Base::PlayerAction {
 public:
     explicit BuyUpgradePlayerAction(std::string player, std::string id)
         : PlayerAction(std::move(player)), _id(std::move(id)) {}

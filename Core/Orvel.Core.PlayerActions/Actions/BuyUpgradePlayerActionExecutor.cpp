@@ -1,18 +1,6 @@
 #include "Core/Orvel.Core.PlayerActions/Actions/BuyUpgradePlayerActionExecutor.h"
 
-#include <utility>
-
 namespace Orvel::Core::PlayerActions::Actions {
-
-BuyUpgradePlayerActionExecutor::BuyUpgradePlayerActionExecutor(
-    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-    std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
-    std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
-    std::shared_ptr<State::Config::UpgradesConfig> upgradesConfig)
-    : _playerStateService(std::move(playerStateService)),
-      _playerStateValidator(std::move(playerStateValidator)),
-      _bonusApplierService(std::move(bonusApplierService)),
-      _upgradesConfig(std::move(upgradesConfig)) {}
 
 bool BuyUpgradePlayerActionExecutor::CanExecute(const BuyUpgradePlayerAction& playerAction) {
     const auto item = _upgradesConfig->Get(playerAction.Id());

@@ -11,34 +11,42 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class BuyUpgradePlayerActionExecutor : public Base::PlayerActionExecutor<BuyUpgradePlayerAction> {
+namespace PlayerStateServices = State::Services::State;
+namespace Validation = State::Services::Validation;
+namespace Config = State::Config;
+
+class BuyUpgradePlayerActionExecutor final : public Base::PlayerActionExecutor<BuyUpgradePlayerAction> {
 public:
     using Base::PlayerActionExecutor<BuyUpgradePlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<BuyUpgradePlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<
-        State::Services::State::PlayerStateService,
-        State::Services::Validation::PlayerStateValidator,
-        Bonuses::Services::BonusApplierService,
-        State::Config::UpgradesConfig>;
 
-    BuyUpgradePlayerActionExecutor(
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
-        std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
-        std::shared_ptr<State::Config::UpgradesConfig> upgradesConfig);
+    using Dependencies = Common::DI::Inject<
+        PlayerStateServices::PlayerStateService,
+        Validation::PlayerStateValidator,
+        Bonuses::Services::BonusApplierService,
+        Config::UpgradesConfig>;
+    BuyUpgradePlayerActionExecutor(std::shared_ptr<PlayerStateServices::PlayerStateService> playerStateService,
+                                   std::shared_ptr<Validation::PlayerStateValidator> playerStateValidator,
+                                   std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
+                                   std::shared_ptr<Config::UpgradesConfig> upgradesConfig)
+        : _playerStateService(std::move(playerStateService)),
+          _playerStateValidator(std::move(playerStateValidator)),
+          _bonusApplierService(std::move(bonusApplierService)),
+          _upgradesConfig(std::move(upgradesConfig)) {}
 
 protected:
     bool CanExecute(const BuyUpgradePlayerAction& playerAction) override;
     void Execute(const BuyUpgradePlayerAction& playerAction) override;
 
 private:
-    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
-    std::shared_ptr<State::Services::Validation::PlayerStateValidator> _playerStateValidator;
+    std::shared_ptr<PlayerStateServices::PlayerStateService> _playerStateService;
+    std::shared_ptr<Validation::PlayerStateValidator> _playerStateValidator;
     std::shared_ptr<Bonuses::Services::BonusApplierService> _bonusApplierService;
-    std::shared_ptr<State::Config::UpgradesConfig> _upgradesConfig;
+    std::shared_ptr<Config::UpgradesConfig> _upgradesConfig;
 };
 
 } // namespace Orvel::Core::PlayerActions::Actions

@@ -8,7 +8,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class CollectMissionPlayerAction : public Base::PlayerAction {
+class CollectMissionPlayerAction final : public Base::PlayerAction {
 public:
     explicit CollectMissionPlayerAction(std::string player, std::string id)
         : PlayerAction(std::move(player)), _id(std::move(id)) {}

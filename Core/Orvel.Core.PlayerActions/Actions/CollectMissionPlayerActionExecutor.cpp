@@ -1,17 +1,8 @@
 #include "Core/Orvel.Core.PlayerActions/Actions/CollectMissionPlayerActionExecutor.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
-
-CollectMissionPlayerActionExecutor::CollectMissionPlayerActionExecutor(
-    std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,
-    std::shared_ptr<State::Config::MissionsConfig> missionsConfig,
-    std::shared_ptr<State::Services::State::PlayerStateService> playerStateService)
-    : _playerMissionsRepository(std::move(playerMissionsRepository)),
-      _missionsConfig(std::move(missionsConfig)),
-      _playerStateService(std::move(playerStateService)) {}
 
 bool CollectMissionPlayerActionExecutor::CanExecute(const CollectMissionPlayerAction& playerAction) {
     const auto item = _missionsConfig->Get(playerAction.Id());

@@ -10,31 +10,38 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class CollectMissionPlayerActionExecutor : public Base::PlayerActionExecutor<CollectMissionPlayerAction> {
+namespace PlayerStateServices = State::Services::State;
+namespace Repository = State::Repository;
+namespace Config = State::Config;
+
+class CollectMissionPlayerActionExecutor final : public Base::PlayerActionExecutor<CollectMissionPlayerAction> {
 public:
     using Base::PlayerActionExecutor<CollectMissionPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<CollectMissionPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<
-        State::Repository::PlayerMissionsRepository,
-        State::Config::MissionsConfig,
-        State::Services::State::PlayerStateService>;
 
-    CollectMissionPlayerActionExecutor(
-        std::shared_ptr<State::Repository::PlayerMissionsRepository> playerMissionsRepository,
-        std::shared_ptr<State::Config::MissionsConfig> missionsConfig,
-        std::shared_ptr<State::Services::State::PlayerStateService> playerStateService);
+    using Dependencies = Common::DI::Inject<
+        Repository::PlayerMissionsRepository,
+        Config::MissionsConfig,
+        PlayerStateServices::PlayerStateService>;
+    CollectMissionPlayerActionExecutor(std::shared_ptr<Repository::PlayerMissionsRepository> playerMissionsRepository,
+                                       std::shared_ptr<Config::MissionsConfig> missionsConfig,
+                                       std::shared_ptr<PlayerStateServices::PlayerStateService> playerStateService)
+        : _playerMissionsRepository(std::move(playerMissionsRepository)),
+          _missionsConfig(std::move(missionsConfig)),
+          _playerStateService(std::move(playerStateService)) {}
 
 protected:
     bool CanExecute(const CollectMissionPlayerAction& playerAction) override;
     void Execute(const CollectMissionPlayerAction& playerAction) override;
 
 private:
-    std::shared_ptr<State::Repository::PlayerMissionsRepository> _playerMissionsRepository;
-    std::shared_ptr<State::Config::MissionsConfig> _missionsConfig;
-    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
+    std::shared_ptr<Repository::PlayerMissionsRepository> _playerMissionsRepository;
+    std::shared_ptr<Config::MissionsConfig> _missionsConfig;
+    std::shared_ptr<PlayerStateServices::PlayerStateService> _playerStateService;
 };
 
 } // namespace Orvel::Core::PlayerActions::Actions

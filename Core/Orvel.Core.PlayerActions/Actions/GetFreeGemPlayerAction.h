@@ -8,7 +8,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class GetFreeGemPlayerAction : public Base::PlayerAction {
+class GetFreeGemPlayerAction final : public Base::PlayerAction {
 public:
     explicit GetFreeGemPlayerAction(std::string player)
         : PlayerAction(std::move(player)) {}

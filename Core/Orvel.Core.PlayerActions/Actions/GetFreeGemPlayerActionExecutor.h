@@ -8,17 +8,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class GetFreeGemPlayerActionExecutor : public Base::PlayerActionExecutor<GetFreeGemPlayerAction> {
+class GetFreeGemPlayerActionExecutor final : public Base::PlayerActionExecutor<GetFreeGemPlayerAction> {
 public:
     using Base::PlayerActionExecutor<GetFreeGemPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<GetFreeGemPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<Commands::Services::FreeGemService>;
 
-    explicit GetFreeGemPlayerActionExecutor(
-        std::shared_ptr<Commands::Services::FreeGemService> freeGemService);
+    using Dependencies = Common::DI::Inject<Commands::Services::FreeGemService>;
+    explicit GetFreeGemPlayerActionExecutor(std::shared_ptr<Commands::Services::FreeGemService> freeGemService)
+        : _freeGemService(std::move(freeGemService)) {}
 
 protected:
     bool CanExecute(const GetFreeGemPlayerAction& playerAction) override;

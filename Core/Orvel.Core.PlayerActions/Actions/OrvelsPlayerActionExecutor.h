@@ -9,27 +9,31 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class OrvelsPlayerActionExecutor : public Base::PlayerActionExecutor<OrvelsPlayerAction> {
+namespace Validation = State::Services::Validation;
+
+class OrvelsPlayerActionExecutor final : public Base::PlayerActionExecutor<OrvelsPlayerAction> {
 public:
     using Base::PlayerActionExecutor<OrvelsPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<OrvelsPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<
-        State::Services::Validation::PlayerMinersStateValidator,
-        Commands::Services::GameCommandService>;
 
-    OrvelsPlayerActionExecutor(
-        std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
-        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService);
+    using Dependencies = Common::DI::Inject<
+        Validation::PlayerMinersStateValidator,
+        Commands::Services::GameCommandService>;
+    OrvelsPlayerActionExecutor(std::shared_ptr<Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+                               std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
+        : _playerMinersStateValidator(std::move(playerMinersStateValidator)),
+          _gameCommandService(std::move(gameCommandService)) {}
 
 protected:
     bool CanExecute(const OrvelsPlayerAction& playerAction) override;
     void Execute(const OrvelsPlayerAction& playerAction) override;
 
 private:
-    std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
+    std::shared_ptr<Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
     std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;
 };
 

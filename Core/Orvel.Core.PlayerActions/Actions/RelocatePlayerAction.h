@@ -8,7 +8,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class RelocatePlayerAction : public Base::PlayerAction {
+class RelocatePlayerAction final : public Base::PlayerAction {
 public:
     explicit RelocatePlayerAction(std::string player)
         : PlayerAction(std::move(player)) {}

@@ -8,17 +8,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class RelocatePlayerActionExecutor : public Base::PlayerActionExecutor<RelocatePlayerAction> {
+class RelocatePlayerActionExecutor final : public Base::PlayerActionExecutor<RelocatePlayerAction> {
 public:
     using Base::PlayerActionExecutor<RelocatePlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<RelocatePlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<Commands::Services::RelocateService>;
 
-    explicit RelocatePlayerActionExecutor(
-        std::shared_ptr<Commands::Services::RelocateService> relocateService);
+    using Dependencies = Common::DI::Inject<Commands::Services::RelocateService>;
+    explicit RelocatePlayerActionExecutor(std::shared_ptr<Commands::Services::RelocateService> relocateService)
+        : _relocateService(std::move(relocateService)) {}
 
 protected:
     bool CanExecute(const RelocatePlayerAction& playerAction) override;

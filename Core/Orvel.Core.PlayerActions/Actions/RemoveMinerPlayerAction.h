@@ -8,7 +8,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class RemoveMinerPlayerAction : public Base::PlayerAction {
+class RemoveMinerPlayerAction final : public Base::PlayerAction {
 public:
     explicit RemoveMinerPlayerAction(std::string player, std::int32_t slot)
         : PlayerAction(std::move(player)), _slot(slot) {}

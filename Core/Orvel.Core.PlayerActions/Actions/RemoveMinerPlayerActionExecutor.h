@@ -9,27 +9,31 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class RemoveMinerPlayerActionExecutor : public Base::PlayerActionExecutor<RemoveMinerPlayerAction> {
+namespace Validation = State::Services::Validation;
+
+class RemoveMinerPlayerActionExecutor final : public Base::PlayerActionExecutor<RemoveMinerPlayerAction> {
 public:
     using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<RemoveMinerPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<
-        State::Services::Validation::PlayerMinersStateValidator,
-        Commands::Services::GameCommandService>;
 
-    RemoveMinerPlayerActionExecutor(
-        std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
-        std::shared_ptr<Commands::Services::GameCommandService> gameCommandService);
+    using Dependencies = Common::DI::Inject<
+        Validation::PlayerMinersStateValidator,
+        Commands::Services::GameCommandService>;
+    RemoveMinerPlayerActionExecutor(std::shared_ptr<Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+                                    std::shared_ptr<Commands::Services::GameCommandService> gameCommandService)
+        : _playerMinersStateValidator(std::move(playerMinersStateValidator)),
+          _gameCommandService(std::move(gameCommandService)) {}
 
 protected:
     bool CanExecute(const RemoveMinerPlayerAction& playerAction) override;
     void Execute(const RemoveMinerPlayerAction& playerAction) override;
 
 private:
-    std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
+    std::shared_ptr<Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
     std::shared_ptr<Commands::Services::GameCommandService> _gameCommandService;
 };
 

@@ -8,7 +8,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class SpawnBoxPlayerAction : public Base::PlayerAction {
+class SpawnBoxPlayerAction final : public Base::PlayerAction {
 public:
     explicit SpawnBoxPlayerAction(std::string player)
         : PlayerAction(std::move(player)) {}

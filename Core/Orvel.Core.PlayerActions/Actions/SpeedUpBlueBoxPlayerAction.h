@@ -8,7 +8,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class SpeedUpBlueBoxPlayerAction : public Base::PlayerAction {
+class SpeedUpBlueBoxPlayerAction final : public Base::PlayerAction {
 public:
     explicit SpeedUpBlueBoxPlayerAction(std::string player)
         : PlayerAction(std::move(player)) {}

@@ -2,19 +2,7 @@
 
 #include "Core/Orvel.Core.State/Events/UpdateBoxUnlockTimeEvent.h"
 
-#include <utility>
-
 namespace Orvel::Core::PlayerActions::Actions {
-
-SpeedUpBlueBoxPlayerActionExecutor::SpeedUpBlueBoxPlayerActionExecutor(
-    std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
-    std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-    std::shared_ptr<State::Config::LocationConfig> locationConfig,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService)
-    : _playerBoxStateService(std::move(playerBoxStateService)),
-      _playerSlotsRepository(std::move(playerSlotsRepository)),
-      _locationConfig(std::move(locationConfig)),
-      _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 bool SpeedUpBlueBoxPlayerActionExecutor::CanExecute(const SpeedUpBlueBoxPlayerAction&) { return true; }
 

@@ -11,34 +11,43 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class SpeedUpBlueBoxPlayerActionExecutor : public Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction> {
+namespace PlayerStateServices = State::Services::State;
+namespace StateServices = State::Services;
+namespace Repository = State::Repository;
+namespace Config = State::Config;
+
+class SpeedUpBlueBoxPlayerActionExecutor final : public Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction> {
 public:
     using Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<
-        State::Services::State::PlayerBoxStateService,
-        State::Repository::PlayerSlotsRepository,
-        State::Config::LocationConfig,
-        State::Services::EventDispatcherService>;
 
-    SpeedUpBlueBoxPlayerActionExecutor(
-        std::shared_ptr<State::Services::State::PlayerBoxStateService> playerBoxStateService,
-        std::shared_ptr<State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-        std::shared_ptr<State::Config::LocationConfig> locationConfig,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService);
+    using Dependencies = Common::DI::Inject<
+        PlayerStateServices::PlayerBoxStateService,
+        Repository::PlayerSlotsRepository,
+        Config::LocationConfig,
+        StateServices::EventDispatcherService>;
+    SpeedUpBlueBoxPlayerActionExecutor(std::shared_ptr<PlayerStateServices::PlayerBoxStateService> playerBoxStateService,
+                                       std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository,
+                                       std::shared_ptr<Config::LocationConfig> locationConfig,
+                                       std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+        : _playerBoxStateService(std::move(playerBoxStateService)),
+          _playerSlotsRepository(std::move(playerSlotsRepository)),
+          _locationConfig(std::move(locationConfig)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 protected:
     bool CanExecute(const SpeedUpBlueBoxPlayerAction& playerAction) override;
     void Execute(const SpeedUpBlueBoxPlayerAction& playerAction) override;
 
 private:
-    std::shared_ptr<State::Services::State::PlayerBoxStateService> _playerBoxStateService;
-    std::shared_ptr<State::Repository::PlayerSlotsRepository> _playerSlotsRepository;
-    std::shared_ptr<State::Config::LocationConfig> _locationConfig;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<PlayerStateServices::PlayerBoxStateService> _playerBoxStateService;
+    std::shared_ptr<Repository::PlayerSlotsRepository> _playerSlotsRepository;
+    std::shared_ptr<Config::LocationConfig> _locationConfig;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace Orvel::Core::PlayerActions::Actions

@@ -8,7 +8,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class SwapMinersPlayerAction : public Base::PlayerAction {
+class SwapMinersPlayerAction final : public Base::PlayerAction {
 public:
     explicit SwapMinersPlayerAction(std::string player, std::int32_t slot1, std::int32_t slot2)
         : PlayerAction(std::move(player)), _slot1(slot1), _slot2(slot2) {}

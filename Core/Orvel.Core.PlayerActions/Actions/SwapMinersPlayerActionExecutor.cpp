@@ -2,21 +2,7 @@
 
 #include "Core/Orvel.Core.State/Events/SwapMinersEvent.h"
 
-#include <utility>
-
 namespace Orvel::Core::PlayerActions::Actions {
-
-SwapMinersPlayerActionExecutor::SwapMinersPlayerActionExecutor(
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-    std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
-    std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-    std::shared_ptr<Commands::Services::SlotsService> slotsService,
-    std::shared_ptr<Commands::Services::StatsService> statsService)
-    : _playerMinersStateService(std::move(playerMinersStateService)),
-      _playerMinersStateValidator(std::move(playerMinersStateValidator)),
-      _eventDispatcherService(std::move(eventDispatcherService)),
-      _slotsService(std::move(slotsService)),
-      _statsService(std::move(statsService)) {}
 
 bool SwapMinersPlayerActionExecutor::CanExecute(const SwapMinersPlayerAction& playerAction) {
     return _playerMinersStateValidator->CanSwap(playerAction.Player(), playerAction.Slot1(), playerAction.Slot2());
@@ -36,7 +22,7 @@ void SwapMinersPlayerActionExecutor::CheckMission(const std::string& playerId, s
     }
     const std::int32_t level = _slotsService->GetMinerLevel(playerId, slot);
     if (level != 0) {
-        _statsService->IncrementMission(playerId, level, State::Config::MissionType::PlugIn);
+        _statsService->IncrementMission(playerId, level, Config::MissionType::PlugIn);
     }
 }
 

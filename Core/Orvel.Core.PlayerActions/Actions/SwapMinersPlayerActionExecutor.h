@@ -12,26 +12,36 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class SwapMinersPlayerActionExecutor : public Base::PlayerActionExecutor<SwapMinersPlayerAction> {
+namespace PlayerStateServices = State::Services::State;
+namespace Validation = State::Services::Validation;
+namespace StateServices = State::Services;
+namespace Config = State::Config;
+
+class SwapMinersPlayerActionExecutor final : public Base::PlayerActionExecutor<SwapMinersPlayerAction> {
 public:
     using Base::PlayerActionExecutor<SwapMinersPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<SwapMinersPlayerAction>::Execute;
+
     using Dependencies = Common::DI::Inject<
-        State::Services::State::PlayerMinersStateService,
-        State::Services::Validation::PlayerMinersStateValidator,
-        State::Services::EventDispatcherService,
+        PlayerStateServices::PlayerMinersStateService,
+        Validation::PlayerMinersStateValidator,
+        StateServices::EventDispatcherService,
         Commands::Services::SlotsService,
         Commands::Services::StatsService>;
-
-    SwapMinersPlayerActionExecutor(
-        std::shared_ptr<State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator,
-        std::shared_ptr<State::Services::EventDispatcherService> eventDispatcherService,
-        std::shared_ptr<Commands::Services::SlotsService> slotsService,
-        std::shared_ptr<Commands::Services::StatsService> statsService);
+    SwapMinersPlayerActionExecutor(std::shared_ptr<PlayerStateServices::PlayerMinersStateService> playerMinersStateService,
+                                   std::shared_ptr<Validation::PlayerMinersStateValidator> playerMinersStateValidator,
+                                   std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
+                                   std::shared_ptr<Commands::Services::SlotsService> slotsService,
+                                   std::shared_ptr<Commands::Services::StatsService> statsService)
+        : _playerMinersStateService(std::move(playerMinersStateService)),
+          _playerMinersStateValidator(std::move(playerMinersStateValidator)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _slotsService(std::move(slotsService)),
+          _statsService(std::move(statsService)) {}
 
 protected:
     bool CanExecute(const SwapMinersPlayerAction& playerAction) override;
@@ -40,9 +50,9 @@ protected:
 private:
     void CheckMission(const std::string& playerId, std::int32_t slot);
 
-    std::shared_ptr<State::Services::State::PlayerMinersStateService> _playerMinersStateService;
-    std::shared_ptr<State::Services::Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
-    std::shared_ptr<State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
     std::shared_ptr<Commands::Services::SlotsService> _slotsService;
     std::shared_ptr<Commands::Services::StatsService> _statsService;
 };

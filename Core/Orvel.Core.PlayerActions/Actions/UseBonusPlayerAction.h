@@ -8,7 +8,7 @@
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class UseBonusPlayerAction : public Base::PlayerAction {
+class UseBonusPlayerAction final : public Base::PlayerAction {
 public:
     explicit UseBonusPlayerAction(std::string player, std::string id)
         : PlayerAction(std::move(player)), _id(std::move(id)) {}

@@ -9,18 +9,21 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
 
-class UseBonusPlayerActionExecutor : public Base::PlayerActionExecutor<UseBonusPlayerAction> {
+namespace Config = State::Config;
+
+class UseBonusPlayerActionExecutor final : public Base::PlayerActionExecutor<UseBonusPlayerAction> {
 public:
     using Base::PlayerActionExecutor<UseBonusPlayerAction>::CanExecute;
     using Base::PlayerActionExecutor<UseBonusPlayerAction>::Execute;
-    using Dependencies = Common::DI::Inject<Bonuses::Services::BonusApplierService, State::Config::BonusConfig>;
 
-    UseBonusPlayerActionExecutor(
-        std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
-        std::shared_ptr<State::Config::BonusConfig> bonusConfig);
+    using Dependencies = Common::DI::Inject<Bonuses::Services::BonusApplierService, Config::BonusConfig>;
+    UseBonusPlayerActionExecutor(std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService,
+                                 std::shared_ptr<Config::BonusConfig> bonusConfig)
+        : _bonusApplierService(std::move(bonusApplierService)), _bonusConfig(std::move(bonusConfig)) {}
 
 protected:
     bool CanExecute(const UseBonusPlayerAction& playerAction) override;
@@ -28,7 +31,7 @@ protected:
 
 private:
     std::shared_ptr<Bonuses::Services::BonusApplierService> _bonusApplierService;
-    std::shared_ptr<State::Config::BonusConfig> _bonusConfig;
+    std::shared_ptr<Config::BonusConfig> _bonusConfig;
 };
 
 } // namespace Orvel::Core::PlayerActions::Actions

@@ -2,12 +2,7 @@
 
 #include "Core/Common.Utils/FirstApplicable.h"
 
-#include <utility>
-
 namespace Orvel::Core::PlayerActions::Services {
-
-PlayerActionService::PlayerActionService(std::vector<std::shared_ptr<Base::IPlayerActionExecutor>> executors)
-    : _executors(std::move(executors)) {}
 
 Base::IPlayerActionExecutor& PlayerActionService::Get(const Base::PlayerAction& playerAction) const {
     return Common::Utils::FirstApplicable(_executors, playerAction, "player action executor");

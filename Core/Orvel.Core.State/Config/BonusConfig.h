@@ -10,7 +10,7 @@
 namespace Orvel::Core::State::Config {
 
 // One flying bonus; Value is the power handed to the bonus appliers.
-class BonusConfigItem : public Common::Utils::IRepositoryItem {
+class BonusConfigItem final : public Common::Utils::IRepositoryItem {
 public:
     BonusConfigItem(std::string id, Data::BoostType type, std::int32_t duration, std::int32_t value)
         : _id(std::move(id)), _type(type), _duration(duration), _value(value) {}
@@ -28,7 +28,7 @@ private:
     std::int32_t _value;
 };
 
-class BonusConfig : public Common::Utils::Repository<BonusConfigItem> {
+class BonusConfig final : public Common::Utils::Repository<BonusConfigItem> {
 public:
     BonusConfig() = default;
 };

@@ -16,7 +16,7 @@
 namespace Orvel::Core::State::Config {
 
 // The game's tuning, fixed for the run: seven constants and nine tables. Durations are seconds.
-class GameConfig {
+class GameConfig final {
 public:
     GameConfig(std::int32_t freeGemsCooldown, std::int32_t freeGems, std::int32_t wheelGemsCost,
                std::int32_t offlineIncomeMultiplier, std::int32_t offlineTimeLimit, std::int32_t referralReward,

@@ -9,7 +9,7 @@
 namespace Orvel::Core::State::Config {
 
 // One gem pack sold through the store; the id is the store's product id.
-class IAPConfigItem : public Common::Utils::IRepositoryItem {
+class IAPConfigItem final : public Common::Utils::IRepositoryItem {
 public:
     IAPConfigItem(std::string id, std::int32_t gems, double price) : _id(std::move(id)), _gems(gems), _price(price) {}
 
@@ -24,7 +24,7 @@ private:
     double _price;
 };
 
-class IAPConfig : public Common::Utils::Repository<IAPConfigItem> {
+class IAPConfig final : public Common::Utils::Repository<IAPConfigItem> {
 public:
     IAPConfig() = default;
 };

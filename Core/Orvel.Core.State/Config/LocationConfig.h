@@ -11,7 +11,7 @@
 namespace Orvel::Core::State::Config {
 
 // One location; its level is the key of the location level map that names it.
-class LocationConfigItem : public Common::Utils::IRepositoryItem {
+class LocationConfigItem final : public Common::Utils::IRepositoryItem {
 public:
     LocationConfigItem(std::string id, std::int32_t poweredSlots, std::int32_t width, std::int32_t height,
                        std::int32_t maxMinerLevel, std::int32_t spawnMinerLevel, std::int32_t spawnDelay,
@@ -54,7 +54,7 @@ private:
 };
 
 // Locations by name, and by level through the level map.
-class LocationConfig : public Common::Utils::Repository<LocationConfigItem> {
+class LocationConfig final : public Common::Utils::Repository<LocationConfigItem> {
 public:
     explicit LocationConfig(Common::Utils::OrderedMap<std::int32_t, std::string> locationsByLevel)
         : _locationsByLevel(std::move(locationsByLevel)) {}

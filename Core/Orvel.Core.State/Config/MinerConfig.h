@@ -11,7 +11,7 @@
 namespace Orvel::Core::State::Config {
 
 // One miner kind; there is one per level.
-class MinerConfigItem : public Common::Utils::IRepositoryItem {
+class MinerConfigItem final : public Common::Utils::IRepositoryItem {
 public:
     MinerConfigItem(std::string id, std::int32_t level, double moneyPerSecond, double price, float priceMultiplier,
                     std::int32_t priceInGems, double bonus)
@@ -41,7 +41,7 @@ private:
 };
 
 // Miner kinds by id, and by level through the level map.
-class MinerConfig : public Common::Utils::Repository<MinerConfigItem> {
+class MinerConfig final : public Common::Utils::Repository<MinerConfigItem> {
 public:
     MinerConfig(Common::Utils::OrderedMap<std::int32_t, std::string> minerByLevel, std::int32_t randomBoxChance)
         : _minerByLevel(std::move(minerByLevel)), _randomBoxChance(randomBoxChance) {}

@@ -9,7 +9,7 @@
 namespace Orvel::Core::State::Config {
 
 // One miner the shop sells; its id is the miner config id.
-class MinerShopConfigItem : public Common::Utils::IRepositoryItem {
+class MinerShopConfigItem final : public Common::Utils::IRepositoryItem {
 public:
     MinerShopConfigItem(std::string id, std::string minerConfig, std::int32_t unlockLevel, std::int32_t unlockLevelAds,
                         std::int32_t unlockLevelGems)
@@ -33,7 +33,7 @@ private:
     std::int32_t _unlockLevelGems;
 };
 
-class MinerShopConfig : public Common::Utils::Repository<MinerShopConfigItem> {
+class MinerShopConfig final : public Common::Utils::Repository<MinerShopConfigItem> {
 public:
     MinerShopConfig() = default;
 };

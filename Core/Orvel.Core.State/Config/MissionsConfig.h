@@ -11,7 +11,7 @@
 namespace Orvel::Core::State::Config {
 
 // One mission: reach Value events of its type at its miner level to collect Reward.
-class MissionsConfigItem : public Common::Utils::IRepositoryItem {
+class MissionsConfigItem final : public Common::Utils::IRepositoryItem {
 public:
     MissionsConfigItem(std::string id, MissionType type, std::int32_t level, std::int32_t value, std::int32_t reward,
                        Data::Currency currency)
@@ -34,7 +34,7 @@ private:
     Data::Currency _currency;
 };
 
-class MissionsConfig : public Common::Utils::Repository<MissionsConfigItem> {
+class MissionsConfig final : public Common::Utils::Repository<MissionsConfigItem> {
 public:
     MissionsConfig() = default;
 };

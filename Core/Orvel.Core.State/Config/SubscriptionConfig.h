@@ -8,7 +8,7 @@
 namespace Orvel::Core::State::Config {
 
 // One boost of the subscription. Not keyed: a subscription may hold two of one type.
-class SubscriptionConfigItem {
+class SubscriptionConfigItem final {
 public:
     SubscriptionConfigItem(Data::BoostType type, std::int32_t value) : _type(type), _value(value) {}
 
@@ -21,7 +21,7 @@ private:
 };
 
 // The subscription's boosts, a plain list in configuration order.
-class SubscriptionConfig {
+class SubscriptionConfig final {
 public:
     void Add(SubscriptionConfigItem item) { _items.push_back(item); }
     std::int32_t Count() const { return static_cast<std::int32_t>(_items.size()); }

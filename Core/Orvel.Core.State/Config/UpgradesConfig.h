@@ -11,7 +11,7 @@
 namespace Orvel::Core::State::Config {
 
 // One purchasable boost; its price is a whole number in its own currency.
-class UpgradesConfigItem : public Common::Utils::IRepositoryItem {
+class UpgradesConfigItem final : public Common::Utils::IRepositoryItem {
 public:
     UpgradesConfigItem(std::string id, std::int32_t price, Data::Currency currency, Data::BoostType type,
                        std::int32_t duration, std::int32_t power)
@@ -34,7 +34,7 @@ private:
     std::int32_t _power;
 };
 
-class UpgradesConfig : public Common::Utils::Repository<UpgradesConfigItem> {
+class UpgradesConfig final : public Common::Utils::Repository<UpgradesConfigItem> {
 public:
     UpgradesConfig() = default;
 };

@@ -10,7 +10,7 @@
 namespace Orvel::Core::State::Config {
 
 // One wheel prize (a sector of the wheel).
-class WheelConfigItem : public Common::Utils::IRepositoryItem {
+class WheelConfigItem final : public Common::Utils::IRepositoryItem {
 public:
     WheelConfigItem(std::string id, Data::BoostType type, std::int32_t duration, std::int32_t power)
         : _id(std::move(id)), _type(type), _duration(duration), _power(power) {}
@@ -28,7 +28,7 @@ private:
     std::int32_t _power;
 };
 
-class WheelConfig : public Common::Utils::Repository<WheelConfigItem> {
+class WheelConfig final : public Common::Utils::Repository<WheelConfigItem> {
 public:
     WheelConfig() = default;
 };

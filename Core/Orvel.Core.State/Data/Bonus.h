@@ -25,7 +25,7 @@ protected:
     std::int32_t _power = 0;
 };
 
-class ModifiableBonus : public Bonus {
+class ModifiableBonus final : public Bonus {
 public:
     ModifiableBonus(std::string id, BoostType type) : Bonus(std::move(id), type) {}
 

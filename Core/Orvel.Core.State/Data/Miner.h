@@ -20,7 +20,7 @@ protected:
     std::string _configId;
 };
 
-class ModifiableMiner : public Miner {
+class ModifiableMiner final : public Miner {
 public:
     ModifiableMiner(std::string id, std::string configId) : Miner(std::move(id), std::move(configId)) {}
 };

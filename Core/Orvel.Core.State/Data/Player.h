@@ -24,7 +24,7 @@ protected:
     std::int64_t _lastUpdate = 0;
 };
 
-class ModifiablePlayer : public Player {
+class ModifiablePlayer final : public Player {
 public:
     explicit ModifiablePlayer(std::string id) : Player(std::move(id)) {}
 

@@ -20,7 +20,7 @@ protected:
     std::vector<std::string> _bonuses;
 };
 
-class ModifiablePlayerBonuses : public PlayerBonuses {
+class ModifiablePlayerBonuses final : public PlayerBonuses {
 public:
     explicit ModifiablePlayerBonuses(std::string id) : PlayerBonuses(std::move(id)) {}
 

@@ -22,7 +22,7 @@ protected:
     std::int32_t _levelUp = 0;
 };
 
-class ModifiablePlayerBox : public PlayerBox {
+class ModifiablePlayerBox final : public PlayerBox {
 public:
     explicit ModifiablePlayerBox(std::string id) : PlayerBox(std::move(id)) {}
 

@@ -20,7 +20,7 @@ protected:
     std::int64_t _unlockTime = 0;
 };
 
-class ModifiablePlayerFreeGem : public PlayerFreeGem {
+class ModifiablePlayerFreeGem final : public PlayerFreeGem {
 public:
     explicit ModifiablePlayerFreeGem(std::string id) : PlayerFreeGem(std::move(id)) {}
 

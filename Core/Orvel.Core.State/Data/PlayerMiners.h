@@ -28,7 +28,7 @@ protected:
     std::int32_t _maxLevelAchieved = 1;
 };
 
-class ModifiablePlayerMiners : public PlayerMiners {
+class ModifiablePlayerMiners final : public PlayerMiners {
 public:
     explicit ModifiablePlayerMiners(std::string id) : PlayerMiners(std::move(id)) {}
 

@@ -26,7 +26,7 @@ protected:
     std::vector<std::string> _collected;
 };
 
-class ModifiablePlayerMissions : public PlayerMissions {
+class ModifiablePlayerMissions final : public PlayerMissions {
 public:
     explicit ModifiablePlayerMissions(std::string id) : PlayerMissions(std::move(id)) {}
 

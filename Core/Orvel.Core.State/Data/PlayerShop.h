@@ -28,7 +28,7 @@ protected:
     CountByLevel _boughtCount;
 };
 
-class ModifiablePlayerShop : public PlayerShop {
+class ModifiablePlayerShop final : public PlayerShop {
 public:
     explicit ModifiablePlayerShop(std::string id) : PlayerShop(std::move(id)) {}
 

@@ -20,7 +20,7 @@ protected:
     std::int32_t _level = 0;
 };
 
-class ModifiablePlayerSlots : public PlayerSlots {
+class ModifiablePlayerSlots final : public PlayerSlots {
 public:
     explicit ModifiablePlayerSlots(std::string id) : PlayerSlots(std::move(id)) {}
 

@@ -20,7 +20,7 @@ protected:
     std::int64_t _activeTill = 0;
 };
 
-class ModifiablePlayerSubscription : public PlayerSubscription {
+class ModifiablePlayerSubscription final : public PlayerSubscription {
 public:
     explicit ModifiablePlayerSubscription(std::string id) : PlayerSubscription(std::move(id)) {}
 

@@ -9,7 +9,7 @@
 namespace Orvel::Core::State::Events {
 
 // A miner was placed on the field.
-class AddMinerEvent : public Base::GameEvent {
+class AddMinerEvent final : public Base::GameEvent {
 public:
     AddMinerEvent(const std::string& player, std::string miner, Enums::MinerSource source, std::int32_t slot)
         : GameEvent(player), _miner(std::move(miner)), _source(source), _slot(slot) {}

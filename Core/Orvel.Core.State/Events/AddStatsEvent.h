@@ -8,7 +8,7 @@
 namespace Orvel::Core::State::Events {
 
 // A mission's new progress count. It has no kind code of its own.
-class AddStatsEvent : public Base::GameEvent {
+class AddStatsEvent final : public Base::GameEvent {
 public:
     AddStatsEvent(const std::string& player, std::string id, std::int32_t value)
         : GameEvent(player), _id(std::move(id)), _value(value) {}

@@ -8,7 +8,7 @@
 namespace Orvel::Core::State::Events {
 
 // The new gem balance.
-class ChangeGemsEvent : public Base::GameEvent {
+class ChangeGemsEvent final : public Base::GameEvent {
 public:
     ChangeGemsEvent(const std::string& player, std::int32_t gems)
         : GameEvent(player), _gems(gems) {}

@@ -7,7 +7,7 @@
 namespace Orvel::Core::State::Events {
 
 // The new money balance.
-class ChangeMoneyEvent : public Base::GameEvent {
+class ChangeMoneyEvent final : public Base::GameEvent {
 public:
     ChangeMoneyEvent(const std::string& player, double money)
         : GameEvent(player), _money(money) {}

@@ -8,7 +8,7 @@
 namespace Orvel::Core::State::Events {
 
 // A held bonus of this kind ended.
-class EndBonusEvent : public Base::GameEvent {
+class EndBonusEvent final : public Base::GameEvent {
 public:
     EndBonusEvent(const std::string& player, Data::BoostType boostType)
         : GameEvent(player), _boostType(boostType) {}

@@ -8,7 +8,7 @@
 namespace Orvel::Core::State::Events {
 
 // The new highest miner level.
-class MaxLevelIncreasedEvent : public Base::GameEvent {
+class MaxLevelIncreasedEvent final : public Base::GameEvent {
 public:
     MaxLevelIncreasedEvent(const std::string& player, std::int32_t level)
         : GameEvent(player), _level(level) {}

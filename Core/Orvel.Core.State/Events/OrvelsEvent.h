@@ -9,7 +9,7 @@
 namespace Orvel::Core::State::Events {
 
 // A merge made NewMiner on Slot from the Merged miners (the first slot's, then the second's).
-class OrvelsEvent : public Base::GameEvent {
+class OrvelsEvent final : public Base::GameEvent {
 public:
     OrvelsEvent(const std::string& player, std::string newMiner, std::int32_t slot, bool maxLevelIncreased,
                 std::vector<std::string> merged)

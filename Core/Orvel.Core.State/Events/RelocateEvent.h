@@ -8,7 +8,7 @@
 namespace Orvel::Core::State::Events {
 
 // The field's new size in slots and its powered slots.
-class RelocateEvent : public Base::GameEvent {
+class RelocateEvent final : public Base::GameEvent {
 public:
     RelocateEvent(const std::string& player, std::int32_t width, std::int32_t height, std::int32_t powered)
         : GameEvent(player), _width(width), _height(height), _powered(powered) {}

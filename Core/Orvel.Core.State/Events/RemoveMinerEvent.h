@@ -8,7 +8,7 @@
 namespace Orvel::Core::State::Events {
 
 // A miner left the field.
-class RemoveMinerEvent : public Base::GameEvent {
+class RemoveMinerEvent final : public Base::GameEvent {
 public:
     RemoveMinerEvent(const std::string& player, std::string miner, std::int32_t slot)
         : GameEvent(player), _miner(std::move(miner)), _slot(slot) {}

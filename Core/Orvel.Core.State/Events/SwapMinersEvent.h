@@ -8,7 +8,7 @@
 namespace Orvel::Core::State::Events {
 
 // The contents of two slots were exchanged.
-class SwapMinersEvent : public Base::GameEvent {
+class SwapMinersEvent final : public Base::GameEvent {
 public:
     SwapMinersEvent(const std::string& player, std::int32_t slot1, std::int32_t slot2)
         : GameEvent(player), _slot1(slot1), _slot2(slot2) {}

@@ -8,7 +8,7 @@
 namespace Orvel::Core::State::Events {
 
 // The new box unlock time, in ticks.
-class UpdateBoxUnlockTimeEvent : public Base::GameEvent {
+class UpdateBoxUnlockTimeEvent final : public Base::GameEvent {
 public:
     UpdateBoxUnlockTimeEvent(const std::string& player, std::int64_t unlockTime)
         : GameEvent(player), _unlockTime(unlockTime) {}

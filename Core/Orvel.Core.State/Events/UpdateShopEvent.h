@@ -7,7 +7,7 @@
 namespace Orvel::Core::State::Events {
 
 // A miner kind's next money price.
-class UpdateShopEvent : public Base::GameEvent {
+class UpdateShopEvent final : public Base::GameEvent {
 public:
     UpdateShopEvent(const std::string& player, std::string minerConfig, double price)
         : GameEvent(player), _minerConfig(std::move(minerConfig)), _price(price) {}

@@ -8,7 +8,7 @@
 namespace Orvel::Core::State::Events {
 
 // The new location level.
-class UpdateSlotsLevelEvent : public Base::GameEvent {
+class UpdateSlotsLevelEvent final : public Base::GameEvent {
 public:
     UpdateSlotsLevelEvent(const std::string& player, std::int32_t level)
         : GameEvent(player), _level(level) {}

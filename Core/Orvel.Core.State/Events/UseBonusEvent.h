@@ -10,7 +10,7 @@
 namespace Orvel::Core::State::Events {
 
 // A bonus was applied; Bonus is the id of the record now held, empty for one that acts at once.
-class UseBonusEvent : public Base::GameEvent {
+class UseBonusEvent final : public Base::GameEvent {
 public:
     UseBonusEvent(const std::string& player, Data::BoostType boostType, std::int32_t duration, std::int32_t power, std::optional<std::string> bonus)
         : GameEvent(player), _boostType(boostType), _duration(duration), _power(power), _bonus(std::move(bonus)) {}

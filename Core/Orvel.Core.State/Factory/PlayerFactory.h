@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
@@ -9,14 +10,17 @@
 namespace Orvel::Core::State::Factory {
 
 // Makes the nine records of a player in one step.
-class PlayerFactory {
+class PlayerFactory final {
 public:
+    // Adds a fresh record of each kind under the id, in the order player, slots, miners, box, shop,
+    // bonuses, free gem, missions, subscription. An id already used fails at its first add.
+    void CreatePlayer(const std::string& id);
+
     using Dependencies = Common::DI::Inject<Repository::PlayerRepository, Repository::PlayerSlotsRepository,
                                             Repository::PlayerMinersRepository, Repository::PlayerBoxRepository,
                                             Repository::PlayerShopRepository, Repository::PlayerBonusesRepository,
                                             Repository::PlayerFreeGemRepository, Repository::PlayerMissionsRepository,
                                             Repository::PlayerSubscriptionRepository>;
-
     PlayerFactory(std::shared_ptr<Repository::PlayerRepository> players,
                   std::shared_ptr<Repository::PlayerSlotsRepository> slots,
                   std::shared_ptr<Repository::PlayerMinersRepository> miners,
@@ -25,11 +29,16 @@ public:
                   std::shared_ptr<Repository::PlayerBonusesRepository> bonuses,
                   std::shared_ptr<Repository::PlayerFreeGemRepository> freeGem,
                   std::shared_ptr<Repository::PlayerMissionsRepository> missions,
-                  std::shared_ptr<Repository::PlayerSubscriptionRepository> subscription);
-
-    // Adds a fresh record of each kind under the id, in the order player, slots, miners, box, shop,
-    // bonuses, free gem, missions, subscription. An id already used fails at its first add.
-    void CreatePlayer(const std::string& id);
+                  std::shared_ptr<Repository::PlayerSubscriptionRepository> subscription)
+        : _players(std::move(players)),
+          _slots(std::move(slots)),
+          _miners(std::move(miners)),
+          _box(std::move(box)),
+          _shop(std::move(shop)),
+          _bonuses(std::move(bonuses)),
+          _freeGem(std::move(freeGem)),
+          _missions(std::move(missions)),
+          _subscription(std::move(subscription)) {}
 
 private:
     std::shared_ptr<Repository::PlayerRepository> _players;

@@ -13,7 +13,7 @@ namespace Orvel::Core::State::Pool {
 // Bags of free ids by key, behind one lock held for each whole lookup and change. The id most
 // recently returned under a key comes back first; with none free, a new UUID text is made.
 template <typename Key>
-class FreeIds {
+class FreeIds final {
 public:
     std::string Take(const Key& key) {
         std::lock_guard<std::mutex> guard(_lock);

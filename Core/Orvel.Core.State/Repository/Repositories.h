@@ -19,18 +19,18 @@ namespace Orvel::Core::State::Repository {
 // nothing is removed from them during a run.
 
 // Keyed by player id.
-class PlayerRepository : public Common::Utils::Repository<Data::ModifiablePlayer> {};
-class PlayerSlotsRepository : public Common::Utils::Repository<Data::ModifiablePlayerSlots> {};
-class PlayerMinersRepository : public Common::Utils::Repository<Data::ModifiablePlayerMiners> {};
-class PlayerBoxRepository : public Common::Utils::Repository<Data::ModifiablePlayerBox> {};
-class PlayerShopRepository : public Common::Utils::Repository<Data::ModifiablePlayerShop> {};
-class PlayerBonusesRepository : public Common::Utils::Repository<Data::ModifiablePlayerBonuses> {};
-class PlayerFreeGemRepository : public Common::Utils::Repository<Data::ModifiablePlayerFreeGem> {};
-class PlayerMissionsRepository : public Common::Utils::Repository<Data::ModifiablePlayerMissions> {};
-class PlayerSubscriptionRepository : public Common::Utils::Repository<Data::ModifiablePlayerSubscription> {};
+class PlayerRepository final : public Common::Utils::Repository<Data::ModifiablePlayer> {};
+class PlayerSlotsRepository final : public Common::Utils::Repository<Data::ModifiablePlayerSlots> {};
+class PlayerMinersRepository final : public Common::Utils::Repository<Data::ModifiablePlayerMiners> {};
+class PlayerBoxRepository final : public Common::Utils::Repository<Data::ModifiablePlayerBox> {};
+class PlayerShopRepository final : public Common::Utils::Repository<Data::ModifiablePlayerShop> {};
+class PlayerBonusesRepository final : public Common::Utils::Repository<Data::ModifiablePlayerBonuses> {};
+class PlayerFreeGemRepository final : public Common::Utils::Repository<Data::ModifiablePlayerFreeGem> {};
+class PlayerMissionsRepository final : public Common::Utils::Repository<Data::ModifiablePlayerMissions> {};
+class PlayerSubscriptionRepository final : public Common::Utils::Repository<Data::ModifiablePlayerSubscription> {};
 
 // Keyed by miner id and by bonus id.
-class MinerRepository : public Common::Utils::Repository<Data::ModifiableMiner> {};
-class BonusRepository : public Common::Utils::Repository<Data::ModifiableBonus> {};
+class MinerRepository final : public Common::Utils::Repository<Data::ModifiableMiner> {};
+class BonusRepository final : public Common::Utils::Repository<Data::ModifiableBonus> {};
 
 } // namespace Orvel::Core::State::Repository

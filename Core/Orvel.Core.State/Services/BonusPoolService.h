@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Factory/BonusFactory.h"
@@ -9,15 +10,8 @@
 
 namespace Orvel::Core::State::Services {
 
-class BonusPoolService {
+class BonusPoolService final {
 public:
-    using Dependencies = Common::DI::Inject<Repository::BonusRepository, Factory::BonusFactory, Pool::BonusPool>;
-
-    BonusPoolService(std::shared_ptr<Repository::BonusRepository> bonusRepository,
-                     std::shared_ptr<Factory::BonusFactory> bonusFactory, std::shared_ptr<Pool::BonusPool> bonusPool)
-        : _bonusRepository(std::move(bonusRepository)), _bonusFactory(std::move(bonusFactory)),
-          _bonusPool(std::move(bonusPool)) {}
-
     // A bonus record of that kind with an id from the pool (the stored record when the id has
     // one). The caller sets ActiveTill and Power and adds the id to the player's bonuses.
     std::shared_ptr<Data::ModifiableBonus> TakeBonus(Data::BoostType type) {
@@ -28,6 +22,12 @@ public:
         }
         return _bonusFactory->CreateBonus(id, type);
     }
+
+    using Dependencies = Common::DI::Inject<Repository::BonusRepository, Factory::BonusFactory, Pool::BonusPool>;
+    BonusPoolService(std::shared_ptr<Repository::BonusRepository> bonusRepository,
+                     std::shared_ptr<Factory::BonusFactory> bonusFactory, std::shared_ptr<Pool::BonusPool> bonusPool)
+        : _bonusRepository(std::move(bonusRepository)), _bonusFactory(std::move(bonusFactory)),
+          _bonusPool(std::move(bonusPool)) {}
 
 private:
     std::shared_ptr<Repository::BonusRepository> _bonusRepository;

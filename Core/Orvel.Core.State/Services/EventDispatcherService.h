@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Common.Utils/IEventDispatcher.h"
@@ -9,15 +10,15 @@
 namespace Orvel::Core::State::Services {
 
 // Raises game events on the bus; every listener has run when Dispatch returns.
-class EventDispatcherService {
+class EventDispatcherService final {
 public:
     using Bus = Common::Utils::IEventDispatcher<Events::Base::GameEvent>;
-    using Dependencies = Common::DI::Inject<Bus>;
-
-    explicit EventDispatcherService(std::shared_ptr<Bus> eventDispatcher)
-        : _eventDispatcher(std::move(eventDispatcher)) {}
 
     void Dispatch(const Events::Base::GameEvent& gameEvent) { _eventDispatcher->Trigger(gameEvent); }
+
+    using Dependencies = Common::DI::Inject<Bus>;
+    explicit EventDispatcherService(std::shared_ptr<Bus> eventDispatcher)
+        : _eventDispatcher(std::move(eventDispatcher)) {}
 
 private:
     std::shared_ptr<Bus> _eventDispatcher;

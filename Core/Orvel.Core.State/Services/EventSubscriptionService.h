@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Common.Utils/Callback.h"
@@ -15,13 +16,9 @@ namespace Orvel::Core::State::Services {
 // derives from T (Subscribe<GameEvent> sees them all), in subscription order among all listeners.
 //
 //     DisposablePtr handle = subscriptions->Subscribe<ChangeMoneyEvent>({this, &PlayerConnector::OnMoney});
-class EventSubscriptionService {
+class EventSubscriptionService final {
 public:
     using Bus = Common::Utils::IEventListener<Events::Base::GameEvent>;
-    using Dependencies = Common::DI::Inject<Bus>;
-
-    explicit EventSubscriptionService(std::shared_ptr<Bus> gameEventListener)
-        : _gameEventListener(std::move(gameEventListener)) {}
 
     template <typename T>
         requires std::derived_from<T, Events::Base::GameEvent>
@@ -36,6 +33,10 @@ public:
                 }
             }));
     }
+
+    using Dependencies = Common::DI::Inject<Bus>;
+    explicit EventSubscriptionService(std::shared_ptr<Bus> gameEventListener)
+        : _gameEventListener(std::move(gameEventListener)) {}
 
 private:
     std::shared_ptr<Bus> _gameEventListener;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Config/MinerConfig.h"
@@ -13,17 +14,8 @@
 namespace Orvel::Core::State::Services {
 
 // Hands out miner records by id from the pool: a recycled id brings back its old record.
-class MinerPoolService {
+class MinerPoolService final {
 public:
-    using Dependencies =
-        Common::DI::Inject<Repository::MinerRepository, Factory::MinerFactory, Pool::MinerPool, Config::MinerConfig>;
-
-    MinerPoolService(std::shared_ptr<Repository::MinerRepository> minerRepository,
-                     std::shared_ptr<Factory::MinerFactory> minerFactory, std::shared_ptr<Pool::MinerPool> minerPool,
-                     std::shared_ptr<Config::MinerConfig> minerConfig)
-        : _minerRepository(std::move(minerRepository)), _minerFactory(std::move(minerFactory)),
-          _minerPool(std::move(minerPool)), _minerConfig(std::move(minerConfig)) {}
-
     // The record stored under minerId, unchanged whatever its config; else a new one.
     std::shared_ptr<Data::ModifiableMiner> TakeMiner(const std::string& configId, const std::string& minerId);
     // A record with an id from the pool's bag of that config.
@@ -35,6 +27,14 @@ public:
     // Gives the id back to the pool under its record's config. The record stays stored; the
     // caller empties the slot. An id without a record fails with the repository's message.
     void ReturnMiner(const std::string& minerId);
+
+    using Dependencies =
+        Common::DI::Inject<Repository::MinerRepository, Factory::MinerFactory, Pool::MinerPool, Config::MinerConfig>;
+    MinerPoolService(std::shared_ptr<Repository::MinerRepository> minerRepository,
+                     std::shared_ptr<Factory::MinerFactory> minerFactory, std::shared_ptr<Pool::MinerPool> minerPool,
+                     std::shared_ptr<Config::MinerConfig> minerConfig)
+        : _minerRepository(std::move(minerRepository)), _minerFactory(std::move(minerFactory)),
+          _minerPool(std::move(minerPool)), _minerConfig(std::move(minerConfig)) {}
 
 private:
     std::shared_ptr<Repository::MinerRepository> _minerRepository;

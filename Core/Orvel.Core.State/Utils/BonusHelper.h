@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
@@ -11,18 +12,17 @@ namespace Orvel::Core::State::Utils {
 
 // Which bonus kinds a player holds and how strong they are. A held bonus counts until the expiry
 // command takes its id out of the player's list; there is no time test here.
-class BonusHelper {
+class BonusHelper final {
 public:
-    using Dependencies = Common::DI::Inject<Repository::PlayerBonusesRepository, Repository::BonusRepository>;
-
-    BonusHelper(std::shared_ptr<Repository::PlayerBonusesRepository> playerBonusesRepository,
-                std::shared_ptr<Repository::BonusRepository> bonusRepository)
-        : _playerBonusesRepository(std::move(playerBonusesRepository)), _bonusRepository(std::move(bonusRepository)) {}
-
     bool IsBonusActive(const std::string& playerId, Data::BoostType boostType) const;
     // The sum of the powers of the held bonuses of that kind; 0 for none. A sum beyond the 32-bit
     // range throws std::overflow_error.
     std::int32_t GetBonusPower(const std::string& playerId, Data::BoostType boostType) const;
+
+    using Dependencies = Common::DI::Inject<Repository::PlayerBonusesRepository, Repository::BonusRepository>;
+    BonusHelper(std::shared_ptr<Repository::PlayerBonusesRepository> playerBonusesRepository,
+                std::shared_ptr<Repository::BonusRepository> bonusRepository)
+        : _playerBonusesRepository(std::move(playerBonusesRepository)), _bonusRepository(std::move(bonusRepository)) {}
 
 private:
     std::shared_ptr<Repository::PlayerBonusesRepository> _playerBonusesRepository;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Config/MinerConfig.h"
@@ -9,20 +10,19 @@
 
 namespace Orvel::Core::State::Utils {
 
-class MinersBonusHelper {
+class MinersBonusHelper final {
 public:
+    // What the Money bonus pays: the largest Bonus among the miners anywhere in the player's 64
+    // slots (also outside the usable field); 0 when no slot holds a miner.
+    double GetMinersBonus(const std::string& playerId) const;
+
     using Dependencies =
         Common::DI::Inject<Repository::PlayerMinersRepository, Repository::MinerRepository, Config::MinerConfig>;
-
     MinersBonusHelper(std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
                       std::shared_ptr<Repository::MinerRepository> minerRepository,
                       std::shared_ptr<Config::MinerConfig> minerConfig)
         : _playerMinersRepository(std::move(playerMinersRepository)), _minerRepository(std::move(minerRepository)),
           _minerConfig(std::move(minerConfig)) {}
-
-    // What the Money bonus pays: the largest Bonus among the miners anywhere in the player's 64
-    // slots (also outside the usable field); 0 when no slot holds a miner.
-    double GetMinersBonus(const std::string& playerId) const;
 
 private:
     std::shared_ptr<Repository::PlayerMinersRepository> _playerMinersRepository;

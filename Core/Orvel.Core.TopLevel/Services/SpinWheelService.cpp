@@ -2,21 +2,9 @@
 
 #include "Core/Common.Utils/ListExtensions.h"
 
-#include <utility>
 #include <vector>
 
 namespace Orvel::Core::TopLevel::Services {
-
-SpinWheelService::SpinWheelService(std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-    std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
-    std::shared_ptr<State::Config::GameConfig> gameConfig,
-    std::shared_ptr<State::Config::WheelConfig> wheelConfig,
-    std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService)
-    : _playerStateService(std::move(playerStateService)),
-      _playerStateValidator(std::move(playerStateValidator)),
-      _gameConfig(std::move(gameConfig)),
-      _wheelConfig(std::move(wheelConfig)),
-      _bonusApplierService(std::move(bonusApplierService)) {}
 
 bool SpinWheelService::CanSpin(const std::string& playerId, State::Data::Currency currency) {
     switch (currency) {
@@ -35,14 +23,14 @@ void SpinWheelService::PaySpin(const std::string& playerId, State::Data::Currenc
     }
 }
 
-std::shared_ptr<State::Config::WheelConfigItem> SpinWheelService::GetSpinResult() {
+std::shared_ptr<Config::WheelConfigItem> SpinWheelService::GetSpinResult() {
     // Picked from a copy: the table's live view hands out its items by value.
     const auto view = _wheelConfig->GetAll();
-    const std::vector<std::shared_ptr<State::Config::WheelConfigItem>> items(view.begin(), view.end());
+    const std::vector<std::shared_ptr<Config::WheelConfigItem>> items(view.begin(), view.end());
     return Common::Utils::ListExtensions::Random(items);
 }
 
-void SpinWheelService::ApplySpinResult(const std::string& playerId, const State::Config::WheelConfigItem& result) {
+void SpinWheelService::ApplySpinResult(const std::string& playerId, const Config::WheelConfigItem& result) {
     _bonusApplierService->Apply(playerId, result.Type(), result.Duration(), result.Power());
 }
 

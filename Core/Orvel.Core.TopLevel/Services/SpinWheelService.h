@@ -10,33 +10,42 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Orvel::Core::TopLevel::Services {
 
+namespace PlayerStateServices = State::Services::State;
+namespace Validation = State::Services::Validation;
+namespace Config = State::Config;
+
 // The wheel of fortune: who may spin, what a spin costs, the prize drawn and its application.
-class SpinWheelService {
+class SpinWheelService final {
 public:
-    using Dependencies = Common::DI::Inject<State::Services::State::PlayerStateService,
-        State::Services::Validation::PlayerStateValidator, State::Config::GameConfig, State::Config::WheelConfig,
-        Bonuses::Services::BonusApplierService>;
-
-    SpinWheelService(std::shared_ptr<State::Services::State::PlayerStateService> playerStateService,
-        std::shared_ptr<State::Services::Validation::PlayerStateValidator> playerStateValidator,
-        std::shared_ptr<State::Config::GameConfig> gameConfig,
-        std::shared_ptr<State::Config::WheelConfig> wheelConfig,
-        std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService);
-
     bool CanSpin(const std::string& playerId, State::Data::Currency currency);
     void PaySpin(const std::string& playerId, State::Data::Currency currency);
     // Uniform over the wheel table; an empty table throws GameException "Enumerable is empty".
-    std::shared_ptr<State::Config::WheelConfigItem> GetSpinResult();
-    void ApplySpinResult(const std::string& playerId, const State::Config::WheelConfigItem& result);
+    std::shared_ptr<Config::WheelConfigItem> GetSpinResult();
+    void ApplySpinResult(const std::string& playerId, const Config::WheelConfigItem& result);
+
+    using Dependencies = Common::DI::Inject<PlayerStateServices::PlayerStateService,
+        Validation::PlayerStateValidator, Config::GameConfig, Config::WheelConfig,
+        Bonuses::Services::BonusApplierService>;
+    SpinWheelService(std::shared_ptr<PlayerStateServices::PlayerStateService> playerStateService,
+                     std::shared_ptr<Validation::PlayerStateValidator> playerStateValidator,
+                     std::shared_ptr<Config::GameConfig> gameConfig,
+                     std::shared_ptr<Config::WheelConfig> wheelConfig,
+                     std::shared_ptr<Bonuses::Services::BonusApplierService> bonusApplierService)
+        : _playerStateService(std::move(playerStateService)),
+          _playerStateValidator(std::move(playerStateValidator)),
+          _gameConfig(std::move(gameConfig)),
+          _wheelConfig(std::move(wheelConfig)),
+          _bonusApplierService(std::move(bonusApplierService)) {}
 
 private:
-    std::shared_ptr<State::Services::State::PlayerStateService> _playerStateService;
-    std::shared_ptr<State::Services::Validation::PlayerStateValidator> _playerStateValidator;
-    std::shared_ptr<State::Config::GameConfig> _gameConfig;
-    std::shared_ptr<State::Config::WheelConfig> _wheelConfig;
+    std::shared_ptr<PlayerStateServices::PlayerStateService> _playerStateService;
+    std::shared_ptr<Validation::PlayerStateValidator> _playerStateValidator;
+    std::shared_ptr<Config::GameConfig> _gameConfig;
+    std::shared_ptr<Config::WheelConfig> _wheelConfig;
     std::shared_ptr<Bonuses::Services::BonusApplierService> _bonusApplierService;
 };
 

@@ -10,7 +10,7 @@
 namespace GameCore::Commands {
 
 // Places a miner the backend granted: a new miner of the configuration id on the slot.
-class AddMinerCommand : public Orvel::Core::Commands::Base::GameCommand {
+class AddMinerCommand final : public Orvel::Core::Commands::Base::GameCommand {
 public:
     AddMinerCommand(std::string player, std::string minerConfig, std::int32_t slot,
                     Orvel::Core::State::Enums::MinerSource source)

@@ -10,7 +10,7 @@ namespace GameCore::Commands {
 
 // A merge whose result is given: the miners on both slots become one miner with the given id and
 // configuration id on the second slot.
-class OrvelsCommand : public Orvel::Core::Commands::Base::GameCommand {
+class OrvelsCommand final : public Orvel::Core::Commands::Base::GameCommand {
 public:
     OrvelsCommand(std::string player, std::int32_t slot1, std::int32_t slot2, std::string miner,
                   std::string minerConfig)

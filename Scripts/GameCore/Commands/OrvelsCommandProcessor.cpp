@@ -12,19 +12,7 @@
 
 namespace GameCore::Commands {
 
-using Orvel::Core::State::Services::State::PlayerMinersStateService;
-
-OrvelsCommandProcessor::OrvelsCommandProcessor(
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> playerMinersRepository,
-    std::shared_ptr<PlayerMinersStateService> playerMinersStateService,
-    std::shared_ptr<Orvel::Core::State::Services::MinerPoolService> minerPoolService,
-    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
-    std::shared_ptr<Orvel::Core::Commands::Services::StatsService> statsService,
-    std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService)
-    : _playerMinersRepository(std::move(playerMinersRepository)),
-      _playerMinersStateService(std::move(playerMinersStateService)), _minerPoolService(std::move(minerPoolService)),
-      _minerConfig(std::move(minerConfig)), _statsService(std::move(statsService)),
-      _eventDispatcherService(std::move(eventDispatcherService)) {}
+using PlayerStateServices::PlayerMinersStateService;
 
 void OrvelsCommandProcessor::Process(const OrvelsCommand& gameCommand) {
     const std::string& player = gameCommand.Player();
@@ -41,14 +29,14 @@ void OrvelsCommandProcessor::Process(const OrvelsCommand& gameCommand) {
     const auto newMiner = _minerPoolService->TakeMiner(gameCommand.MinerConfig(), gameCommand.Miner());
     const bool raised = _playerMinersStateService->SetMaxLevelAchieved(player, level);
     if (raised) {
-        _eventDispatcherService->Dispatch(Orvel::Core::State::Events::MaxLevelIncreasedEvent(player, level));
+        _eventDispatcherService->Dispatch(CoreEvents::MaxLevelIncreasedEvent(player, level));
     }
     _playerMinersStateService->SetMiner(player, newMiner->Id(), gameCommand.Slot2());
     _playerMinersStateService->RemoveMiner(player, gameCommand.Slot1());
-    const Orvel::Core::State::Events::OrvelsEvent event(player, newMiner->Id(), gameCommand.Slot2(), raised,
+    const CoreEvents::OrvelsEvent event(player, newMiner->Id(), gameCommand.Slot2(), raised,
                                                         std::move(merged));
     _eventDispatcherService->Dispatch(event);
-    _statsService->IncrementMission(player, level, Orvel::Core::State::Config::MissionType::Create);
+    _statsService->IncrementMission(player, level, Config::MissionType::Create);
     _minerPoolService->ReturnMiner(event.Merged()[0]);
     _minerPoolService->ReturnMiner(event.Merged()[1]);
 }

@@ -9,8 +9,10 @@
 #include "Core/Orvel.Core.State/Services/MinerPoolService.h"
 #include "Core/Orvel.Core.State/Services/State/PlayerMinersStateService.h"
 #include "Scripts/GameCore/Commands/OrvelsCommand.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 
 #include <memory>
+#include <utility>
 
 namespace GameCore::Commands {
 
@@ -19,33 +21,40 @@ namespace GameCore::Commands {
 // raises MaxLevelIncreasedEvent before OrvelsEvent, the miner counts for the creation missions and
 // both old ids return to the pool. A slot outside the field throws std::out_of_range and an
 // unknown configuration id the repository's message, before anything changes.
-class OrvelsCommandProcessor : public Orvel::Core::Commands::Base::GameCommandProcessor<OrvelsCommand> {
+class OrvelsCommandProcessor final : public Orvel::Core::Commands::Base::GameCommandProcessor<OrvelsCommand> {
 public:
     using Orvel::Core::Commands::Base::GameCommandProcessor<OrvelsCommand>::Process;
-    using Dependencies = Common::DI::Inject<
-        Orvel::Core::State::Repository::PlayerMinersRepository,
-        Orvel::Core::State::Services::State::PlayerMinersStateService, Orvel::Core::State::Services::MinerPoolService,
-        Orvel::Core::State::Config::MinerConfig, Orvel::Core::Commands::Services::StatsService,
-        Orvel::Core::State::Services::EventDispatcherService>;
 
-    OrvelsCommandProcessor(
-        std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> playerMinersRepository,
-        std::shared_ptr<Orvel::Core::State::Services::State::PlayerMinersStateService> playerMinersStateService,
-        std::shared_ptr<Orvel::Core::State::Services::MinerPoolService> minerPoolService,
-        std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
-        std::shared_ptr<Orvel::Core::Commands::Services::StatsService> statsService,
-        std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService);
+    using Dependencies = Common::DI::Inject<
+        Repository::PlayerMinersRepository,
+        PlayerStateServices::PlayerMinersStateService,
+        StateServices::MinerPoolService,
+        Config::MinerConfig,
+        CommandServices::StatsService,
+        StateServices::EventDispatcherService>;
+    OrvelsCommandProcessor(std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
+                           std::shared_ptr<PlayerStateServices::PlayerMinersStateService> playerMinersStateService,
+                           std::shared_ptr<StateServices::MinerPoolService> minerPoolService,
+                           std::shared_ptr<Config::MinerConfig> minerConfig,
+                           std::shared_ptr<CommandServices::StatsService> statsService,
+                           std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+        : _playerMinersRepository(std::move(playerMinersRepository)),
+          _playerMinersStateService(std::move(playerMinersStateService)),
+          _minerPoolService(std::move(minerPoolService)),
+          _minerConfig(std::move(minerConfig)),
+          _statsService(std::move(statsService)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 protected:
     void Process(const OrvelsCommand& gameCommand) override;
 
 private:
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> _playerMinersRepository;
-    std::shared_ptr<Orvel::Core::State::Services::State::PlayerMinersStateService> _playerMinersStateService;
-    std::shared_ptr<Orvel::Core::State::Services::MinerPoolService> _minerPoolService;
-    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> _minerConfig;
-    std::shared_ptr<Orvel::Core::Commands::Services::StatsService> _statsService;
-    std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<Repository::PlayerMinersRepository> _playerMinersRepository;
+    std::shared_ptr<PlayerStateServices::PlayerMinersStateService> _playerMinersStateService;
+    std::shared_ptr<StateServices::MinerPoolService> _minerPoolService;
+    std::shared_ptr<Config::MinerConfig> _minerConfig;
+    std::shared_ptr<CommandServices::StatsService> _statsService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace GameCore::Commands

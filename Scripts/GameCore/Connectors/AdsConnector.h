@@ -10,7 +10,7 @@ namespace GameCore::Connectors {
 // Requests for advertisements, taken by the ads controller. A rewarded request carries the
 // requester's callback, which the controller calls with true when the advertisement was watched
 // to the end and with false when it failed to show (and not at all when it was closed early).
-class AdsConnector {
+class AdsConnector final {
 public:
     using RewardedCallback = std::function<void(bool)>;
 

@@ -13,7 +13,7 @@ namespace GameCore::Connectors {
 // The run's one channel for modal messages, shared by both scenes. It only raises requests, at
 // once and to whoever is subscribed then; the scene's popup presenter shows them. A request
 // raised while nobody listens is lost.
-class AlertConnector {
+class AlertConnector final {
 public:
     Utils::Reactive::IReactiveSubscription<Data::AlertData>& AlertPopupEvent() { return _alertPopupEvent; }
     Utils::Reactive::IReactiveSubscription<Data::NoInternetData>& NoInternetPopupEvent() {

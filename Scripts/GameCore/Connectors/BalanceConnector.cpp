@@ -8,8 +8,8 @@ namespace GameCore::Connectors {
 
 BalanceConnector::BalanceConnector(
     std::shared_ptr<Preloader::SessionData> sessionData,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> playerMinersRepository,
-    std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig, std::shared_ptr<Services::TimerService> timerService)
+    std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
+    std::shared_ptr<Config::GameConfig> gameConfig, std::shared_ptr<Services::TimerService> timerService)
     : _sessionData(std::move(sessionData)), _playerMinersRepository(std::move(playerMinersRepository)),
       _gameConfig(std::move(gameConfig)), _timerService(std::move(timerService)) {
     _tickSubscription = _timerService->TickEvent().Subscribe({this, &BalanceConnector::OnTick});

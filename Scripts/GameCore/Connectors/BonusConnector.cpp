@@ -4,13 +4,12 @@
 
 namespace GameCore::Connectors {
 
-namespace CoreEvents = Orvel::Core::State::Events;
-using Orvel::Core::State::Data::BoostType;
+using StateData::BoostType;
 
 BonusConnector::BonusConnector(
-    std::shared_ptr<Orvel::Core::State::Utils::MinersBonusHelper> minersBonusHelper,
+    std::shared_ptr<StateUtils::MinersBonusHelper> minersBonusHelper,
     std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService)
+    std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService)
     : _minersBonusHelper(std::move(minersBonusHelper)), _playerActionProxy(std::move(playerActionProxy)),
       _eventSubscriptionService(std::move(eventSubscriptionService)) {
     auto& events = *_eventSubscriptionService;

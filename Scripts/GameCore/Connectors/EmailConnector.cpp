@@ -11,10 +11,6 @@ namespace GameCore::Connectors {
 
 using Preloader::RestResultType;
 
-EmailConnector::EmailConnector(std::shared_ptr<Preloader::SessionData> sessionData,
-                               std::shared_ptr<Preloader::RestAPI> restAPI)
-    : _sessionData(std::move(sessionData)), _restAPI(std::move(restAPI)) {}
-
 Platform::Tasks::Task<bool> EmailConnector::Register(Data::RegistrationData data) {
     return RegisterAsync(_sessionData, _restAPI, std::move(data));
 }

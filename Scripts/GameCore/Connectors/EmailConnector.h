@@ -9,6 +9,7 @@
 #include "Scripts/GameCore/Preloader/SessionData.h"
 
 #include <memory>
+#include <utility>
 
 namespace GameCore::Connectors {
 
@@ -16,14 +17,10 @@ namespace GameCore::Connectors {
 // nothing, and treat every outcome but Success as a failure that leaves the session as it was;
 // Register and Login report their outcome, so that the popup never shows a success that did not
 // happen.
-class EmailConnector {
+class EmailConnector final {
 public:
-    using Dependencies = Common::DI::Inject<Preloader::SessionData, Preloader::RestAPI>;
-
     // The scene a restored account starts again from.
     static constexpr const char* RestartScene = "Preloader";
-
-    EmailConnector(std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Preloader::RestAPI> restAPI);
 
     // Binds the e-mail and password to the session's player. False, with nothing sent, when the
     // e-mail or the password differs from its confirmation (exactly, letter case included).
@@ -39,6 +36,11 @@ public:
     Platform::Tasks::Task<bool> Login(Data::LoginData data);
     // Forgets the e-mail locally; nothing is sent.
     void Logout();
+
+    using Dependencies = Common::DI::Inject<Preloader::SessionData, Preloader::RestAPI>;
+    EmailConnector(std::shared_ptr<Preloader::SessionData> sessionData,
+                   std::shared_ptr<Preloader::RestAPI> restAPI)
+        : _sessionData(std::move(sessionData)), _restAPI(std::move(restAPI)) {}
 
 private:
     // The coroutines hold their own references, never the connector, across their waits.

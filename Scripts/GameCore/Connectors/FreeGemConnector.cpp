@@ -8,7 +8,7 @@ namespace GameCore::Connectors {
 
 FreeGemConnector::FreeGemConnector(std::shared_ptr<Preloader::SessionData> sessionData,
                                    std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-                                   std::shared_ptr<Orvel::Core::Commands::Services::FreeGemService> freeGemService,
+                                   std::shared_ptr<CommandServices::FreeGemService> freeGemService,
                                    std::shared_ptr<Services::TimerService> timerService)
     : _sessionData(std::move(sessionData)), _playerActionProxy(std::move(playerActionProxy)),
       _freeGemService(std::move(freeGemService)), _timerService(std::move(timerService)) {

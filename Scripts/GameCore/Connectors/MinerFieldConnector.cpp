@@ -7,19 +7,18 @@
 
 namespace GameCore::Connectors {
 
-namespace CoreEvents = Orvel::Core::State::Events;
-using Orvel::Core::State::Data::BoostType;
+using StateData::BoostType;
 using Orvel::Core::State::Enums::MinerSource;
 
 MinerFieldConnector::MinerFieldConnector(
     std::shared_ptr<Preloader::SessionData> sessionData,
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> playerMinersRepository,
+    std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
+    std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
     std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-    std::shared_ptr<Orvel::Core::State::Repository::MinerRepository> minerRepository,
-    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
-    std::shared_ptr<Orvel::Core::State::Utils::LocationHelper> locationHelper,
-    std::shared_ptr<Orvel::Core::State::Utils::BonusHelper> bonusHelper)
+    std::shared_ptr<Repository::MinerRepository> minerRepository,
+    std::shared_ptr<Config::MinerConfig> minerConfig,
+    std::shared_ptr<StateUtils::LocationHelper> locationHelper,
+    std::shared_ptr<StateUtils::BonusHelper> bonusHelper)
     : _sessionData(std::move(sessionData)), _eventSubscriptionService(std::move(eventSubscriptionService)),
       _playerMinersRepository(std::move(playerMinersRepository)), _playerActionProxy(std::move(playerActionProxy)),
       _minerRepository(std::move(minerRepository)), _minerConfig(std::move(minerConfig)),

@@ -14,6 +14,7 @@
 #include "Core/Orvel.Core.State/Services/EventSubscriptionService.h"
 #include "Core/Orvel.Core.State/Utils/BonusHelper.h"
 #include "Core/Orvel.Core.State/Utils/LocationHelper.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Data/AddMinerData.h"
 #include "Scripts/GameCore/Data/OrvelsData.h"
 #include "Scripts/GameCore/Data/RelocateData.h"
@@ -35,25 +36,8 @@ namespace GameCore::Connectors {
 
 // The merge field's side of the game: its geometry, the miners that appear, merge, swap and
 // leave, and the drops the field reports.
-class MinerFieldConnector {
+class MinerFieldConnector final {
 public:
-    using Dependencies = Common::DI::Inject<
-        Preloader::SessionData, Orvel::Core::State::Services::EventSubscriptionService,
-        Orvel::Core::State::Repository::PlayerMinersRepository, Services::PlayerActionProxy,
-        Orvel::Core::State::Repository::MinerRepository, Orvel::Core::State::Config::MinerConfig,
-        Orvel::Core::State::Utils::LocationHelper, Orvel::Core::State::Utils::BonusHelper>;
-
-    MinerFieldConnector(std::shared_ptr<Preloader::SessionData> sessionData,
-                        std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
-                        std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> playerMinersRepository,
-                        std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-                        std::shared_ptr<Orvel::Core::State::Repository::MinerRepository> minerRepository,
-                        std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
-                        std::shared_ptr<Orvel::Core::State::Utils::LocationHelper> locationHelper,
-                        std::shared_ptr<Orvel::Core::State::Utils::BonusHelper> bonusHelper);
-    MinerFieldConnector(const MinerFieldConnector&) = delete;
-    MinerFieldConnector& operator=(const MinerFieldConnector&) = delete;
-
     Utils::Reactive::IReactiveSubscription<Data::RelocateData>& ResizeEvent() { return _resizeEvent; }
     Utils::Reactive::ReactiveEvent<Data::AddMinerData>& AddMinerEvent() { return _addMinerEvent; }
     Utils::Reactive::ReactiveEvent<Data::OrvelsData>& OrvelsEvent() { return _orvelsEvent; }
@@ -67,6 +51,26 @@ public:
     // The miner was dropped on the trash can; a miner no longer on the field sends nothing.
     void Remove(const std::string& minerId);
 
+    using Dependencies = Common::DI::Inject<
+        Preloader::SessionData,
+        StateServices::EventSubscriptionService,
+        Repository::PlayerMinersRepository,
+        Services::PlayerActionProxy,
+        Repository::MinerRepository,
+        Config::MinerConfig,
+        StateUtils::LocationHelper,
+        StateUtils::BonusHelper>;
+    MinerFieldConnector(std::shared_ptr<Preloader::SessionData> sessionData,
+                        std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
+                        std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
+                        std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
+                        std::shared_ptr<Repository::MinerRepository> minerRepository,
+                        std::shared_ptr<Config::MinerConfig> minerConfig,
+                        std::shared_ptr<StateUtils::LocationHelper> locationHelper,
+                        std::shared_ptr<StateUtils::BonusHelper> bonusHelper);
+    MinerFieldConnector(const MinerFieldConnector&) = delete;
+    MinerFieldConnector& operator=(const MinerFieldConnector&) = delete;
+
 private:
     void Relocate(const std::string& playerId);
     bool IsMaxLevel(std::int32_t level) const;
@@ -74,22 +78,22 @@ private:
     std::optional<std::int32_t> SlotOf(const std::string& minerId) const;
 
     void OnInitGame(const Events::InitGameEvent& gameEvent);
-    void OnRelocate(const Orvel::Core::State::Events::RelocateEvent& gameEvent);
-    void OnAddMiner(const Orvel::Core::State::Events::AddMinerEvent& gameEvent);
-    void OnOrvels(const Orvel::Core::State::Events::OrvelsEvent& gameEvent);
-    void OnSwapMiners(const Orvel::Core::State::Events::SwapMinersEvent& gameEvent);
-    void OnRemoveMiner(const Orvel::Core::State::Events::RemoveMinerEvent& gameEvent);
-    void OnUseBonus(const Orvel::Core::State::Events::UseBonusEvent& gameEvent);
-    void OnEndBonus(const Orvel::Core::State::Events::EndBonusEvent& gameEvent);
+    void OnRelocate(const CoreEvents::RelocateEvent& gameEvent);
+    void OnAddMiner(const CoreEvents::AddMinerEvent& gameEvent);
+    void OnOrvels(const CoreEvents::OrvelsEvent& gameEvent);
+    void OnSwapMiners(const CoreEvents::SwapMinersEvent& gameEvent);
+    void OnRemoveMiner(const CoreEvents::RemoveMinerEvent& gameEvent);
+    void OnUseBonus(const CoreEvents::UseBonusEvent& gameEvent);
+    void OnEndBonus(const CoreEvents::EndBonusEvent& gameEvent);
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> _eventSubscriptionService;
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> _playerMinersRepository;
+    std::shared_ptr<StateServices::EventSubscriptionService> _eventSubscriptionService;
+    std::shared_ptr<Repository::PlayerMinersRepository> _playerMinersRepository;
     std::shared_ptr<Services::PlayerActionProxy> _playerActionProxy;
-    std::shared_ptr<Orvel::Core::State::Repository::MinerRepository> _minerRepository;
-    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> _minerConfig;
-    std::shared_ptr<Orvel::Core::State::Utils::LocationHelper> _locationHelper;
-    std::shared_ptr<Orvel::Core::State::Utils::BonusHelper> _bonusHelper;
+    std::shared_ptr<Repository::MinerRepository> _minerRepository;
+    std::shared_ptr<Config::MinerConfig> _minerConfig;
+    std::shared_ptr<StateUtils::LocationHelper> _locationHelper;
+    std::shared_ptr<StateUtils::BonusHelper> _bonusHelper;
     Utils::Reactive::ReactiveEvent<Data::RelocateData> _resizeEvent;
     Utils::Reactive::ReactiveEvent<Data::AddMinerData> _addMinerEvent;
     Utils::Reactive::ReactiveEvent<Data::OrvelsData> _orvelsEvent;

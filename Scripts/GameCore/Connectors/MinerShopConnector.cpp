@@ -6,15 +6,14 @@
 
 namespace GameCore::Connectors {
 
-namespace CoreEvents = Orvel::Core::State::Events;
-using Orvel::Core::State::Data::Currency;
+using StateData::Currency;
 
 MinerShopConnector::MinerShopConnector(
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> playerMinersRepository,
+    std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
+    std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
     std::shared_ptr<Preloader::SessionData> sessionData,
-    std::shared_ptr<Orvel::Core::State::Config::MinerShopConfig> minerShopConfig,
-    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
+    std::shared_ptr<Config::MinerShopConfig> minerShopConfig,
+    std::shared_ptr<Config::MinerConfig> minerConfig,
     std::shared_ptr<Services::PlayerActionProxy> playerActionProxy)
     : _eventSubscriptionService(std::move(eventSubscriptionService)),
       _playerMinersRepository(std::move(playerMinersRepository)), _sessionData(std::move(sessionData)),
@@ -66,7 +65,7 @@ void MinerShopConnector::OnMaxLevelIncreased(const CoreEvents::MaxLevelIncreased
 }
 
 void MinerShopConnector::OnUpdateShop(const CoreEvents::UpdateShopEvent& gameEvent) {
-    std::shared_ptr<Orvel::Core::State::Config::MinerShopConfigItem> item;
+    std::shared_ptr<Config::MinerShopConfigItem> item;
     if (!_minerShopConfig->TryGet(gameEvent.MinerConfig(), item)) {
         return;
     }

@@ -7,13 +7,11 @@
 
 namespace GameCore::Connectors {
 
-namespace CoreEvents = Orvel::Core::State::Events;
-
 MissionsConnector::MissionsConnector(
     std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-    std::shared_ptr<Orvel::Core::State::Config::MissionsConfig> missionsConfig,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerMissionsRepository> playerMissionsRepository,
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService)
+    std::shared_ptr<Config::MissionsConfig> missionsConfig,
+    std::shared_ptr<Repository::PlayerMissionsRepository> playerMissionsRepository,
+    std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService)
     : _sessionData(std::move(sessionData)), _playerActionProxy(std::move(playerActionProxy)),
       _missionsConfig(std::move(missionsConfig)), _playerMissionsRepository(std::move(playerMissionsRepository)),
       _eventSubscriptionService(std::move(eventSubscriptionService)) {

@@ -9,9 +9,9 @@ namespace GameCore::Connectors {
 
 PlayerBoxConnector::PlayerBoxConnector(
     std::shared_ptr<Preloader::SessionData> sessionData,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerBoxRepository> playerBoxRepository,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> locationConfig,
+    std::shared_ptr<Repository::PlayerBoxRepository> playerBoxRepository,
+    std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository,
+    std::shared_ptr<Config::LocationConfig> locationConfig,
     std::shared_ptr<Services::PlayerActionProxy> playerActionProxy, std::shared_ptr<Common::Utils::TimeService> timeService,
     std::shared_ptr<Services::TimerService> timerService)
     : _sessionData(std::move(sessionData)), _playerBoxRepository(std::move(playerBoxRepository)),

@@ -5,6 +5,7 @@
 #include "Core/Common.Utils/TimeService.h"
 #include "Core/Orvel.Core.State/Config/LocationConfig.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
 #include "Scripts/GameCore/Services/PlayerActionProxy.h"
 #include "Scripts/GameCore/Services/TimerService.h"
@@ -19,23 +20,8 @@ namespace GameCore::Connectors {
 // The blue box: its filling on every frame, and the box request once it is full. One request at a
 // time: the pending mark is set when it is sent and cleared by its callback, which the proxy runs
 // on a successful answer and on the no-internet popup's reconnect.
-class PlayerBoxConnector {
+class PlayerBoxConnector final {
 public:
-    using Dependencies = Common::DI::Inject<
-        Preloader::SessionData, Orvel::Core::State::Repository::PlayerBoxRepository,
-        Orvel::Core::State::Repository::PlayerSlotsRepository, Orvel::Core::State::Config::LocationConfig,
-        Services::PlayerActionProxy, Common::Utils::TimeService, Services::TimerService>;
-
-    PlayerBoxConnector(std::shared_ptr<Preloader::SessionData> sessionData,
-                       std::shared_ptr<Orvel::Core::State::Repository::PlayerBoxRepository> playerBoxRepository,
-                       std::shared_ptr<Orvel::Core::State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-                       std::shared_ptr<Orvel::Core::State::Config::LocationConfig> locationConfig,
-                       std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-                       std::shared_ptr<Common::Utils::TimeService> timeService,
-                       std::shared_ptr<Services::TimerService> timerService);
-    PlayerBoxConnector(const PlayerBoxConnector&) = delete;
-    PlayerBoxConnector& operator=(const PlayerBoxConnector&) = delete;
-
     // 1 minus the remaining seconds over the location's box delay; not clamped (negative while
     // more than one delay remains, above 1 once the time has passed). 1 while the game is paused.
     Utils::Reactive::IReactiveProperty<float>& BoxProgress() { return _boxProgress; }
@@ -43,13 +29,31 @@ public:
     // The box was tapped.
     void SpeedUp();
 
+    using Dependencies = Common::DI::Inject<
+        Preloader::SessionData,
+        Repository::PlayerBoxRepository,
+        Repository::PlayerSlotsRepository,
+        Config::LocationConfig,
+        Services::PlayerActionProxy,
+        Common::Utils::TimeService,
+        Services::TimerService>;
+    PlayerBoxConnector(std::shared_ptr<Preloader::SessionData> sessionData,
+                       std::shared_ptr<Repository::PlayerBoxRepository> playerBoxRepository,
+                       std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository,
+                       std::shared_ptr<Config::LocationConfig> locationConfig,
+                       std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
+                       std::shared_ptr<Common::Utils::TimeService> timeService,
+                       std::shared_ptr<Services::TimerService> timerService);
+    PlayerBoxConnector(const PlayerBoxConnector&) = delete;
+    PlayerBoxConnector& operator=(const PlayerBoxConnector&) = delete;
+
 private:
     void OnTick();
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerBoxRepository> _playerBoxRepository;
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerSlotsRepository> _playerSlotsRepository;
-    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> _locationConfig;
+    std::shared_ptr<Repository::PlayerBoxRepository> _playerBoxRepository;
+    std::shared_ptr<Repository::PlayerSlotsRepository> _playerSlotsRepository;
+    std::shared_ptr<Config::LocationConfig> _locationConfig;
     std::shared_ptr<Services::PlayerActionProxy> _playerActionProxy;
     std::shared_ptr<Common::Utils::TimeService> _timeService;
     std::shared_ptr<Services::TimerService> _timerService;

@@ -6,12 +6,10 @@
 
 namespace GameCore::Connectors {
 
-namespace CoreEvents = Orvel::Core::State::Events;
-
 PlayerConnector::PlayerConnector(
     std::shared_ptr<Preloader::SessionData> sessionData,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerRepository> playerRepository,
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService)
+    std::shared_ptr<Repository::PlayerRepository> playerRepository,
+    std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService)
     : _sessionData(std::move(sessionData)), _playerRepository(std::move(playerRepository)),
       _eventSubscriptionService(std::move(eventSubscriptionService)) {
     auto& events = *_eventSubscriptionService;

@@ -7,20 +7,18 @@
 
 namespace GameCore::Connectors {
 
-namespace CoreEvents = Orvel::Core::State::Events;
-
 PopupsConnector::PopupsConnector(
-    std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig,
-    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
-    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> locationConfig,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerRepository> playerRepository,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> playerMinersRepository,
-    std::shared_ptr<Orvel::Core::State::Services::RandomMinerService> randomMinerService,
-    std::shared_ptr<Orvel::Core::Commands::Services::FreeGemService> freeGemService,
-    std::shared_ptr<Orvel::Core::Commands::Services::IncomeService> incomeService,
+    std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Config::GameConfig> gameConfig,
+    std::shared_ptr<Config::MinerConfig> minerConfig,
+    std::shared_ptr<Config::LocationConfig> locationConfig,
+    std::shared_ptr<Repository::PlayerRepository> playerRepository,
+    std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository,
+    std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
+    std::shared_ptr<StateServices::RandomMinerService> randomMinerService,
+    std::shared_ptr<CommandServices::FreeGemService> freeGemService,
+    std::shared_ptr<CommandServices::IncomeService> incomeService,
     std::shared_ptr<Common::Utils::TimeService> timeService,
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
+    std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
     std::shared_ptr<UI::Utils::IResourceHelper> resourceHelper, std::shared_ptr<AlertConnector> alertConnector)
     : _sessionData(std::move(sessionData)), _gameConfig(std::move(gameConfig)), _minerConfig(std::move(minerConfig)),
       _locationConfig(std::move(locationConfig)), _playerRepository(std::move(playerRepository)),

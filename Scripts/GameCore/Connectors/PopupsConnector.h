@@ -13,6 +13,7 @@
 #include "Core/Orvel.Core.State/Services/EventSubscriptionService.h"
 #include "Core/Orvel.Core.State/Services/RandomMinerService.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Data/BalanceData.h"
 #include "Scripts/GameCore/Data/BonusPopupData.h"
 #include "Scripts/GameCore/Data/EmailData.h"
@@ -38,36 +39,11 @@ namespace GameCore::Connectors {
 
 // One request event per gameplay popup, raised by the game's events and by the screens'
 // buttons; the scene's popup presenter shows them.
-class PopupsConnector {
+class PopupsConnector final {
 public:
-    using Dependencies = Common::DI::Inject<
-        Preloader::SessionData, Orvel::Core::State::Config::GameConfig, Orvel::Core::State::Config::MinerConfig,
-        Orvel::Core::State::Config::LocationConfig, Orvel::Core::State::Repository::PlayerRepository,
-        Orvel::Core::State::Repository::PlayerSlotsRepository, Orvel::Core::State::Repository::PlayerMinersRepository,
-        Orvel::Core::State::Services::RandomMinerService, Orvel::Core::Commands::Services::FreeGemService,
-        Orvel::Core::Commands::Services::IncomeService, Common::Utils::TimeService,
-        Orvel::Core::State::Services::EventSubscriptionService, UI::Utils::IResourceHelper, AlertConnector>;
-
     // The localization keys of the alert below the balance unlock level.
     static constexpr const char* BalanceLockedTextKey = "text-15lvl";
     static constexpr const char* CloseButtonKey = "button-close";
-
-    PopupsConnector(std::shared_ptr<Preloader::SessionData> sessionData,
-                    std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig,
-                    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
-                    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> locationConfig,
-                    std::shared_ptr<Orvel::Core::State::Repository::PlayerRepository> playerRepository,
-                    std::shared_ptr<Orvel::Core::State::Repository::PlayerSlotsRepository> playerSlotsRepository,
-                    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> playerMinersRepository,
-                    std::shared_ptr<Orvel::Core::State::Services::RandomMinerService> randomMinerService,
-                    std::shared_ptr<Orvel::Core::Commands::Services::FreeGemService> freeGemService,
-                    std::shared_ptr<Orvel::Core::Commands::Services::IncomeService> incomeService,
-                    std::shared_ptr<Common::Utils::TimeService> timeService,
-                    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
-                    std::shared_ptr<UI::Utils::IResourceHelper> resourceHelper,
-                    std::shared_ptr<AlertConnector> alertConnector);
-    PopupsConnector(const PopupsConnector&) = delete;
-    PopupsConnector& operator=(const PopupsConnector&) = delete;
 
     Utils::Reactive::IReactiveSubscription<Data::NewMinerPopupData>& NewMinerPopupEvent() { return _newMinerPopupEvent; }
     Utils::Reactive::IReactiveSubscription<Data::MinerRoulettePopupData>& MinerRoulettePopupEvent() {
@@ -102,24 +78,56 @@ public:
     // Below the unlock level an alert; without a bound e-mail the e-mail popup; else the balance.
     void ShowBalance();
 
+    using Dependencies = Common::DI::Inject<
+        Preloader::SessionData,
+        Config::GameConfig,
+        Config::MinerConfig,
+        Config::LocationConfig,
+        Repository::PlayerRepository,
+        Repository::PlayerSlotsRepository,
+        Repository::PlayerMinersRepository,
+        StateServices::RandomMinerService,
+        CommandServices::FreeGemService,
+        CommandServices::IncomeService,
+        Common::Utils::TimeService,
+        StateServices::EventSubscriptionService,
+        UI::Utils::IResourceHelper,
+        AlertConnector>;
+    PopupsConnector(std::shared_ptr<Preloader::SessionData> sessionData,
+                    std::shared_ptr<Config::GameConfig> gameConfig,
+                    std::shared_ptr<Config::MinerConfig> minerConfig,
+                    std::shared_ptr<Config::LocationConfig> locationConfig,
+                    std::shared_ptr<Repository::PlayerRepository> playerRepository,
+                    std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository,
+                    std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
+                    std::shared_ptr<StateServices::RandomMinerService> randomMinerService,
+                    std::shared_ptr<CommandServices::FreeGemService> freeGemService,
+                    std::shared_ptr<CommandServices::IncomeService> incomeService,
+                    std::shared_ptr<Common::Utils::TimeService> timeService,
+                    std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
+                    std::shared_ptr<UI::Utils::IResourceHelper> resourceHelper,
+                    std::shared_ptr<AlertConnector> alertConnector);
+    PopupsConnector(const PopupsConnector&) = delete;
+    PopupsConnector& operator=(const PopupsConnector&) = delete;
+
 private:
     Data::NewMinerPopupData::Miner MinerOfLevel(std::int32_t level) const;
 
     void OnInitGame(const Events::InitGameEvent& gameEvent);
-    void OnMaxLevelIncreased(const Orvel::Core::State::Events::MaxLevelIncreasedEvent& gameEvent);
+    void OnMaxLevelIncreased(const CoreEvents::MaxLevelIncreasedEvent& gameEvent);
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
-    std::shared_ptr<Orvel::Core::State::Config::GameConfig> _gameConfig;
-    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> _minerConfig;
-    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> _locationConfig;
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerRepository> _playerRepository;
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerSlotsRepository> _playerSlotsRepository;
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerMinersRepository> _playerMinersRepository;
-    std::shared_ptr<Orvel::Core::State::Services::RandomMinerService> _randomMinerService;
-    std::shared_ptr<Orvel::Core::Commands::Services::FreeGemService> _freeGemService;
-    std::shared_ptr<Orvel::Core::Commands::Services::IncomeService> _incomeService;
+    std::shared_ptr<Config::GameConfig> _gameConfig;
+    std::shared_ptr<Config::MinerConfig> _minerConfig;
+    std::shared_ptr<Config::LocationConfig> _locationConfig;
+    std::shared_ptr<Repository::PlayerRepository> _playerRepository;
+    std::shared_ptr<Repository::PlayerSlotsRepository> _playerSlotsRepository;
+    std::shared_ptr<Repository::PlayerMinersRepository> _playerMinersRepository;
+    std::shared_ptr<StateServices::RandomMinerService> _randomMinerService;
+    std::shared_ptr<CommandServices::FreeGemService> _freeGemService;
+    std::shared_ptr<CommandServices::IncomeService> _incomeService;
     std::shared_ptr<Common::Utils::TimeService> _timeService;
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> _eventSubscriptionService;
+    std::shared_ptr<StateServices::EventSubscriptionService> _eventSubscriptionService;
     std::shared_ptr<UI::Utils::IResourceHelper> _resourceHelper;
     std::shared_ptr<AlertConnector> _alertConnector;
     Utils::Reactive::ReactiveEvent<Data::NewMinerPopupData> _newMinerPopupEvent;

@@ -9,9 +9,9 @@ namespace GameCore::Connectors {
 
 PurchaseConnector::PurchaseConnector(
     std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerSubscriptionRepository> playerSubscriptionRepository,
-    std::shared_ptr<Orvel::Core::State::Config::IAPConfig> iapConfig,
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
+    std::shared_ptr<Repository::PlayerSubscriptionRepository> playerSubscriptionRepository,
+    std::shared_ptr<Config::IAPConfig> iapConfig,
+    std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
     std::shared_ptr<Common::Utils::TimeService> timeService, std::shared_ptr<Services::PurchaseLedger> purchaseLedger)
     : _sessionData(std::move(sessionData)), _playerActionProxy(std::move(playerActionProxy)),
       _playerSubscriptionRepository(std::move(playerSubscriptionRepository)), _iapConfig(std::move(iapConfig)),

@@ -6,6 +6,7 @@
 #include "Core/Orvel.Core.State/Config/IAPConfig.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
 #include "Core/Orvel.Core.State/Services/EventSubscriptionService.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Data/ProductsData.h"
 #include "Scripts/GameCore/Events/InitGameEvent.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
@@ -26,26 +27,10 @@ namespace GameCore::Connectors {
 // backend, whose answer brings the gems or the subscription's boosts. A purchase token goes to
 // the backend once in a run; once the backend answered it with success the store is asked to
 // confirm it, then and at any later delivery of the same token.
-class PurchaseConnector {
+class PurchaseConnector final {
 public:
-    using Dependencies = Common::DI::Inject<
-        Preloader::SessionData, Services::PlayerActionProxy, Orvel::Core::State::Repository::PlayerSubscriptionRepository,
-        Orvel::Core::State::Config::IAPConfig, Orvel::Core::State::Services::EventSubscriptionService,
-        Common::Utils::TimeService, Services::PurchaseLedger>;
-
     // The store product id of the subscription.
     static constexpr const char* SUBSCRIPTION = "com.quillmoor.vantrel.subscription";
-
-    PurchaseConnector(std::shared_ptr<Preloader::SessionData> sessionData,
-                      std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-                      std::shared_ptr<Orvel::Core::State::Repository::PlayerSubscriptionRepository>
-                          playerSubscriptionRepository,
-                      std::shared_ptr<Orvel::Core::State::Config::IAPConfig> iapConfig,
-                      std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
-                      std::shared_ptr<Common::Utils::TimeService> timeService,
-                      std::shared_ptr<Services::PurchaseLedger> purchaseLedger);
-    PurchaseConnector(const PurchaseConnector&) = delete;
-    PurchaseConnector& operator=(const PurchaseConnector&) = delete;
 
     Utils::Reactive::IReactiveSubscription<Data::ProductsData>& AddProductEvent() { return _addProductEvent; }
     Utils::Reactive::IReactiveSubscription<std::string>& InitPurchaseEvent() { return _initPurchaseEvent; }
@@ -63,6 +48,25 @@ public:
     // subscription id is sent whatever the purchase names.
     void Subscription(const IAP::PurchaseResult& data);
 
+    using Dependencies = Common::DI::Inject<
+        Preloader::SessionData,
+        Services::PlayerActionProxy,
+        Repository::PlayerSubscriptionRepository,
+        Config::IAPConfig,
+        StateServices::EventSubscriptionService,
+        Common::Utils::TimeService,
+        Services::PurchaseLedger>;
+    PurchaseConnector(std::shared_ptr<Preloader::SessionData> sessionData,
+                      std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
+                      std::shared_ptr<Repository::PlayerSubscriptionRepository>
+                          playerSubscriptionRepository,
+                      std::shared_ptr<Config::IAPConfig> iapConfig,
+                      std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
+                      std::shared_ptr<Common::Utils::TimeService> timeService,
+                      std::shared_ptr<Services::PurchaseLedger> purchaseLedger);
+    PurchaseConnector(const PurchaseConnector&) = delete;
+    PurchaseConnector& operator=(const PurchaseConnector&) = delete;
+
 private:
     void OnInitGame(const Events::InitGameEvent& gameEvent);
     // `send` starts the request with the callback to run on its success.
@@ -70,9 +74,9 @@ private:
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
     std::shared_ptr<Services::PlayerActionProxy> _playerActionProxy;
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerSubscriptionRepository> _playerSubscriptionRepository;
-    std::shared_ptr<Orvel::Core::State::Config::IAPConfig> _iapConfig;
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> _eventSubscriptionService;
+    std::shared_ptr<Repository::PlayerSubscriptionRepository> _playerSubscriptionRepository;
+    std::shared_ptr<Config::IAPConfig> _iapConfig;
+    std::shared_ptr<StateServices::EventSubscriptionService> _eventSubscriptionService;
     // The game's clock, which reads UTC.
     std::shared_ptr<Common::Utils::TimeService> _timeService;
     std::shared_ptr<Services::PurchaseLedger> _purchaseLedger;

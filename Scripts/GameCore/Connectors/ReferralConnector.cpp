@@ -9,7 +9,7 @@ namespace GameCore::Connectors {
 
 ReferralConnector::ReferralConnector(
     std::shared_ptr<Preloader::SessionData> sessionData,
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService)
+    std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService)
     : _sessionData(std::move(sessionData)), _eventSubscriptionService(std::move(eventSubscriptionService)) {
     _subscription =
         _eventSubscriptionService->Subscribe<Events::InitGameEvent>({this, &ReferralConnector::OnInitGame});
@@ -22,7 +22,7 @@ void ReferralConnector::OnInitGame(const Events::InitGameEvent&) {
     _updateInfoEvent.Trigger(Data::ReferralData(state.ReferralCode, state.Referrals, state.ReferralRewards));
 }
 
-const Orvel::Core::Network::Data::GameState& ReferralConnector::LoadedState() const {
+const NetworkData::GameState& ReferralConnector::LoadedState() const {
     if (!_sessionData->GameState()) {
         throw std::logic_error("The session holds no loaded game state");
     }

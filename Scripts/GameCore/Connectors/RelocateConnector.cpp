@@ -8,7 +8,7 @@ namespace GameCore::Connectors {
 
 RelocateConnector::RelocateConnector(std::shared_ptr<Preloader::SessionData> sessionData,
                                      std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-                                     std::shared_ptr<Orvel::Core::State::Utils::RelocateHelper> relocateHelper,
+                                     std::shared_ptr<StateUtils::RelocateHelper> relocateHelper,
                                      std::shared_ptr<Services::TimerService> timerService)
     : _sessionData(std::move(sessionData)), _playerActionProxy(std::move(playerActionProxy)),
       _relocateHelper(std::move(relocateHelper)), _timerService(std::move(timerService)) {

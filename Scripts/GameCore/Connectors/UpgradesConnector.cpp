@@ -2,21 +2,12 @@
 
 #include "Scripts/GameCore/Services/SessionToken.h"
 
-#include <utility>
-
 namespace GameCore::Connectors {
 
-using Orvel::Core::State::Data::Currency;
+using StateData::Currency;
 
-UpgradesConnector::UpgradesConnector(std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-                                     std::shared_ptr<Orvel::Core::State::Config::UpgradesConfig> upgradesConfig,
-                                     std::shared_ptr<Preloader::SessionData> sessionData,
-                                     std::shared_ptr<Orvel::Core::State::Repository::PlayerRepository> playerRepository)
-    : _playerActionProxy(std::move(playerActionProxy)), _upgradesConfig(std::move(upgradesConfig)),
-      _sessionData(std::move(sessionData)), _playerRepository(std::move(playerRepository)) {}
-
-std::vector<std::shared_ptr<Orvel::Core::State::Config::UpgradesConfigItem>> UpgradesConnector::GetUpgrades() const {
-    std::vector<std::shared_ptr<Orvel::Core::State::Config::UpgradesConfigItem>> upgrades;
+std::vector<std::shared_ptr<Config::UpgradesConfigItem>> UpgradesConnector::GetUpgrades() const {
+    std::vector<std::shared_ptr<Config::UpgradesConfigItem>> upgrades;
     for (const auto& item : _upgradesConfig->GetAll()) {
         upgrades.push_back(item);
     }

@@ -7,14 +7,14 @@ namespace GameCore::Connectors {
 
 WheelConnector::WheelConnector(
     std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
-    std::shared_ptr<Orvel::Core::State::Services::EventSubscriptionService> eventSubscriptionService,
-    std::shared_ptr<Orvel::Core::State::Config::WheelConfig> wheelConfig)
+    std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
+    std::shared_ptr<Config::WheelConfig> wheelConfig)
     : _playerActionProxy(std::move(playerActionProxy)), _eventSubscriptionService(std::move(eventSubscriptionService)),
       _wheelConfig(std::move(wheelConfig)) {
     _subscription = _eventSubscriptionService->Subscribe<Events::SpinWheelEvent>({this, &WheelConnector::OnSpinWheel});
 }
 
-void WheelConnector::Spin(Orvel::Core::State::Data::Currency currency, std::function<void()> onNoPrize) {
+void WheelConnector::Spin(StateData::Currency currency, std::function<void()> onNoPrize) {
     _playerActionProxy->SpinWheel(currency, std::move(onNoPrize));
 }
 

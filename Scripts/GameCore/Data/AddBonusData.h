@@ -6,7 +6,7 @@
 namespace GameCore::Data {
 
 // A flying bonus to offer, by its id.
-class AddBonusData {
+class AddBonusData final {
 public:
     explicit AddBonusData(std::string id) : _id(std::move(id)) {}
 

@@ -10,7 +10,7 @@ namespace GameCore::Data {
 
 // A miner that appears on the field: its id, its configuration id (Name) and level, where it came
 // from and its slot. IsMaxLevel: its level is the current location's highest.
-class AddMinerData {
+class AddMinerData final {
 public:
     AddMinerData(std::string id, std::string name, std::int32_t level, Orvel::Core::State::Enums::MinerSource source,
                  std::int32_t slot, bool isMaxLevel)

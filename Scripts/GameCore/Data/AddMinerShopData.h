@@ -7,7 +7,7 @@
 namespace GameCore::Data {
 
 // A shop item that the miner shop strip shows from now on, and the level of its miner.
-class AddMinerShopData {
+class AddMinerShopData final {
 public:
     AddMinerShopData(std::string id, std::int32_t level) : _id(std::move(id)), _level(level) {}
 

@@ -7,7 +7,7 @@
 namespace GameCore::Data {
 
 // A mission statistic's current count.
-class AddStatsData {
+class AddStatsData final {
 public:
     AddStatsData(std::string id, std::int32_t value) : _id(std::move(id)), _value(value) {}
 

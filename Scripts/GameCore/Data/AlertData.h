@@ -8,7 +8,7 @@ namespace GameCore::Data {
 
 // A modal alert: its text and button label already localized, and what the button does (empty:
 // the button only closes the alert).
-class AlertData {
+class AlertData final {
 public:
     AlertData(std::string text, std::string buttonLabel, std::function<void()> buttonAction)
         : _text(std::move(text)), _buttonLabel(std::move(buttonLabel)), _buttonAction(std::move(buttonAction)) {}

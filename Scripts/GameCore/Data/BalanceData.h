@@ -7,7 +7,7 @@
 namespace GameCore::Data {
 
 // The player's gems and the session token, for the balance popup.
-class BalanceData {
+class BalanceData final {
 public:
     BalanceData(std::int32_t gems, std::string token) : _gems(gems), _token(std::move(token)) {}
 

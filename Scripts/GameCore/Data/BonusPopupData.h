@@ -7,7 +7,7 @@
 namespace GameCore::Data {
 
 // A tapped flying bonus and what runs when the player accepts it.
-class BonusPopupData {
+class BonusPopupData final {
 public:
     BonusPopupData(std::string id, std::function<void()> callback) : _id(std::move(id)), _callback(std::move(callback)) {}
 

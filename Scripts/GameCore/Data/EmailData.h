@@ -7,7 +7,7 @@
 namespace GameCore::Data {
 
 // The account's e-mail; absent when none is bound.
-class EmailData {
+class EmailData final {
 public:
     explicit EmailData(std::optional<std::string> email) : _email(std::move(email)) {}
 

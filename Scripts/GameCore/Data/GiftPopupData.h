@@ -5,7 +5,7 @@
 namespace GameCore::Data {
 
 // The free gems on offer.
-class GiftPopupData {
+class GiftPopupData final {
 public:
     explicit GiftPopupData(std::int32_t gems) : _gems(gems) {}
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Scripts/GameCore/CoreNamespaces.h"
 
 #include <string>
 #include <utility>
@@ -6,7 +7,7 @@
 namespace GameCore::Data {
 
 // The e-mail and password of an account to restore on this device (not the backend's login
-// answer, which is Orvel::Core::Network::Data::LoginData).
+// answer, which is NetworkData::LoginData).
 struct LoginData {
     LoginData(std::string email, std::string password) : Email(std::move(email)), Password(std::move(password)) {}
 

@@ -5,7 +5,7 @@
 namespace GameCore::Data {
 
 // A miner level shown by the roulette.
-class MinerData {
+class MinerData final {
 public:
     explicit MinerData(std::int32_t level) : _level(level) {}
 

@@ -8,7 +8,7 @@
 namespace GameCore::Data {
 
 // The roulette of a random box: the level won and the levels shown as alternatives.
-class MinerRoulettePopupData {
+class MinerRoulettePopupData final {
 public:
     MinerRoulettePopupData(MinerData config, std::vector<MinerData> variants)
         : _config(config), _variants(std::move(variants)) {}

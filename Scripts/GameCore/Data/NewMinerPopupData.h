@@ -9,7 +9,7 @@ namespace GameCore::Data {
 
 // The miner level just reached and the one before it, each as (miner configuration id, level,
 // money per second).
-class NewMinerPopupData {
+class NewMinerPopupData final {
 public:
     using Miner = std::tuple<std::string, std::int32_t, double>;
 

@@ -6,7 +6,7 @@
 namespace GameCore::Data {
 
 // The no-internet popup's request: what its reconnect button runs.
-class NoInternetData {
+class NoInternetData final {
 public:
     explicit NoInternetData(std::function<void()> reconnectAction) : _reconnectAction(std::move(reconnectAction)) {}
 

@@ -3,7 +3,7 @@
 namespace GameCore::Data {
 
 // The income earned while away, plain and multiplied for watching an advertisement.
-class OfflineIncomeData {
+class OfflineIncomeData final {
 public:
     OfflineIncomeData(double income, double multipliedIncome) : _income(income), _multipliedIncome(multipliedIncome) {}
 

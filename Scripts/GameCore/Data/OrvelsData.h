@@ -9,7 +9,7 @@ namespace GameCore::Data {
 
 // A merge: the new miner's id and level, the slot it stands on, and the two consumed miner ids
 // (the source slot's first).
-class OrvelsData {
+class OrvelsData final {
 public:
     OrvelsData(std::string id, std::int32_t level, std::int32_t slot, std::vector<std::string> merged,
                bool maxLevelIncreased, bool isMaxLevel)

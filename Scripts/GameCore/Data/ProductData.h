@@ -8,7 +8,7 @@ namespace GameCore::Data {
 
 // One store product: its store id, the gems it brings, its price and whether it is consumed on
 // purchase (gem packs) or kept (the subscription).
-class ProductData {
+class ProductData final {
 public:
     ProductData(std::string id, std::int32_t gems, double price, bool consumable)
         : _id(std::move(id)), _gems(gems), _price(price), _consumable(consumable) {}

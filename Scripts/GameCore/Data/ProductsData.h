@@ -8,7 +8,7 @@
 namespace GameCore::Data {
 
 // The store's products: the gem packs and the subscriptions.
-class ProductsData {
+class ProductsData final {
 public:
     ProductsData(std::vector<ProductData> products, std::vector<ProductData> subscriptions)
         : _products(std::move(products)), _subscriptions(std::move(subscriptions)) {}

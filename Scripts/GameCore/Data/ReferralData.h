@@ -9,7 +9,7 @@ namespace GameCore::Data {
 
 // The player's referral code (absent when the backend sent none), the number of players who
 // used it and the gems it earned.
-class ReferralData {
+class ReferralData final {
 public:
     ReferralData(std::optional<std::string> code, std::int32_t referrals, std::int32_t gems)
         : _code(std::move(code)), _referrals(referrals), _gems(gems) {}

@@ -6,7 +6,7 @@ namespace GameCore::Data {
 
 // The merge field's geometry: slots 0 to Powered - 1 earn money, and MaxLevel is the location's
 // highest miner level.
-class RelocateData {
+class RelocateData final {
 public:
     RelocateData(std::int32_t width, std::int32_t height, std::int32_t powered, std::int32_t maxLevel)
         : _width(width), _height(height), _powered(powered), _maxLevel(maxLevel) {}

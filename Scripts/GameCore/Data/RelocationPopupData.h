@@ -5,7 +5,7 @@
 namespace GameCore::Data {
 
 // The next location and what the player has towards moving there.
-class RelocationPopupData {
+class RelocationPopupData final {
 public:
     RelocationPopupData(std::int32_t level, std::int32_t slots, std::int32_t powered, std::int32_t maxMinerLevel,
                         std::int32_t minMinerLevelNeeded, std::int32_t currentMinerLevel, double currentMoney,

@@ -6,7 +6,7 @@
 namespace GameCore::Data {
 
 // The miner that left the field.
-class RemoveMinerData {
+class RemoveMinerData final {
 public:
     explicit RemoveMinerData(std::string miner) : _miner(std::move(miner)) {}
 

@@ -5,7 +5,7 @@
 namespace GameCore::Data {
 
 // The wheel's result: Id is the 0-based position of the won item in the wheel table.
-class SpinData {
+class SpinData final {
 public:
     explicit SpinData(std::int32_t id) : _id(id) {}
 

@@ -5,7 +5,7 @@
 namespace GameCore::Data {
 
 // The contents of two slots were exchanged.
-class SwapMinersData {
+class SwapMinersData final {
 public:
     SwapMinersData(std::int32_t slot1, std::int32_t slot2) : _slot1(slot1), _slot2(slot2) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Orvel.Core.State/Data/Currency.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 
 #include <string>
 #include <utility>
@@ -8,20 +9,20 @@
 namespace GameCore::Data {
 
 // How a shop item is sold now: Id is its miner configuration id (which is also the item's id).
-class UpdateMinerShopData {
+class UpdateMinerShopData final {
 public:
-    UpdateMinerShopData(std::string id, Orvel::Core::State::Data::Currency currency, double price)
+    UpdateMinerShopData(std::string id, StateData::Currency currency, double price)
         : _id(std::move(id)), _currency(currency), _price(price) {}
 
     const std::string& Id() const { return _id; }
-    Orvel::Core::State::Data::Currency Currency() const { return _currency; }
+    StateData::Currency Currency() const { return _currency; }
     double Price() const { return _price; }
 
     bool operator==(const UpdateMinerShopData&) const = default;
 
 private:
     std::string _id;
-    Orvel::Core::State::Data::Currency _currency;
+    StateData::Currency _currency;
     double _price;
 };
 

@@ -8,7 +8,7 @@
 namespace GameCore::Data {
 
 // The icon and text of a won wheel prize.
-class WheelRewardData {
+class WheelRewardData final {
 public:
     WheelRewardData(Platform::UI::SpritePtr icon, std::string description)
         : _icon(std::move(icon)), _description(std::move(description)) {}

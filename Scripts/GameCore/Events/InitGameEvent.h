@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Orvel.Core.State/Events/Base/GameEvent.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 
 #include <string>
 #include <utility>
@@ -9,7 +10,7 @@ namespace GameCore::Events {
 
 // Play has started from the loaded state. Offline: the loaded money was not zero, so the offline
 // income is offered before the simulation runs. Selected by class; the type code stays unset.
-class InitGameEvent : public Orvel::Core::State::Events::Base::GameEvent {
+class InitGameEvent final : public CoreEvents::Base::GameEvent {
 public:
     InitGameEvent(const std::string& player, bool offline) : GameEvent(player), _offline(offline) {}
 

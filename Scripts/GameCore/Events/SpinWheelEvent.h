@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Orvel.Core.State/Events/Base/GameEvent.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 
 #include <string>
 #include <utility>
@@ -9,7 +10,7 @@ namespace GameCore::Events {
 
 // The backend answered a wheel spin: Id is the won item of the wheel table. Raised before the
 // spin's values are folded into the state. Selected by class; the type code stays unset.
-class SpinWheelEvent : public Orvel::Core::State::Events::Base::GameEvent {
+class SpinWheelEvent final : public CoreEvents::Base::GameEvent {
 public:
     SpinWheelEvent(const std::string& player, std::string id) : GameEvent(player), _id(std::move(id)) {}
 

@@ -5,7 +5,7 @@
 
 namespace GameCore::Preloader {
 
-class Constants {
+class Constants final {
 public:
     // The client version the backend's version must equal, compared exactly.
     static constexpr std::string_view Version = "1.2.5";

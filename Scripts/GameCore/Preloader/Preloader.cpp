@@ -1,3 +1,4 @@
+#include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Preloader/Preloader.h"
 
 #include "Core/Orvel.Core.Network/Helpers/ConfigHelper.h"
@@ -74,9 +75,9 @@ Platform::Tasks::Task<void> Preloader::Run() {
     if (alive.expired() || !Succeeded(config.ResultType()) || !config.Result()) {
         co_return;
     }
-    std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig;
+    std::shared_ptr<Config::GameConfig> gameConfig;
     try {
-        gameConfig = Orvel::Core::Network::Helpers::ConfigHelper::GetConfig(*config.Result());
+        gameConfig = NetworkHelpers::ConfigHelper::GetConfig(*config.Result());
     } catch (const std::exception& failure) {
         Platform::Log::Error(std::string("The configuration cannot be used: ") + failure.what());
         co_return;
@@ -87,7 +88,7 @@ Platform::Tasks::Task<void> Preloader::Run() {
         co_return;
     }
     session->Setup(token, login.Result()->Email, std::move(gameConfig),
-                   std::make_shared<Orvel::Core::Network::Data::GameState>(*state.Result()));
+                   std::make_shared<NetworkData::GameState>(*state.Result()));
     platform.LoadScene(GameplayScene);
 }
 

@@ -19,7 +19,7 @@ namespace GameCore::Preloader {
 // button opens the store page); a failed login, configuration or state ends the sequence without a
 // message, leaving SessionData empty. A run still waiting for the backend when the preloader is
 // destroyed stops there.
-class Preloader : public Platform::Engine::Behaviour {
+class Preloader final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<SessionData, RestAPI, Connectors::AlertConnector>;
 

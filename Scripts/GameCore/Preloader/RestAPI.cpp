@@ -6,10 +6,10 @@
 namespace GameCore::Preloader {
 namespace {
 
-using Orvel::Core::Network::Data::GameState;
-using Orvel::Core::Network::Data::LoginData;
-using Orvel::Core::Network::Data::SpinResponse;
-using Orvel::Core::Network::Helpers::ConfigSummary;
+using NetworkData::GameState;
+using NetworkData::LoginData;
+using NetworkData::SpinResponse;
+using NetworkHelpers::ConfigSummary;
 
 // The token and the device identifier never reach the log, wherever a line quotes them.
 const std::string& Secret(const std::string& value) {
@@ -18,8 +18,6 @@ const std::string& Secret(const std::string& value) {
 }
 
 } // namespace
-
-RestAPI::RestAPI(std::shared_ptr<RestClient> restClient) : _restClient(std::move(restClient)) {}
 
 std::string RestAPI::GamePath(const std::string& token, const char* action) {
     return "game/" + Platform::Http::EncodePathSegment(Secret(token)) + "/" + action;

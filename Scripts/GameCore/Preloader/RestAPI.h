@@ -7,12 +7,14 @@
 #include "Core/Orvel.Core.Network/Helpers/ConfigSummary.h"
 #include "Core/Orvel.Core.State/Data/Currency.h"
 #include "Platform/Tasks/Task.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Preloader/RestClient.h"
 #include "Scripts/GameCore/Preloader/RestResponse.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace GameCore::Preloader {
 
@@ -22,28 +24,24 @@ namespace GameCore::Preloader {
 // percent-encoded there, as the device identifier is in the login's query, so that no value can
 // reach another endpoint or add parameters. Tokens and device identifiers passed in are
 // registered with the log's secret mask.
-class RestAPI {
+class RestAPI final {
 public:
-    using Dependencies = Common::DI::Inject<RestClient>;
-
     template <typename T>
     using Call = Platform::Tasks::Task<RestResponse<T>>;
-    using GameCoreResponse = Orvel::Core::Network::Data::GameCoreResponse;
-    using Currency = Orvel::Core::State::Data::Currency;
-
-    explicit RestAPI(std::shared_ptr<RestClient> restClient);
+    using GameCoreResponse = NetworkData::GameCoreResponse;
+    using Currency = StateData::Currency;
 
     Call<std::string> Version();
     Call<bool> Status();
-    Call<Orvel::Core::Network::Data::LoginData> UserLogin(const std::string& deviceId);
+    Call<NetworkData::LoginData> UserLogin(const std::string& deviceId);
     Call<void> Register(const std::string& token, const std::string& email, const std::string& password,
                         const std::string& referralCode);
     Call<void> Recover(const std::string& email);
     Call<void> Delete(const std::string& deviceId);
     Call<std::string> RestoreByEmail(const std::string& deviceId, const std::string& email, const std::string& password);
 
-    Call<Orvel::Core::Network::Helpers::ConfigSummary> GetConfig(const std::string& token);
-    Call<Orvel::Core::Network::Data::GameState> GetState(const std::string& token);
+    Call<NetworkHelpers::ConfigSummary> GetConfig(const std::string& token);
+    Call<NetworkData::GameState> GetState(const std::string& token);
     Call<GameCoreResponse> SpawnBox(const std::string& token);
     Call<GameCoreResponse> BuyMiner(const std::string& token, std::int32_t level, Currency currency);
     Call<GameCoreResponse> Orvels(const std::string& token, std::int32_t slot1, std::int32_t slot2);
@@ -53,13 +51,17 @@ public:
     Call<GameCoreResponse> Relocate(const std::string& token);
     Call<GameCoreResponse> SpeedUpBlueBox(const std::string& token);
     Call<GameCoreResponse> UseBonus(const std::string& token, const std::string& id);
-    Call<Orvel::Core::Network::Data::SpinResponse> SpinWheel(const std::string& token, Currency currency);
+    Call<NetworkData::SpinResponse> SpinWheel(const std::string& token, Currency currency);
     Call<GameCoreResponse> GetOfflineIncome(const std::string& token, bool multiply);
     Call<GameCoreResponse> BuyUpgrade(const std::string& token, const std::string& id);
     Call<GameCoreResponse> CollectMission(const std::string& token, const std::string& id);
     Call<GameCoreResponse> Purchase(const std::string& token, const std::string& id, const std::string& purchaseToken);
     Call<GameCoreResponse> Subscription(const std::string& token, const std::string& subscriptionId,
                                         const std::string& purchaseToken);
+
+    using Dependencies = Common::DI::Inject<RestClient>;
+    explicit RestAPI(std::shared_ptr<RestClient> restClient)
+        : _restClient(std::move(restClient)) {}
 
 private:
     // "game/" + the encoded token + "/" + action, and the same for "purchase/".

@@ -6,6 +6,7 @@
 #include "Platform/Tasks/MainThread.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Preloader/RestFormData.h"
 #include "Scripts/GameCore/Preloader/RestResponse.h"
 
@@ -34,7 +35,7 @@ struct RestClientSettings {
 // segment and the device identifier masked, and one per answer with its size and reading time and
 // its body, but for "user/" calls, which carry the session token, and the configuration, whose
 // thousands of lines would bury the rest of the log.
-class RestClient {
+class RestClient final {
 public:
     // Throws std::invalid_argument when the base URL is not one the transport accepts. Its
     // transport is polled among the main thread's pollers while it lives, and spends the main
@@ -82,7 +83,7 @@ private:
             const auto started = std::chrono::steady_clock::now();
             auto parsed = Orvel::Core::Network::Json::Parse<T>(completion.Body);
             LogAnswer(path, completion.Body, std::chrono::steady_clock::now() - started,
-                      !std::is_same_v<T, Orvel::Core::Network::Helpers::ConfigSummary>);
+                      !std::is_same_v<T, NetworkHelpers::ConfigSummary>);
             if (!parsed.Ok()) {
                 LogUnreadable(path, parsed.Error());
                 return RestResponse<T>(RestResultType::Disconnected);

@@ -3,8 +3,8 @@
 namespace GameCore::Preloader {
 namespace {
 
-std::string CurrencyName(Orvel::Core::State::Data::Currency value) {
-    using Orvel::Core::State::Data::Currency;
+std::string CurrencyName(StateData::Currency value) {
+    using StateData::Currency;
     switch (value) {
     case Currency::Money: return "Money";
     case Currency::Gems: return "Gems";
@@ -18,7 +18,7 @@ std::string CurrencyName(Orvel::Core::State::Data::Currency value) {
 
 RestFormValue::RestFormValue(std::int32_t value) : _text(std::to_string(value)) {}
 RestFormValue::RestFormValue(bool value) : _text(value ? "True" : "False") {}
-RestFormValue::RestFormValue(Orvel::Core::State::Data::Currency value) : _text(CurrencyName(value)) {}
+RestFormValue::RestFormValue(StateData::Currency value) : _text(CurrencyName(value)) {}
 RestFormValue::RestFormValue(std::string value) : _text(std::move(value)) {}
 RestFormValue::RestFormValue(const char* value) : _text(value) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Orvel.Core.State/Data/Currency.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 
 #include <cstdint>
 #include <string>
@@ -11,11 +12,11 @@ namespace GameCore::Preloader {
 
 // A form value in its text form: an integer in decimal digits, a truth value as "True" or
 // "False", a currency as its member's name, a text unchanged.
-class RestFormValue {
+class RestFormValue final {
 public:
     RestFormValue(std::int32_t value);
     RestFormValue(bool value);
-    RestFormValue(Orvel::Core::State::Data::Currency value);
+    RestFormValue(StateData::Currency value);
     RestFormValue(std::string value);
     RestFormValue(const char* value);
 

@@ -2,6 +2,7 @@
 
 #include "Core/Orvel.Core.Network/Data/GameState.h"
 #include "Core/Orvel.Core.State/Config/GameConfig.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 
 #include <memory>
 #include <optional>
@@ -12,10 +13,10 @@ namespace GameCore::Preloader {
 // What the whole run reads after the launch: the session token, the account's e-mail, the game
 // configuration and the state loaded at launch, and the working flag of the simulation. Created
 // empty; the setters are plain stores (no check, no event, no copy). Main thread only.
-class SessionData {
+class SessionData final {
 public:
-    using GameConfigPtr = std::shared_ptr<Orvel::Core::State::Config::GameConfig>;
-    using GameStatePtr = std::shared_ptr<Orvel::Core::Network::Data::GameState>;
+    using GameConfigPtr = std::shared_ptr<Config::GameConfig>;
+    using GameStatePtr = std::shared_ptr<NetworkData::GameState>;
 
     const std::optional<std::string>& Token() const { return _token; }
     const std::optional<std::string>& Email() const { return _email; }

@@ -10,9 +10,9 @@
 namespace GameCore::Services {
 
 FlyingBonuses::FlyingBonuses(std::shared_ptr<Preloader::SessionData> sessionData,
-                             std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService,
+                             std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
                              std::shared_ptr<TimerService> timerService,
-                             std::shared_ptr<Orvel::Core::State::Config::BonusConfig> bonusConfig)
+                             std::shared_ptr<Config::BonusConfig> bonusConfig)
     : _sessionData(std::move(sessionData)), _eventDispatcherService(std::move(eventDispatcherService)),
       _timerService(std::move(timerService)), _bonusConfig(std::move(bonusConfig)) {
     _timerService->TickDeltaEvent().Subscribe(
@@ -30,7 +30,7 @@ void FlyingBonuses::OnTick(float deltaTime) {
     }
     // Picked from a copy: the table's live view hands out its items by value.
     const auto view = _bonusConfig->GetAll();
-    const std::vector<std::shared_ptr<Orvel::Core::State::Config::BonusConfigItem>> items(view.begin(), view.end());
+    const std::vector<std::shared_ptr<Config::BonusConfigItem>> items(view.begin(), view.end());
     // An empty table offers nothing. The pick would throw inside the frame clock, every frame,
     // and take the income and bonus expiry of the same frame down with it.
     if (items.empty()) {

@@ -9,20 +9,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace GameCore::Services {
-
-GameLoop::GameLoop(std::shared_ptr<Preloader::SessionData> sessionData,
-                   std::shared_ptr<Orvel::Core::Commands::Services::CreatePlayerService> createPlayerService,
-                   std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> gameCommandService,
-                   std::shared_ptr<TimerService> timerService, std::shared_ptr<FlyingBonuses> flyingBonuses,
-                   std::shared_ptr<GameStateApplier> gameStateApplier,
-                   std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService)
-    : _sessionData(std::move(sessionData)), _createPlayerService(std::move(createPlayerService)),
-      _gameCommandService(std::move(gameCommandService)), _timerService(std::move(timerService)),
-      _flyingBonuses(std::move(flyingBonuses)), _gameStateApplier(std::move(gameStateApplier)),
-      _eventDispatcherService(std::move(eventDispatcherService)) {}
 
 void GameLoop::Init() {
     const std::string token = SessionToken(*_sessionData);
@@ -52,8 +40,8 @@ void GameLoop::Update(float deltaTime) {
         return;
     }
     const std::string& token = SessionToken(*_sessionData);
-    _gameCommandService->Process(Orvel::Core::Commands::GameCommands::CheckBonusesGameCommand(token));
-    _gameCommandService->Process(Orvel::Core::Commands::GameCommands::CalculateGameCommand(token, 0));
+    _gameCommandService->Process(GameCommands::CheckBonusesGameCommand(token));
+    _gameCommandService->Process(GameCommands::CalculateGameCommand(token, 0));
 }
 
 } // namespace GameCore::Services

@@ -4,12 +4,14 @@
 #include "Core/Orvel.Core.Commands/Services/CreatePlayerService.h"
 #include "Core/Orvel.Core.Commands/Services/GameCommandService.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
 #include "Scripts/GameCore/Services/FlyingBonuses.h"
 #include "Scripts/GameCore/Services/GameStateApplier.h"
 #include "Scripts/GameCore/Services/TimerService.h"
 
 #include <memory>
+#include <utility>
 
 namespace GameCore::Services {
 
@@ -23,22 +25,8 @@ namespace GameCore::Services {
 //
 // Update: the frame clock ticks on every frame; only while the session's working flag is set do
 // expired bonuses end and income get credited.
-class GameLoop {
+class GameLoop final {
 public:
-    using Dependencies = Common::DI::Inject<Preloader::SessionData, Orvel::Core::Commands::Services::CreatePlayerService,
-                                            Orvel::Core::Commands::Services::GameCommandService, TimerService,
-                                            FlyingBonuses, GameStateApplier,
-                                            Orvel::Core::State::Services::EventDispatcherService>;
-
-    GameLoop(std::shared_ptr<Preloader::SessionData> sessionData,
-             std::shared_ptr<Orvel::Core::Commands::Services::CreatePlayerService> createPlayerService,
-             std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> gameCommandService,
-             std::shared_ptr<TimerService> timerService, std::shared_ptr<FlyingBonuses> flyingBonuses,
-             std::shared_ptr<GameStateApplier> gameStateApplier,
-             std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService);
-    GameLoop(const GameLoop&) = delete;
-    GameLoop& operator=(const GameLoop&) = delete;
-
     // Once, when the gameplay scene wakes. A session without a token or a loaded state throws
     // std::logic_error before anything is created.
     void Init();
@@ -47,14 +35,39 @@ public:
     // The same with the elapsed seconds given (headless runs and tests).
     void Update(float deltaTime);
 
+    using Dependencies = Common::DI::Inject<
+        Preloader::SessionData,
+        CommandServices::CreatePlayerService,
+        CommandServices::GameCommandService,
+        TimerService,
+        FlyingBonuses,
+        GameStateApplier,
+        StateServices::EventDispatcherService>;
+    GameLoop(std::shared_ptr<Preloader::SessionData> sessionData,
+             std::shared_ptr<CommandServices::CreatePlayerService> createPlayerService,
+             std::shared_ptr<CommandServices::GameCommandService> gameCommandService,
+             std::shared_ptr<TimerService> timerService,
+             std::shared_ptr<FlyingBonuses> flyingBonuses,
+             std::shared_ptr<GameStateApplier> gameStateApplier,
+             std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+        : _sessionData(std::move(sessionData)),
+          _createPlayerService(std::move(createPlayerService)),
+          _gameCommandService(std::move(gameCommandService)),
+          _timerService(std::move(timerService)),
+          _flyingBonuses(std::move(flyingBonuses)),
+          _gameStateApplier(std::move(gameStateApplier)),
+          _eventDispatcherService(std::move(eventDispatcherService)) {}
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
+
 private:
     std::shared_ptr<Preloader::SessionData> _sessionData;
-    std::shared_ptr<Orvel::Core::Commands::Services::CreatePlayerService> _createPlayerService;
-    std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> _gameCommandService;
+    std::shared_ptr<CommandServices::CreatePlayerService> _createPlayerService;
+    std::shared_ptr<CommandServices::GameCommandService> _gameCommandService;
     std::shared_ptr<TimerService> _timerService;
     std::shared_ptr<FlyingBonuses> _flyingBonuses;
     std::shared_ptr<GameStateApplier> _gameStateApplier;
-    std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
 };
 
 } // namespace GameCore::Services

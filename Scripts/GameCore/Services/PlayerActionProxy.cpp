@@ -25,30 +25,6 @@ using namespace Orvel::Core::PlayerActions::Actions;
 using Preloader::RestResponse;
 using Preloader::RestResultType;
 
-PlayerActionProxy::PlayerActionProxy(
-    std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Preloader::RestAPI> restAPI,
-    std::shared_ptr<Orvel::Core::PlayerActions::Services::PlayerActionService> playerActionService,
-    std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> gameCommandService,
-    std::shared_ptr<Orvel::Core::Commands::Services::BoxService> boxService,
-    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
-    std::shared_ptr<Orvel::Core::State::Services::State::PlayerStateService> playerStateService,
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerShopRepository> playerShopRepository,
-    std::shared_ptr<Orvel::Core::State::Services::State::PlayerSlotsStateService> playerSlotsStateService,
-    std::shared_ptr<Orvel::Core::Bonuses::Services::BonusApplierService> bonusApplierService,
-    std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService,
-    std::shared_ptr<Orvel::Core::State::Utils::MinerShopHelper> minerShopHelper,
-    std::shared_ptr<Connectors::AlertConnector> alertConnector,
-    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> locationConfig,
-    std::shared_ptr<Orvel::Core::State::Services::Validation::PlayerMinersStateValidator> playerMinersStateValidator)
-    : _sessionData(std::move(sessionData)), _restAPI(std::move(restAPI)),
-      _playerActionService(std::move(playerActionService)), _gameCommandService(std::move(gameCommandService)),
-      _boxService(std::move(boxService)), _minerConfig(std::move(minerConfig)),
-      _playerStateService(std::move(playerStateService)), _playerShopRepository(std::move(playerShopRepository)),
-      _playerSlotsStateService(std::move(playerSlotsStateService)),
-      _bonusApplierService(std::move(bonusApplierService)), _eventDispatcherService(std::move(eventDispatcherService)),
-      _minerShopHelper(std::move(minerShopHelper)), _alertConnector(std::move(alertConnector)),
-      _locationConfig(std::move(locationConfig)), _playerMinersStateValidator(std::move(playerMinersStateValidator)) {}
-
 PlayerActionProxy::~PlayerActionProxy() = default;
 
 // ---- the answer ------------------------------------------------------------------------------
@@ -152,13 +128,13 @@ void PlayerActionProxy::FoldShop(const std::string& token,
         stored = count;
         const std::string configId = _minerConfig->GetMiner(level);
         const double price = _minerShopHelper->GetMinerPrice(token, configId);
-        _eventDispatcherService->Dispatch(Orvel::Core::State::Events::UpdateShopEvent(token, configId, price));
+        _eventDispatcherService->Dispatch(CoreEvents::UpdateShopEvent(token, configId, price));
     }
 }
 
 // The field shows the usable slots only: a miner outside them would be held but never shown.
 void PlayerActionProxy::FoldMiners(const std::string& token,
-                                   const std::vector<Orvel::Core::Network::Data::MinerResponse>& miners) {
+                                   const std::vector<NetworkData::MinerResponse>& miners) {
     for (const auto& miner : miners) {
         if (!_minerConfig->Has(miner.Config) || !_playerMinersStateValidator->IsAvailableSlot(token, miner.Slot)) {
             Platform::Log::Warning("The answer's miner " + Printable(miner.Config) + " for slot " +

@@ -17,6 +17,7 @@
 #include "Core/Orvel.Core.State/Utils/MinerShopHelper.h"
 #include "Platform/Tasks/Task.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
+#include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Preloader/RestAPI.h"
 #include "Scripts/GameCore/Preloader/RestResponse.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace GameCore::Services {
@@ -48,42 +50,11 @@ namespace GameCore::Services {
 // unknown kind or for a slot outside the usable field. A failure while folding anything else
 // ends the folding at that step and is logged; nothing reaches the caller. Answers still on
 // their way when the proxy is gone are dropped.
-class PlayerActionProxy {
+class PlayerActionProxy final {
 public:
-    using Dependencies = Common::DI::Inject<
-        Preloader::SessionData, Preloader::RestAPI, Orvel::Core::PlayerActions::Services::PlayerActionService,
-        Orvel::Core::Commands::Services::GameCommandService, Orvel::Core::Commands::Services::BoxService,
-        Orvel::Core::State::Config::MinerConfig, Orvel::Core::State::Services::State::PlayerStateService,
-        Orvel::Core::State::Repository::PlayerShopRepository,
-        Orvel::Core::State::Services::State::PlayerSlotsStateService,
-        Orvel::Core::Bonuses::Services::BonusApplierService, Orvel::Core::State::Services::EventDispatcherService,
-        Orvel::Core::State::Utils::MinerShopHelper, Connectors::AlertConnector,
-        Orvel::Core::State::Config::LocationConfig,
-        Orvel::Core::State::Services::Validation::PlayerMinersStateValidator>;
-
-    using Currency = Orvel::Core::State::Data::Currency;
-    using GameCoreResponse = Orvel::Core::Network::Data::GameCoreResponse;
-    using SpinResponse = Orvel::Core::Network::Data::SpinResponse;
-
-    PlayerActionProxy(std::shared_ptr<Preloader::SessionData> sessionData, std::shared_ptr<Preloader::RestAPI> restAPI,
-                      std::shared_ptr<Orvel::Core::PlayerActions::Services::PlayerActionService> playerActionService,
-                      std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> gameCommandService,
-                      std::shared_ptr<Orvel::Core::Commands::Services::BoxService> boxService,
-                      std::shared_ptr<Orvel::Core::State::Config::MinerConfig> minerConfig,
-                      std::shared_ptr<Orvel::Core::State::Services::State::PlayerStateService> playerStateService,
-                      std::shared_ptr<Orvel::Core::State::Repository::PlayerShopRepository> playerShopRepository,
-                      std::shared_ptr<Orvel::Core::State::Services::State::PlayerSlotsStateService>
-                          playerSlotsStateService,
-                      std::shared_ptr<Orvel::Core::Bonuses::Services::BonusApplierService> bonusApplierService,
-                      std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> eventDispatcherService,
-                      std::shared_ptr<Orvel::Core::State::Utils::MinerShopHelper> minerShopHelper,
-                      std::shared_ptr<Connectors::AlertConnector> alertConnector,
-                      std::shared_ptr<Orvel::Core::State::Config::LocationConfig> locationConfig,
-                      std::shared_ptr<Orvel::Core::State::Services::Validation::PlayerMinersStateValidator>
-                          playerMinersStateValidator);
-    ~PlayerActionProxy();
-    PlayerActionProxy(const PlayerActionProxy&) = delete;
-    PlayerActionProxy& operator=(const PlayerActionProxy&) = delete;
+    using Currency = StateData::Currency;
+    using GameCoreResponse = NetworkData::GameCoreResponse;
+    using SpinResponse = NetworkData::SpinResponse;
 
     // The callback runs on a successful answer and on the no-internet popup's reconnect.
     void SpawnBox(std::function<void()> callback);
@@ -109,6 +80,56 @@ public:
     void Subscription(const std::string& subscriptionId, const std::string& purchaseToken,
                       std::function<void()> settled = nullptr);
 
+    using Dependencies = Common::DI::Inject<
+        Preloader::SessionData,
+        Preloader::RestAPI,
+        ActionServices::PlayerActionService,
+        CommandServices::GameCommandService,
+        CommandServices::BoxService,
+        Config::MinerConfig,
+        PlayerStateServices::PlayerStateService,
+        Repository::PlayerShopRepository,
+        PlayerStateServices::PlayerSlotsStateService,
+        BonusServices::BonusApplierService,
+        StateServices::EventDispatcherService,
+        StateUtils::MinerShopHelper,
+        Connectors::AlertConnector,
+        Config::LocationConfig,
+        Validation::PlayerMinersStateValidator>;
+    PlayerActionProxy(std::shared_ptr<Preloader::SessionData> sessionData,
+                      std::shared_ptr<Preloader::RestAPI> restAPI,
+                      std::shared_ptr<ActionServices::PlayerActionService> playerActionService,
+                      std::shared_ptr<CommandServices::GameCommandService> gameCommandService,
+                      std::shared_ptr<CommandServices::BoxService> boxService,
+                      std::shared_ptr<Config::MinerConfig> minerConfig,
+                      std::shared_ptr<PlayerStateServices::PlayerStateService> playerStateService,
+                      std::shared_ptr<Repository::PlayerShopRepository> playerShopRepository,
+                      std::shared_ptr<PlayerStateServices::PlayerSlotsStateService> playerSlotsStateService,
+                      std::shared_ptr<BonusServices::BonusApplierService> bonusApplierService,
+                      std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
+                      std::shared_ptr<StateUtils::MinerShopHelper> minerShopHelper,
+                      std::shared_ptr<Connectors::AlertConnector> alertConnector,
+                      std::shared_ptr<Config::LocationConfig> locationConfig,
+                      std::shared_ptr<Validation::PlayerMinersStateValidator> playerMinersStateValidator)
+        : _sessionData(std::move(sessionData)),
+          _restAPI(std::move(restAPI)),
+          _playerActionService(std::move(playerActionService)),
+          _gameCommandService(std::move(gameCommandService)),
+          _boxService(std::move(boxService)),
+          _minerConfig(std::move(minerConfig)),
+          _playerStateService(std::move(playerStateService)),
+          _playerShopRepository(std::move(playerShopRepository)),
+          _playerSlotsStateService(std::move(playerSlotsStateService)),
+          _bonusApplierService(std::move(bonusApplierService)),
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _minerShopHelper(std::move(minerShopHelper)),
+          _alertConnector(std::move(alertConnector)),
+          _locationConfig(std::move(locationConfig)),
+          _playerMinersStateValidator(std::move(playerMinersStateValidator)) {}
+    ~PlayerActionProxy();
+    PlayerActionProxy(const PlayerActionProxy&) = delete;
+    PlayerActionProxy& operator=(const PlayerActionProxy&) = delete;
+
 private:
     template <typename T>
     using Call = std::function<Preloader::RestAPI::Call<T>(const std::string& token)>;
@@ -121,25 +142,25 @@ private:
     void Send(Call<GameCoreResponse> call);
     void Fold(const GameCoreResponse& response);
     void FoldShop(const std::string& token, const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop);
-    void FoldMiners(const std::string& token, const std::vector<Orvel::Core::Network::Data::MinerResponse>& miners);
+    void FoldMiners(const std::string& token, const std::vector<NetworkData::MinerResponse>& miners);
     // The callback of a request whose caller hears only of a successful answer.
     static ResponseCallback<GameCoreResponse> OnSuccess(std::function<void()> action);
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
     std::shared_ptr<Preloader::RestAPI> _restAPI;
-    std::shared_ptr<Orvel::Core::PlayerActions::Services::PlayerActionService> _playerActionService;
-    std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> _gameCommandService;
-    std::shared_ptr<Orvel::Core::Commands::Services::BoxService> _boxService;
-    std::shared_ptr<Orvel::Core::State::Config::MinerConfig> _minerConfig;
-    std::shared_ptr<Orvel::Core::State::Services::State::PlayerStateService> _playerStateService;
-    std::shared_ptr<Orvel::Core::State::Repository::PlayerShopRepository> _playerShopRepository;
-    std::shared_ptr<Orvel::Core::State::Services::State::PlayerSlotsStateService> _playerSlotsStateService;
-    std::shared_ptr<Orvel::Core::Bonuses::Services::BonusApplierService> _bonusApplierService;
-    std::shared_ptr<Orvel::Core::State::Services::EventDispatcherService> _eventDispatcherService;
-    std::shared_ptr<Orvel::Core::State::Utils::MinerShopHelper> _minerShopHelper;
+    std::shared_ptr<ActionServices::PlayerActionService> _playerActionService;
+    std::shared_ptr<CommandServices::GameCommandService> _gameCommandService;
+    std::shared_ptr<CommandServices::BoxService> _boxService;
+    std::shared_ptr<Config::MinerConfig> _minerConfig;
+    std::shared_ptr<PlayerStateServices::PlayerStateService> _playerStateService;
+    std::shared_ptr<Repository::PlayerShopRepository> _playerShopRepository;
+    std::shared_ptr<PlayerStateServices::PlayerSlotsStateService> _playerSlotsStateService;
+    std::shared_ptr<BonusServices::BonusApplierService> _bonusApplierService;
+    std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<StateUtils::MinerShopHelper> _minerShopHelper;
     std::shared_ptr<Connectors::AlertConnector> _alertConnector;
-    std::shared_ptr<Orvel::Core::State::Config::LocationConfig> _locationConfig;
-    std::shared_ptr<Orvel::Core::State::Services::Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
+    std::shared_ptr<Config::LocationConfig> _locationConfig;
+    std::shared_ptr<Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
     // Answers that arrive once the proxy is gone find this expired and are dropped.
     std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

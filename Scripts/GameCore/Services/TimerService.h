@@ -7,7 +7,7 @@ namespace GameCore::Services {
 
 // The frame clock: ticked once per rendered frame by the game loop, whether or not the
 // simulation is working. Listeners run in subscription order.
-class TimerService {
+class TimerService final {
 public:
     TimerService() = default;
     TimerService(const TimerService&) = delete;

@@ -10,7 +10,7 @@
 
 namespace UI::BottomPanel {
 
-class BlueBoxView : public ::Utils::MVVM::View<BlueBoxViewModel> {
+class BlueBoxView final : public ::Utils::MVVM::View<BlueBoxViewModel> {
 public:
     // The editor-set parts; `progress` is a filled image.
     void Wire(Platform::Engine::Ref<Platform::UI::Image> progress, Platform::Engine::Ref<Platform::UI::Button> button);

@@ -9,7 +9,7 @@
 namespace UI::BottomPanel {
 
 // The blue box button: its fill toward the next box, and its taps.
-class BlueBoxViewModel : public ::Utils::MVVM::ViewModel {
+class BlueBoxViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     ::Utils::Reactive::IReactiveProperty<float>& Progress() { return _progress; }
     ::Utils::Reactive::IReactiveSubscription<>& ClickEvent() { return _clickEvent; }

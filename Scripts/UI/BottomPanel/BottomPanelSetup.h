@@ -22,7 +22,7 @@ namespace UI::BottomPanel {
 
 // The bottom panel: the four tab buttons, the blue box (back to the main tab, then a faster box),
 // and the social block, which gives way to the trash can while a miner is dragged.
-class BottomPanelSetup : public Platform::Engine::Behaviour {
+class BottomPanelSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::PlayerBoxConnector, GameCore::Connectors::MinerFieldConnector,
                                                  Utils::DragHelper, Tabs::TabSwitcher>;

@@ -8,7 +8,7 @@
 namespace UI::BottomPanel {
 
 // The social block: its object holds what the editor put there and is active exactly while shown.
-class SocialView : public ::Utils::MVVM::View<SocialViewModel> {
+class SocialView final : public ::Utils::MVVM::View<SocialViewModel> {
 protected:
     void BindInner(const std::shared_ptr<SocialViewModel>& vm) override;
 };

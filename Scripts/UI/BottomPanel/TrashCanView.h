@@ -15,7 +15,7 @@ namespace UI::BottomPanel {
 
 // The trash can: active exactly while shown (so it takes drops only then), highlighted while the
 // pointer is over it; a drop on it raises DropEvent.
-class TrashCanView : public ::Utils::MVVM::View<TrashCanViewModel>,
+class TrashCanView final : public ::Utils::MVVM::View<TrashCanViewModel>,
                      public Platform::Input::IDropHandler,
                      public Platform::Input::IPointerEnterHandler,
                      public Platform::Input::IPointerExitHandler {

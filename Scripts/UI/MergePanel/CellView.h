@@ -16,7 +16,7 @@ namespace UI::MergePanel {
 
 // The view of one slot: its filled, powered and highlight looks, the matrix texture that scrolls
 // while the cell is powered and filled, and the drop target of dragged miners.
-class CellView : public ::Utils::MVVM::View<CellViewModel>, public Platform::Input::IDropHandler {
+class CellView final : public ::Utils::MVVM::View<CellViewModel>, public Platform::Input::IDropHandler {
 public:
     struct Parts {
         Platform::Engine::Ref<Platform::Engine::GameObject> filledBackground;

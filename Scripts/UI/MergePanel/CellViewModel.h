@@ -9,7 +9,7 @@
 namespace UI::MergePanel {
 
 // One slot of the merge field; Id is the slot index.
-class CellViewModel : public ::Utils::MVVM::ViewModel {
+class CellViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     explicit CellViewModel(std::int32_t id) : _id(id) {}
 

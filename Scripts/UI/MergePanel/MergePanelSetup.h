@@ -37,7 +37,7 @@ namespace UI::MergePanel {
 // The merge field's screen area: builds the cells on each new geometry, shows the miners that
 // arrive, merge, swap and leave as the field connector reports them, and hands drops back to it.
 // It never changes the field itself: a refused drop puts the miner back in its cell.
-class MergePanelSetup : public Platform::Engine::Behaviour {
+class MergePanelSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies =
         Common::DI::Inject<GameCore::Connectors::MinerFieldConnector, GameCore::Connectors::PopupsConnector,

@@ -18,7 +18,7 @@ namespace UI::MergePanel {
 
 // Lays the field's grid out in its rectangle, makes a cell view per cell and places the miner
 // views in their cells.
-class MergePanelView : public ::Utils::MVVM::View<MergePanelViewModel> {
+class MergePanelView final : public ::Utils::MVVM::View<MergePanelViewModel> {
 public:
     struct Parts {
         Platform::Engine::Ref<Platform::Engine::RectTransform> rectTransform;

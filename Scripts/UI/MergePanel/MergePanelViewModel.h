@@ -18,7 +18,7 @@ namespace UI::MergePanel {
 
 // The field as shown: its size, its cells in slot order and which miner stands in which slot.
 // Slots passed in index the cells; one beyond them throws std::out_of_range.
-class MergePanelViewModel : public ::Utils::MVVM::ViewModel {
+class MergePanelViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     using MinerPtr = std::shared_ptr<MinerViewModel>;
 

@@ -18,7 +18,7 @@ namespace UI::MergePanel {
 
 // A miner on the field: its open and closed looks, its icon (the outlined one while powered),
 // its level text ("MAX" at the location's highest level), and the press and drag it reports.
-class MinerView : public ::Utils::MVVM::View<MinerViewModel>,
+class MinerView final : public ::Utils::MVVM::View<MinerViewModel>,
                   public Platform::Input::IPointerDownHandler,
                   public Platform::Input::IBeginDragHandler,
                   public Platform::Input::IDragHandler {

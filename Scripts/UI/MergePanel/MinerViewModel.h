@@ -14,7 +14,7 @@ namespace UI::MergePanel {
 
 // One miner shown on the field. It starts as a closed box (IsUnlocked false); BoxIcon is empty
 // for a miner placed without a box.
-class MinerViewModel : public ::Utils::MVVM::ViewModel {
+class MinerViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     MinerViewModel(std::string id, std::int32_t level, Platform::UI::SpritePtr normalIcon,
                    Platform::UI::SpritePtr poweredIcon, Platform::UI::SpritePtr boxIcon);

@@ -6,7 +6,7 @@
 
 namespace UI::MergePanel {
 
-class SizeHelper {
+class SizeHelper final {
 public:
     // The edge of the square cells that fit the field into the rectangle, with the grid's
     // horizontal spacing between columns and between rows.

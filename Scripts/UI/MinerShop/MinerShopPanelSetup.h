@@ -24,7 +24,7 @@ namespace UI::MinerShop {
 // The miner shop strip of the main screen: shows the offers the connector announces, in the
 // currency and at the price it gives, and forwards taps as purchases (after a rewarded
 // advertisement watched to the end for an advertisement offer). It checks no balance.
-class MinerShopPanelSetup : public Platform::Engine::Behaviour {
+class MinerShopPanelSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::MinerShopConnector, Utils::IResourceHelper,
                                                  Utils::GameplayViewStorage, GameCore::Connectors::AdsConnector>;

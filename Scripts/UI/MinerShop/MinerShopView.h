@@ -14,7 +14,7 @@
 namespace UI::MinerShop {
 
 // One offer of the strip: icon, level, price and a skin per currency (money, gems, advertisement).
-class MinerShopView : public ::Utils::MVVM::View<MinerShopViewModel> {
+class MinerShopView final : public ::Utils::MVVM::View<MinerShopViewModel> {
 public:
     template <typename T>
     using Ref = Platform::Engine::Ref<T>;

@@ -16,7 +16,7 @@ namespace UI::MinerShop {
 
 // One offer of the miner shop strip. A new offer sells for money at a price of 0 until the
 // connector's update gives it its real currency and price.
-class MinerShopViewModel : public ::Utils::MVVM::ViewModel {
+class MinerShopViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     using Currency = Orvel::Core::State::Data::Currency;
 

@@ -16,7 +16,7 @@ namespace UI::MinerShop {
 
 // The strip: one item view per offer, made from the template as the last child of the layout, so
 // the items stand left to right in the order announced.
-class ShopPanelView : public ::Utils::MVVM::View<ShopPanelViewModel> {
+class ShopPanelView final : public ::Utils::MVVM::View<ShopPanelViewModel> {
 public:
     // The editor-set parts.
     void Wire(Platform::Engine::Ref<Platform::UI::HorizontalLayoutGroup> layout,

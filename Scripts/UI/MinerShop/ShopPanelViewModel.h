@@ -12,7 +12,7 @@
 namespace UI::MinerShop {
 
 // The offers of the strip in the order they were announced.
-class ShopPanelViewModel : public ::Utils::MVVM::ViewModel {
+class ShopPanelViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     using MinerPtr = std::shared_ptr<MinerShopViewModel>;
 

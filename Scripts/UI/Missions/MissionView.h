@@ -17,7 +17,7 @@ namespace UI::Missions {
 
 // A mission item: its text, a bar and a "value/total" text of the progress, and a collect button
 // shown once the count needed is reached.
-class MissionView : public ::Utils::MVVM::View<MissionViewModel> {
+class MissionView final : public ::Utils::MVVM::View<MissionViewModel> {
 public:
     // The editor-set parts; `progressWidth` is the width of the full bar.
     void Wire(Platform::Engine::Ref<Platform::UI::Text> description, float progressWidth,

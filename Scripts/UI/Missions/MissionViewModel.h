@@ -11,7 +11,7 @@
 namespace UI::Missions {
 
 // One mission of the list: its finished text, the count needed and the current count.
-class MissionViewModel : public ::Utils::MVVM::ViewModel {
+class MissionViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     MissionViewModel(std::string id, std::string description, std::int32_t total)
         : _id(std::move(id)), _description(std::move(description)), _total(total) {}

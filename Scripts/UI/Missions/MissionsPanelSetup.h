@@ -20,7 +20,7 @@ namespace UI::Missions {
 
 // The missions tab: one item per mission not yet collected, following its statistic; collecting
 // removes the item at once, without waiting for the backend.
-class MissionsPanelSetup : public Platform::Engine::Behaviour {
+class MissionsPanelSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::MissionsConnector>;
 

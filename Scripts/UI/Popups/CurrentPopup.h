@@ -8,7 +8,7 @@ namespace UI::Popups {
 
 // The popup a presenter has on screen, or none. It remembers whether the popup's scene object
 // still exists, so a popup destroyed meanwhile is never touched.
-class CurrentPopup {
+class CurrentPopup final {
 public:
     // Force-hides the popup on screen, if any (it announces no close), and makes this one current.
     void Replace(::Utils::MVVM::IPopup<>& popup) {

@@ -46,7 +46,7 @@ namespace UI::Popups {
 // that showing only. At most one popup is on screen: a new request replaces it at once, without
 // its close being announced, and `container` is hidden while one is shown. A tab switch shows
 // exactly that tab's screen.
-class PopupSystemSetup : public Platform::Engine::Behaviour {
+class PopupSystemSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies =
         Common::DI::Inject<GameCore::Connectors::PopupsConnector, GameCore::Connectors::AlertConnector,

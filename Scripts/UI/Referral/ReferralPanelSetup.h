@@ -14,7 +14,7 @@
 namespace UI::Referral {
 
 // The referral tab: the player's code with a copy button, and the referral figures.
-class ReferralPanelSetup : public Platform::Engine::Behaviour {
+class ReferralPanelSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::ReferralConnector>;
 

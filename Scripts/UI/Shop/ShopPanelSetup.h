@@ -19,7 +19,7 @@ namespace UI::Shop {
 
 // The shop tab: the gem packs of the store, the wheel of fortune button and the subscription
 // offer, plus the terms-of-use and privacy-policy links.
-class ShopPanelSetup : public Platform::Engine::Behaviour {
+class ShopPanelSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::PurchaseConnector, GameCore::Connectors::PopupsConnector>;
 

@@ -14,7 +14,7 @@
 namespace UI::Shop {
 
 // A gem-pack item: the gems, the price as "$" and its shortest decimal text, and a buy button.
-class ShopPurchaseView : public ::Utils::MVVM::View<ShopPurchaseViewModel> {
+class ShopPurchaseView final : public ::Utils::MVVM::View<ShopPurchaseViewModel> {
 public:
     // The editor-set parts.
     void Wire(Platform::Engine::Ref<Platform::UI::Text> gems, Platform::Engine::Ref<Platform::UI::Text> price,

@@ -7,7 +7,7 @@
 namespace UI::Shop {
 
 // One gem pack of the store: the gems it brings and its price.
-class ShopPurchaseViewModel : public ::Utils::MVVM::ViewModel {
+class ShopPurchaseViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     ShopPurchaseViewModel(std::int32_t gems, double price) : _gems(gems), _price(price) {}
 

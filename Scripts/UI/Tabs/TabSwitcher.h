@@ -13,7 +13,7 @@ namespace UI::Tabs {
 
 // The tab shown in the gameplay scene. The simulation runs only while the main tab is shown, and
 // every real change of tab asks for an interstitial advertisement. Starts on Game without an event.
-class TabSwitcher {
+class TabSwitcher final {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Preloader::SessionData, GameCore::Connectors::AdsConnector>;
 

@@ -15,7 +15,7 @@ namespace UI::Tooltip {
 // After a while without a touch, shows the next useful move with a pointing hand: open a closed
 // box, merge two equal miners, put an unpowered miner on a free powered cell, else tap the blue
 // box. It only reads the registered views and changes nothing.
-class TooltipController : public Platform::Engine::Behaviour {
+class TooltipController final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<Utils::GameplayViewStorage>;
 

@@ -23,7 +23,7 @@ const float TooltipHelper::PunchPower = 0.25f;
 namespace {
 
 // Hides the hand when the token is cancelled, for as long as the sequence runs.
-class HideOnCancel {
+class HideOnCancel final {
 public:
     HideOnCancel(const Ref<Platform::UI::Image>& tooltip, const CancellationToken& token)
         : _registration(token.Register([tooltip] {

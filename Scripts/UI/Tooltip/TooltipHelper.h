@@ -12,7 +12,7 @@ namespace UI::Tooltip {
 // The idle hint's two animations of the hand, fire and forget. The callback (may be empty) runs
 // at the end unless the token was cancelled; cancelling stops the running tween, skips the rest
 // and hides the hand at once.
-class TooltipHelper {
+class TooltipHelper final {
 public:
     // The hand's scale while hovering, and the strength of one tap.
     static const float ScaleHover;

@@ -12,7 +12,7 @@ namespace UI::TopPanel {
 
 // A fill button of the top panel: the fill follows the progress as it comes (the image keeps it
 // within 0 and 1), and the highlight is on exactly from 1 on.
-class FilledButtonView : public ::Utils::MVVM::View<FilledButtonViewModel> {
+class FilledButtonView final : public ::Utils::MVVM::View<FilledButtonViewModel> {
 public:
     // The editor-set parts; `progress` is a filled image.
     void Wire(Platform::Engine::Ref<Platform::UI::Image> highlight, Platform::Engine::Ref<Platform::UI::Image> progress,

@@ -9,7 +9,7 @@
 namespace UI::TopPanel {
 
 // A button whose fill shows how far an action is from being available (1 or more: available).
-class FilledButtonViewModel : public ::Utils::MVVM::ViewModel {
+class FilledButtonViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     ::Utils::Reactive::IReactiveProperty<float>& Progress() { return _progress; }
     ::Utils::Reactive::IReactiveSubscription<>& ButtonClickEvent() { return _buttonClickEvent; }

@@ -13,7 +13,7 @@
 namespace UI::TopPanel {
 
 // The money and gems texts in their short form, and the shop button beside them.
-class ResourcesView : public ::Utils::MVVM::View<ResourcesViewModel> {
+class ResourcesView final : public ::Utils::MVVM::View<ResourcesViewModel> {
 public:
     // The editor-set parts.
     void Wire(Platform::Engine::Ref<Platform::UI::Text> money, Platform::Engine::Ref<Platform::UI::Text> gems,

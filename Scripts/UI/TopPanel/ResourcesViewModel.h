@@ -9,7 +9,7 @@
 namespace UI::TopPanel {
 
 // The money and gems counters of the top panel.
-class ResourcesViewModel : public ::Utils::MVVM::ViewModel {
+class ResourcesViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     ::Utils::Reactive::IReactiveProperty<double>& Money() { return _money; }
     ::Utils::Reactive::IReactiveProperty<std::int32_t>& Gems() { return _gems; }

@@ -22,7 +22,7 @@ namespace UI::TopPanel {
 
 // The top panel: money and gems with the shop button, the free-gem, relocation and balance fill
 // buttons, and the settings button. It only forwards taps to connectors and shows their values.
-class TopPanelSetup : public Platform::Engine::Behaviour {
+class TopPanelSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies =
         Common::DI::Inject<GameCore::Connectors::PlayerConnector, GameCore::Connectors::FreeGemConnector,

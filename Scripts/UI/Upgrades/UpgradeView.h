@@ -15,7 +15,7 @@
 namespace UI::Upgrades {
 
 // An upgrade item: icon, translated description ("upgrades_" + id), plain price, buy button.
-class UpgradeView : public ::Utils::MVVM::View<UpgradeViewModel> {
+class UpgradeView final : public ::Utils::MVVM::View<UpgradeViewModel> {
 public:
     // The editor-set parts.
     void Wire(Platform::Engine::Ref<Platform::UI::Image> icon, Platform::Engine::Ref<Platform::UI::Text> description,

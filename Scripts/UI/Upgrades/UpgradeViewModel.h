@@ -10,7 +10,7 @@
 namespace UI::Upgrades {
 
 // One upgrade of the list: its id, icon and price.
-class UpgradeViewModel : public ::Utils::MVVM::ViewModel {
+class UpgradeViewModel final : public ::Utils::MVVM::ViewModel {
 public:
     UpgradeViewModel(std::string id, Platform::UI::SpritePtr icon, std::int32_t price)
         : _id(std::move(id)), _icon(std::move(icon)), _price(price) {}

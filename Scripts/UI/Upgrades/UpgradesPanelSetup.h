@@ -19,7 +19,7 @@ namespace UI::Upgrades {
 // The upgrades tab: one item per upgrade of the configuration, built once. A tap buys the upgrade
 // when it can be paid (an advertisement upgrade after the advertisement was watched to the end),
 // and otherwise leads to the gem shop.
-class UpgradesPanelSetup : public Platform::Engine::Behaviour {
+class UpgradesPanelSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::UpgradesConnector, GameCore::Connectors::AdsConnector,
                                                  Utils::IResourceHelper, Tabs::TabSwitcher>;

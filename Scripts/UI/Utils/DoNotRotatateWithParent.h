@@ -5,7 +5,7 @@
 namespace UI::Utils {
 
 // Keeps its object upright whatever its parents' rotation, after the frame's tweens.
-class DoNotRotatateWithParent : public Platform::Engine::Behaviour {
+class DoNotRotatateWithParent final : public Platform::Engine::Behaviour {
 public:
     void LateUpdate() override;
 };

@@ -15,7 +15,7 @@ namespace UI::Utils {
 // The drag layer: lifts the dragged miner view onto itself, lets it follow the pointer slightly
 // enlarged, and puts it back into the cell it came from when the pointer is released. Its
 // per-frame update runs only while a drag is under way.
-class DragHelper : public Platform::Engine::Behaviour {
+class DragHelper final : public Platform::Engine::Behaviour {
 public:
     DragHelper() = default;
     DragHelper(float scaleFactor, float lerpFactor) : _scaleFactor(scaleFactor), _lerpFactor(lerpFactor) {}

@@ -6,7 +6,7 @@
 namespace UI::Utils {
 
 // A vertical line at the screen edge, at the marker's own world x, from MinPosY to MaxPosY.
-class FlyingBonusPanelMarker : public Platform::Engine::Behaviour {
+class FlyingBonusPanelMarker final : public Platform::Engine::Behaviour {
 public:
     float MinPosY = 0.0f;
     float MaxPosY = 0.0f;

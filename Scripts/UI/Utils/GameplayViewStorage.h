@@ -18,7 +18,7 @@ namespace UI::Utils {
 // items by shop item id (the miner configuration id). Cells and Miners enumerate in the order of
 // their maps: adding appends, or takes the place of the latest removed entry. An absent key throws
 // std::out_of_range, a key added twice std::invalid_argument.
-class GameplayViewStorage {
+class GameplayViewStorage final {
 public:
     using CellViews = Common::Utils::OrderedMap<std::int32_t, Platform::Engine::Ref<MergePanel::CellView>>;
     using MinerViews = Common::Utils::OrderedMap<std::string, Platform::Engine::Ref<MergePanel::MinerView>>;

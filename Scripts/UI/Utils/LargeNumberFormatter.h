@@ -6,7 +6,7 @@ namespace UI::Utils {
 
 // Short form of the game's amounts: below 1000 the whole-number part; from 1000 on a mantissa with
 // two decimals and one letter per power of 1000 ("1.23K", "45.60M", ... up to "D" for 10^39).
-class LargeNumberFormatter {
+class LargeNumberFormatter final {
 public:
     LargeNumberFormatter() = delete;
 

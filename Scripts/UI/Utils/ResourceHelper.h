@@ -13,17 +13,6 @@ namespace UI::Utils {
 // an error.
 class ResourceHelper final : public IResourceHelper {
 public:
-    using Dependencies = Common::DI::Inject<Configs::SetOfMiningDeviceDatas, Configs::SetOfMiningDeviceBoxes,
-                                            Configs::SetOfLocations, Configs::SetOfFlyingBonuses,
-                                            Configs::SetOfWheelRewards, Configs::SetOfUpgrades>;
-
-    ResourceHelper(std::shared_ptr<Configs::SetOfMiningDeviceDatas> minersConfig,
-                   std::shared_ptr<Configs::SetOfMiningDeviceBoxes> minerBoxesConfig,
-                   std::shared_ptr<Configs::SetOfLocations> locationsConfig,
-                   std::shared_ptr<Configs::SetOfFlyingBonuses> flyingBonusesConfig,
-                   std::shared_ptr<Configs::SetOfWheelRewards> wheelRewards,
-                   std::shared_ptr<Configs::SetOfUpgrades> upgrades);
-
     Platform::UI::SpritePtr GetNormalIconByLevel(std::int32_t level) const override;
     Platform::UI::SpritePtr GetPoweredIconByLevel(std::int32_t level) const override;
     Platform::UI::SpritePtr GetLocationImageByLevel(std::int32_t level) const override;
@@ -34,6 +23,16 @@ public:
     Platform::UI::SpritePtr GetWheelRewardIcon(std::int32_t reward) const override;
     std::string GetWheelRewardDescription(std::int32_t reward) const override;
     Platform::UI::SpritePtr GetUpgradeIcon(std::int32_t index) const override;
+
+    using Dependencies = Common::DI::Inject<Configs::SetOfMiningDeviceDatas, Configs::SetOfMiningDeviceBoxes,
+                                            Configs::SetOfLocations, Configs::SetOfFlyingBonuses,
+                                            Configs::SetOfWheelRewards, Configs::SetOfUpgrades>;
+    ResourceHelper(std::shared_ptr<Configs::SetOfMiningDeviceDatas> minersConfig,
+                   std::shared_ptr<Configs::SetOfMiningDeviceBoxes> minerBoxesConfig,
+                   std::shared_ptr<Configs::SetOfLocations> locationsConfig,
+                   std::shared_ptr<Configs::SetOfFlyingBonuses> flyingBonusesConfig,
+                   std::shared_ptr<Configs::SetOfWheelRewards> wheelRewards,
+                   std::shared_ptr<Configs::SetOfUpgrades> upgrades);
 
 private:
     const Configs::MiningDeviceData* FindMiner(std::int32_t level) const;

@@ -8,7 +8,7 @@ namespace UI::Utils {
 
 // The two link buttons of the settings screen; each opens its address in the system browser
 // (only http and https addresses open).
-class SettingsButton : public Platform::Engine::Behaviour {
+class SettingsButton final : public Platform::Engine::Behaviour {
 public:
     std::string TGlink;
     std::string VossaLink;

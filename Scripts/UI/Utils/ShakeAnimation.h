@@ -12,7 +12,7 @@ namespace UI::Utils {
 
 // An endless position shake of an image (a miner on a powered slot); at most one runs at a time
 // and it ends with this behaviour's object.
-class ShakeAnimation : public Platform::Engine::Behaviour {
+class ShakeAnimation final : public Platform::Engine::Behaviour {
 public:
     const Platform::Engine::Ref<Platform::UI::Image>& ImageToShake() const { return _imageToShake; }
     void SetImageToShake(Platform::Engine::Ref<Platform::UI::Image> image) { _imageToShake = std::move(image); }

@@ -5,7 +5,7 @@
 
 namespace Utils::MVVM {
 
-class MVVMExtensions {
+class MVVMExtensions final {
 public:
     // Ties a handle to the carrier's life: `MVVMExtensions::AddTo(vm->Money().Bind(...), *this);`
     static void AddTo(Common::Utils::DisposablePtr disposable, IDisposableCarrier& carrier) {

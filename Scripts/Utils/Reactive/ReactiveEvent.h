@@ -21,7 +21,7 @@ namespace Utils::Reactive {
 // Trigger calls the subscribers as they stood when it began, in subscription order, and
 // allocates nothing. Not copyable: subscribers and handles refer to this one event.
 template <typename... Args>
-class ReactiveEvent : public IReactiveSubscription<Args...>, public IReactiveEventTrigger<Args...> {
+class ReactiveEvent final : public IReactiveSubscription<Args...>, public IReactiveEventTrigger<Args...> {
 public:
     ReactiveEvent() : _onTrigger(SubscriberList<Args...>::Create()) {}
     ReactiveEvent(const ReactiveEvent&) = delete;

@@ -9,7 +9,7 @@ class Button;
 
 namespace Utils::Reactive {
 
-class ReactiveExtensions {
+class ReactiveExtensions final {
 public:
     // Routes the button's clicks into a fresh event and subscribes onClick to it. The button keeps
     // its new listener for its whole life; disposing the handle only detaches onClick, so later

@@ -24,7 +24,7 @@ namespace Utils::Reactive {
 // changed. Changing the list while it is being enumerated makes the enumeration fail with
 // std::logic_error at its next step.
 template <typename T>
-class ReactiveList : public IReactiveProperty<int> {
+class ReactiveList final : public IReactiveProperty<int> {
 public:
     class Iterator;
 
@@ -116,7 +116,7 @@ public:
 
     // Enumerates in list order and checks at every step that the list has not changed since
     // the enumeration began.
-    class Iterator {
+    class Iterator final {
     public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = T;

@@ -15,7 +15,7 @@ namespace Utils::Reactive {
 // notifies the subscribers only when the new value differs (see ValueEquality). Owners keep the
 // property in a field and hand out IReactiveProperty<T>.
 template <typename T>
-class ReactiveProperty : public IReactiveProperty<T> {
+class ReactiveProperty final : public IReactiveProperty<T> {
 public:
     ReactiveProperty() : _value{}, _onChange(SubscriberList<T>::Create()) {}
     ReactiveProperty(const ReactiveProperty&) = delete;

@@ -34,7 +34,7 @@ namespace GameplaySceneTests {
 // the fixture player (money not 0) whose box opens a second after the player is made. The
 // backend's clock stands still until the test lets it run, so the backend earns nothing between
 // the load and the claim and pays exactly the offline income the popup showed.
-class GameplayRun {
+class GameplayRun final {
 public:
     static constexpr double LoadedMoney = 1234567.89; // the fixture's
 

@@ -16,7 +16,7 @@ struct FuzzReader {
     void (*Read)(std::string_view input);
 };
 
-class BrokenPromise : public std::logic_error {
+class BrokenPromise final : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
@@ -10,13 +11,8 @@
 namespace Orvel::Core::State::Services::State {
 
 // The list of bonus ids a player holds.
-class PlayerBonusesStateService {
+class PlayerBonusesStateService final {
 public:
-    using Dependencies = Common::DI::Inject<Repository::PlayerBonusesRepository>;
-
-    explicit PlayerBonusesStateService(std::shared_ptr<Repository::PlayerBonusesRepository> playerBonusesRepository)
-        : _playerBonusesRepository(std::move(playerBonusesRepository)) {}
-
     // Appends the id, also when it is already held.
     void AddBonus(const std::string& playerId, const std::string& bonusId) {
         _playerBonusesRepository->Get(playerId)->Bonuses().push_back(bonusId);
@@ -30,6 +26,10 @@ public:
             bonuses.erase(found);
         }
     }
+
+    using Dependencies = Common::DI::Inject<Repository::PlayerBonusesRepository>;
+    explicit PlayerBonusesStateService(std::shared_ptr<Repository::PlayerBonusesRepository> playerBonusesRepository)
+        : _playerBonusesRepository(std::move(playerBonusesRepository)) {}
 
 private:
     std::shared_ptr<Repository::PlayerBonusesRepository> _playerBonusesRepository;

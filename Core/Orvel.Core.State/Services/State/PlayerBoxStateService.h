@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Common.Utils/TimeService.h"
@@ -12,14 +13,8 @@
 namespace Orvel::Core::State::Services::State {
 
 // The box timer.
-class PlayerBoxStateService {
+class PlayerBoxStateService final {
 public:
-    using Dependencies = Common::DI::Inject<Repository::PlayerBoxRepository, Common::Utils::TimeService>;
-
-    PlayerBoxStateService(std::shared_ptr<Repository::PlayerBoxRepository> playerBoxRepository,
-                          std::shared_ptr<Common::Utils::TimeService> timeService)
-        : _playerBoxRepository(std::move(playerBoxRepository)), _timeService(std::move(timeService)) {}
-
     // Moves the unlock time back by the seconds (converted in single precision); it may end up in
     // the past. Returns the new unlock time.
     std::int64_t SpeedUp(const std::string& playerId, std::int32_t seconds) {
@@ -33,6 +28,11 @@ public:
         _playerBoxRepository->Get(playerId)->SetSpawnTime(time);
         return time;
     }
+
+    using Dependencies = Common::DI::Inject<Repository::PlayerBoxRepository, Common::Utils::TimeService>;
+    PlayerBoxStateService(std::shared_ptr<Repository::PlayerBoxRepository> playerBoxRepository,
+                          std::shared_ptr<Common::Utils::TimeService> timeService)
+        : _playerBoxRepository(std::move(playerBoxRepository)), _timeService(std::move(timeService)) {}
 
 private:
     std::shared_ptr<Repository::PlayerBoxRepository> _playerBoxRepository;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
@@ -11,13 +12,8 @@ namespace Orvel::Core::State::Services::State {
 
 // The player's field. Slot numbers come from outside (snapshots, backend answers, drops), so each
 // one is checked: a slot outside 0..63 throws std::out_of_range and changes nothing.
-class PlayerMinersStateService {
+class PlayerMinersStateService final {
 public:
-    using Dependencies = Common::DI::Inject<Repository::PlayerMinersRepository>;
-
-    explicit PlayerMinersStateService(std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository)
-        : _playerMinersRepository(std::move(playerMinersRepository)) {}
-
     // Stores a level above the highest reached; true when it did.
     bool SetMaxLevelAchieved(const std::string& playerId, std::int32_t level);
     // The usable field size; the 64 slots and their miners stay.
@@ -33,6 +29,10 @@ public:
 
     // Throws std::out_of_range for a slot outside 0..63.
     static void CheckSlot(std::int32_t slot);
+
+    using Dependencies = Common::DI::Inject<Repository::PlayerMinersRepository>;
+    explicit PlayerMinersStateService(std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository)
+        : _playerMinersRepository(std::move(playerMinersRepository)) {}
 
 private:
     std::shared_ptr<Repository::PlayerMinersRepository> _playerMinersRepository;

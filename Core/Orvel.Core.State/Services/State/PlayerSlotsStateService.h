@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
@@ -11,13 +12,8 @@
 namespace Orvel::Core::State::Services::State {
 
 // The player's location level.
-class PlayerSlotsStateService {
+class PlayerSlotsStateService final {
 public:
-    using Dependencies = Common::DI::Inject<Repository::PlayerSlotsRepository>;
-
-    explicit PlayerSlotsStateService(std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository)
-        : _playerSlotsRepository(std::move(playerSlotsRepository)) {}
-
     // Returns the new level.
     std::int32_t NextLevel(const std::string& playerId) {
         auto slots = _playerSlotsRepository->Get(playerId);
@@ -34,6 +30,10 @@ public:
         slots->SetLevel(level);
         return true;
     }
+
+    using Dependencies = Common::DI::Inject<Repository::PlayerSlotsRepository>;
+    explicit PlayerSlotsStateService(std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository)
+        : _playerSlotsRepository(std::move(playerSlotsRepository)) {}
 
 private:
     std::shared_ptr<Repository::PlayerSlotsRepository> _playerSlotsRepository;

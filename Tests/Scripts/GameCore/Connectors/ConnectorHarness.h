@@ -133,7 +133,7 @@ private:
 // The game core and the connectors installed headless on the plain container, a player under
 // the session token, and a test backend on loopback that answers the proxy's requests (404, so
 // a lost connection, for any action without a canned answer).
-class ConnectorHarness {
+class ConnectorHarness final {
 public:
     static constexpr std::int64_t Start = 638'000'000'000'000'000; // a moment in 2022, in ticks
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
