@@ -14,12 +14,12 @@ BottomPanelSetup& BuildBottomPanel(GameObject& parent, Platform::UI::SpritePtr t
                                    Platform::UI::SpritePtr trashHighlighted) {
     GameObject& panel = MakeChild(parent, "BottomPanel", {0, -860}, {1080, 200});
     auto& setup = panel.AddComponent<BottomPanelSetup>();
-    auto& shop = MakeButton(panel, "ShopTab", {-440, 0}, {160, 160});
-    auto& upgrades = MakeButton(panel, "UpgradesTab", {-260, 0}, {160, 160});
-    auto& missions = MakeButton(panel, "MissionsTab", {260, 0}, {160, 160});
-    auto& referral = MakeButton(panel, "ReferralTab", {440, 0}, {160, 160});
+    auto& shop = MakeButton(panel, "Shop", {-440, 0}, {160, 160});
+    auto& upgrades = MakeButton(panel, "Upgrades", {-260, 0}, {160, 160});
+    auto& missions = MakeButton(panel, "Missions", {260, 0}, {160, 160});
+    auto& referral = MakeButton(panel, "Referral", {440, 0}, {160, 160});
 
-    auto& boxButton = MakeButton(panel, "BlueBox", {0, 20}, {200, 200});
+    auto& boxButton = MakeButton(panel, "BlueBox", {0, 0}, {200, 200});
     auto& fill = MakeFill(boxButton.GetGameObject(), "Fill", {0, 0}, {180, 180});
     fill.SetRaycastTarget(false);
     auto& box = boxButton.GetGameObject().AddComponent<BlueBoxView>();

@@ -1,90 +1,164 @@
 #include "Assets/Scenes/GameplayScene.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "Assets/Gameplay/BottomPanelTemplate.h"
 #include "Assets/Gameplay/EffectTemplates.h"
 #include "Assets/Gameplay/MergeFieldTemplates.h"
-#include "Platform/Container/DiContainer.h"
-#include "Platform/Container/InstallerBase.h"
+#include "Assets/Gameplay/MinerShopTemplate.h"
+#include "Assets/Gameplay/TabScreensTemplates.h"
+#include "Assets/Gameplay/TopPanelTemplate.h"
+#include "Assets/Scenes/GameplayLayout.h"
+#include "Assets/Scenes/Popups/GameplayPopupsLayout.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/GridLayoutGroup.h"
+#include "Platform/UI/Image.h"
+#include "Scripts/Ads/AdsController.h"
+#include "Scripts/Analytics/AnalyticsInit.h"
 #include "Scripts/Configs/AssetSetsLoader.h"
+#include "Scripts/GameCore/AppInstaller.h"
 #include "Scripts/GameCore/StartUp.h"
+#include "Scripts/IAP/IAPController.h"
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"
 #include "Scripts/UI/MergePanel/MergePanelView.h"
+#include "Scripts/UI/Tooltip/TooltipController.h"
 #include "Scripts/UI/Utils/DragHelper.h"
-#include "Scripts/UI/Utils/GameplayViewStorage.h"
-#include "Scripts/UI/Utils/IResourceHelper.h"
-#include "Scripts/UI/Utils/ResourceHelper.h"
 
 namespace Assets::Scenes {
 namespace {
 
-using Platform::Container::Lifetime;
 using Platform::Engine::GameObject;
+using Platform::Engine::Ref;
+using Platform::Engine::Vec2;
 
-// The scene's own bindings, installed before the game core's: what the screens take besides the
-// connectors.
-class GameplayBindings final : public Platform::Container::InstallerBase {
-public:
-    GameplayBindings(Configs::AssetSets assets, std::shared_ptr<UI::Utils::DragHelper> dragHelper)
-        : _assets(std::move(assets)), _dragHelper(std::move(dragHelper)) {}
-
-protected:
-    void InstallBindings() override {
-        auto& container = Container();
-        container.BindInstance<Configs::SetOfMiningDeviceDatas>(_assets.MiningDeviceDatas);
-        container.BindInstance<Configs::SetOfMiningDeviceBoxes>(_assets.MiningDeviceBoxes);
-        container.BindInstance<Configs::SetOfLocations>(_assets.Locations);
-        container.BindInstance<Configs::SetOfFlyingBonuses>(_assets.FlyingBonuses);
-        container.BindInstance<Configs::SetOfWheelRewards>(_assets.WheelRewards);
-        container.BindInstance<Configs::SetOfUpgrades>(_assets.Upgrades);
-        container.Bind<UI::Utils::IResourceHelper, UI::Utils::ResourceHelper>(Lifetime::Single);
-        container.Bind<UI::Utils::GameplayViewStorage>(Lifetime::Single);
-        container.BindInstance<UI::Utils::DragHelper>(_dragHelper);
-    }
-
-private:
-    Configs::AssetSets _assets;
-    std::shared_ptr<UI::Utils::DragHelper> _dragHelper;
-};
-
-void Stretch(GameObject& object) {
+GameObject& Stretched(GameObject& parent, const std::string& name) {
+    GameObject& object = parent.CreateChild(name);
     object.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     object.Rect().SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+void Place(GameObject& object, const GameplayLayout::Area& area) {
+    object.Rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    object.Rect().SetAnchoredPosition(area.centre);
+    object.Rect().SetSizeDelta(area.size);
+}
+
+GameObject& ChildNamed(GameObject& parent, const std::string& name) {
+    for (const auto& child : parent.Children()) {
+        if (child->Name() == name) {
+            return *child;
+        }
+    }
+    throw std::logic_error("The gameplay scene has no " + parent.Name() + "/" + name);
+}
+
+struct MergeField {
+    UI::MergePanel::MergePanelView& view;
+};
+
+// The field's panel and its grid, which centres the cells whatever the field's shape.
+MergeField BuildMergeField(GameObject& parent) {
+    GameObject& panel = parent.CreateChild("MergePanel");
+    Place(panel, GameplayLayout::Field);
+    GameObject& gridObject = Stretched(panel, "Grid");
+    auto& grid = gridObject.AddComponent<Platform::UI::GridLayoutGroup>();
+    grid.SetSpacing({20.0f, 20.0f});
+    grid.SetConstraint(Platform::UI::GridConstraint::FixedColumnCount);
+    grid.SetChildAlignment(Platform::UI::TextAlignment::MiddleCenter);
+    auto& view = panel.AddComponent<UI::MergePanel::MergePanelView>(UI::MergePanel::MergePanelView::Parts{
+        panel.Rect(), grid, Gameplay::MakeCellTemplate(), Gameplay::MakeMinerTemplate()});
+    return {view};
+}
+
+// The idle hint's hand, invisible until a hint fades it in.
+UI::Tooltip::TooltipController& BuildTooltip(GameObject& parent, Platform::Engine::RectTransform& blueBox) {
+    GameObject& tooltip = Stretched(parent, "Tooltip");
+    GameObject& hand = tooltip.CreateChild("Hand");
+    hand.Rect().SetSizeDelta({140.0f, 140.0f});
+    auto& image = hand.AddComponent<Platform::UI::Image>();
+    image.SetRaycastTarget(false);
+    image.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    return tooltip.AddComponent<UI::Tooltip::TooltipController>(Ref(image), Ref(blueBox));
 }
 
 } // namespace
 
 void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::path& assetsDir) {
-    auto& canvas = scene.CreateRoot("Canvas");
-    Stretch(canvas);
-    auto& panel = canvas.CreateChild("MergePanel");
-    panel.Rect().SetSizeDelta({1000.0f, 1250.0f});
-    auto& gridObject = panel.CreateChild("Grid");
-    Stretch(gridObject);
-    auto& grid = gridObject.AddComponent<Platform::UI::GridLayoutGroup>();
-    grid.SetSpacing({20.0f, 20.0f});
-    grid.SetConstraint(Platform::UI::GridConstraint::FixedColumnCount);
-    auto& animations = canvas.CreateChild("Animations");
-    auto& effects = canvas.CreateChild("Effects");
-    auto& blueBox = canvas.CreateChild("BlueBox");
-    blueBox.Rect().SetAnchoredPosition({0.0f, -800.0f});
-    auto& dragLayer = canvas.CreateChild("DragLayer");
-    Stretch(dragLayer);
+    GameObject& canvas = scene.CreateRoot("Canvas");
+    canvas.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    canvas.Rect().SetSizeDelta({0.0f, 0.0f});
+
+    // The five screens, one per tab, between the two panels; the main one holds the field and
+    // the miner shop strip.
+    GameObject& main = Stretched(canvas, "Main");
+    MergeField field = BuildMergeField(main);
+    auto& minerShop = Gameplay::BuildMinerShopStrip(main);
+    Place(minerShop.GetGameObject(), GameplayLayout::MinerShopStrip);
+    auto& shopTab = Gameplay::BuildShopTab(canvas, GameplayLayout::TermsOfUseUrl, GameplayLayout::PrivacyPolicyUrl);
+    auto& upgradesTab = Gameplay::BuildUpgradesTab(canvas);
+    auto& missionsTab = Gameplay::BuildMissionsTab(canvas);
+    auto& referralTab = Gameplay::BuildReferralTab(canvas);
+    for (GameObject* screen : {&shopTab.GetGameObject(), &upgradesTab.GetGameObject(), &missionsTab.GetGameObject(),
+                               &referralTab.GetGameObject()}) {
+        Place(*screen, GameplayLayout::TabScreen);
+    }
+
+    auto& topPanel = Gameplay::BuildTopPanel(canvas);
+    Place(topPanel.GetGameObject(), GameplayLayout::TopPanel);
+    auto& bottomPanel = Gameplay::BuildBottomPanel(canvas);
+    Place(bottomPanel.GetGameObject(), GameplayLayout::BottomPanel);
+    GameObject& blueBox = ChildNamed(bottomPanel.GetGameObject(), "BlueBox");
+
+    // Above the panels: arriving boxes fly over the bottom panel into the field.
+    GameObject& animations = Stretched(canvas, "Animations");
+    GameObject& effects = Stretched(canvas, "Effects");
+    auto& mergePanel = field.view.GetGameObject().AddComponent<UI::MergePanel::MergePanelSetup>(
+        UI::MergePanel::MergePanelSetup::Parts{field.view, animations.Rect(), blueBox.Rect(), effects,
+                                               Gameplay::MakeDustEffectTemplate(), Gameplay::MakeCoinEffectTemplate()});
+
+    // Hidden while a popup is on screen: the flying bonuses and the idle hint.
+    GameObject& overlay = Stretched(canvas, "Overlay");
+    Stretched(overlay, "FlyingBonuses");
+    BuildTooltip(overlay, blueBox.Rect());
+
+    GameObject& dragLayer = Stretched(canvas, "DragLayer");
     auto& dragHelper = dragLayer.AddComponent<UI::Utils::DragHelper>();
 
-    scene.AddInstaller(std::make_shared<GameplayBindings>(
-        Configs::LoadAssetSets(assetsDir / "Data" / "AssetSets.json"),
-        std::dynamic_pointer_cast<UI::Utils::DragHelper>(dragHelper.shared_from_this())));
-    GameCore::StartUp::AddTo(scene, scene.CreateRoot("StartUp"));
+    const Configs::AssetSets assets = Configs::LoadAssetSets(assetsDir / "Data" / "AssetSets.json");
+    Popups::BuildGameplayPopupSystem(canvas,
+                                     {overlay, main, shopTab.GetGameObject(), upgradesTab.GetGameObject(),
+                                      missionsTab.GetGameObject(), referralTab.GetGameObject()},
+                                     *assets.WheelRewards);
 
-    auto& view = panel.AddComponent<UI::MergePanel::MergePanelView>(UI::MergePanel::MergePanelView::Parts{
-        panel.Rect(), grid, Gameplay::MakeCellTemplate(), Gameplay::MakeMinerTemplate()});
-    canvas.AddComponent<UI::MergePanel::MergePanelSetup>(UI::MergePanel::MergePanelSetup::Parts{
-        view, animations.Rect(), blueBox.Rect(), effects, Gameplay::MakeDustEffectTemplate(),
-        Gameplay::MakeCoinEffectTemplate()});
+    // The store and ads behaviours wake before the game starts: the subscription signal and the
+    // first advertisement requests reach them at once.
+    auto& iap = scene.CreateRoot("IAPController").AddComponent<IAP::IAPController>();
+    auto& ads = scene.CreateRoot("AdsController").AddComponent<Ads::AdsController>();
+    scene.CreateRoot("AnalyticsInit").AddComponent<Analytics::AnalyticsInit>();
+
+    GameCore::AppInstaller::Parts bindings;
+    bindings.miningDeviceDatas = assets.MiningDeviceDatas;
+    bindings.miningDeviceBoxes = assets.MiningDeviceBoxes;
+    bindings.locations = assets.Locations;
+    bindings.flyingBonuses = assets.FlyingBonuses;
+    bindings.wheelRewards = assets.WheelRewards;
+    bindings.upgrades = assets.Upgrades;
+    bindings.topPanelSetup = topPanel;
+    bindings.mergePanelSetup = mergePanel;
+    bindings.shopPanelSetup = shopTab;
+    bindings.minerShopPanelSetup = minerShop;
+    bindings.bottomPanelSetup = bottomPanel;
+    bindings.dragHelper = dragHelper;
+    bindings.iapController = iap;
+    bindings.adsController = ads;
+    GameCore::AppInstaller::AddTo(scene, scene.CreateRoot("AppInstaller"), std::move(bindings));
+
+    // Last: it starts the game when it wakes, once every screen has its connectors.
+    GameCore::StartUp::AddTo(scene, scene.CreateRoot("StartUp"));
 }
 
 } // namespace Assets::Scenes

@@ -74,9 +74,12 @@ void AdsController::ShowRewarded(const RewardedCallback& callback) {
         });
         return;
     }
-    _rewardedAwaits = callback;
+    const bool replaced = static_cast<bool>(std::exchange(_rewardedAwaits, callback));
     if (IsReady(AdType::Rewarded)) {
         ShowRewardedNow();
+    }
+    if (replaced) {
+        AnnounceUnanswered();
     }
 }
 
@@ -100,7 +103,15 @@ void AdsController::OnRewardedFailedToShow(const std::string&) {
 
 void AdsController::OnRewardedClosed() {
     _rewardedShowing = false;
-    _rewardedAwaits = nullptr;
+    if (std::exchange(_rewardedAwaits, nullptr)) {
+        AnnounceUnanswered();
+    }
+}
+
+void AdsController::AnnounceUnanswered() {
+    if (_adsConnector) {
+        _adsConnector->RewardedUnanswered();
+    }
 }
 
 void AdsController::Answer(bool watched) {

@@ -17,9 +17,11 @@ namespace Ads {
 // Serves the advertisement requests of the ads connector through the mediation service and
 // reports the revenue of every opened advertisement. At most one rewarded requester waits: a
 // newer request replaces it, and it hears true when the advertisement was watched to the end,
-// false when it failed to show, and nothing when it was closed early. Requests wait, without a
-// limit, for an advertisement to load. One rewarded advertisement is on screen at a time: a
-// request while one shows is answered false in a later phase, and a load meanwhile shows nothing. The subscription switches interstitials off for the run.
+// false when it failed to show, and nothing when it was closed early; a request dropped without
+// an answer (closed early or replaced) is announced on the connector's RewardedUnansweredEvent.
+// Requests wait, without a limit, for an advertisement to load. One rewarded advertisement is on
+// screen at a time: a request while one shows is answered false in a later phase, and a load
+// meanwhile shows nothing. The subscription switches interstitials off for the run.
 class AdsController final : public ::Platform::Engine::Behaviour {
 public:
     using SetupDependencies =
@@ -50,6 +52,8 @@ private:
     void OnRewardedClosed();
     void Answer(bool watched);
     void ShowRewardedNow();
+    // The requester dropped without an answer hears it through the connector.
+    void AnnounceUnanswered();
 
     std::unique_ptr<::Platform::Ads::AdsManager> _manager;
     std::shared_ptr<GameCore::Connectors::PurchaseConnector> _purchaseConnector;

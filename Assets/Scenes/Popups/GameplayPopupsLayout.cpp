@@ -1,6 +1,11 @@
 #include "Assets/Scenes/Popups/GameplayPopupsLayout.h"
+#include "Assets/Scenes/Popups/PlayPopupsLayout.h"
+
+#include <utility>
 
 #include "Assets/Scenes/Popups/PopupWidgets.h"
+#include "Assets/Scenes/Popups/PreloaderPopupsLayout.h"
+#include "Scripts/GameCore/Data/BonusNames.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/UI/Image.h"
 
@@ -63,6 +68,21 @@ UI::Popups::BalancePopup& BuildBalancePopup(GameObject& parent) {
     return root.AddComponent<UI::Popups::BalancePopup>(&balance, &navigate.button, &close.button);
 }
 
+UI::Popups::OfflineIncomePopup& BuildOfflineIncomePopup(GameObject& parent) {
+    auto& root = CreatePopupRoot(parent, "OfflineIncomePopup");
+    auto& panel = CreatePanel(root, PanelSize);
+    CreateLocalizedText(panel, "Title", {0.0f, 320.0f}, {800.0f, 120.0f}, 52.0f, "text-offline-income");
+    auto& income = CreateText(panel, "Income", {0.0f, 150.0f}, {800.0f, 160.0f}, 96.0f);
+    const auto multiply = CreateLabelledButton(panel, "MultiplyButton", {0.0f, -90.0f}, {700.0f, 170.0f},
+                                               "button-multiply");
+    multiply.label.GetGameObject().Rect().SetAnchoredPosition({0.0f, 35.0f});
+    auto& multiplied = CreateText(multiply.button.GetGameObject(), "MultipliedIncome", {0.0f, -40.0f},
+                                  {640.0f, 70.0f}, 52.0f);
+    const auto skip = CreateButton(panel, "SkipButton", {0.0f, -320.0f}, WideButton);
+    return root.AddComponent<UI::Popups::OfflineIncomePopup>(&income, &multiplied, &skip.label, &multiply.button,
+                                                             &skip.button);
+}
+
 UI::Popups::RouletteWinPopup& BuildRouletteWinPopup(GameObject& parent) {
     auto& root = CreatePopupRoot(parent, "RouletteWinPopup");
     auto& panel = CreatePanel(root, PanelSize);
@@ -79,6 +99,40 @@ UI::Popups::WheelRewardPopup& BuildWheelRewardPopup(GameObject& parent) {
     auto& description = CreateText(panel, "Description", {0.0f, -120.0f}, {800.0f, 160.0f}, 48.0f);
     const auto button = CreateLabelledButton(panel, "Button", {0.0f, -300.0f}, WideButton, "button-close");
     return root.AddComponent<UI::Popups::WheelRewardPopup>(&icon, &description, &button.button);
+}
+
+UI::Popups::PopupSystemSetup& BuildGameplayPopupSystem(GameObject& parent, const GameplayScreens& screens,
+                                                       const Configs::SetOfWheelRewards& wheelPrizes) {
+    using GameCore::Data::BonusNames;
+    GameObject& system = parent.CreateChild("Popups");
+    system.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    system.Rect().SetSizeDelta({0.0f, 0.0f});
+
+    UI::Popups::PopupSystemSetup::Parts parts;
+    parts.container = screens.container;
+    parts.mainScreen = screens.main;
+    parts.shopScreen = screens.shop;
+    parts.upgradesScreen = screens.upgrades;
+    parts.missionsScreen = screens.missions;
+    parts.referralScreen = screens.referral;
+    parts.newMinerPopup = BuildNewMinerPopup(system);
+    parts.minerRoulettePopup = BuildMinerRoulettePopup(system);
+    parts.rouletteWinPopup = BuildRouletteWinPopup(system);
+    parts.relocationPopup = BuildRelocationPopup(system);
+    parts.giftPopup = BuildGiftPopup(system);
+    parts.wheelPopup = BuildWheelPopup(system, wheelPrizes);
+    parts.wheelRewardPopup = BuildWheelRewardPopup(system);
+    parts.offlineIncomePopup = BuildOfflineIncomePopup(system);
+    parts.emailPopup = BuildEmailPopup(system);
+    parts.balancePopup = BuildBalancePopup(system);
+    parts.chipBonusPopup = BuildBonusPopup(system, std::string(BonusNames::Chip));
+    parts.flashBonusPopup = BuildBonusPopup(system, std::string(BonusNames::Flash));
+    parts.powerBonusPopup = BuildBonusPopup(system, std::string(BonusNames::Power));
+    parts.minersBonusPopup = BuildBonusPopup(system, std::string(BonusNames::Miners));
+    // Last, so that a message about the connection shows above everything else.
+    parts.alertPopup = BuildAlertPopup(system);
+    parts.noInternetPopup = BuildNoInternetPopup(system);
+    return system.AddComponent<UI::Popups::PopupSystemSetup>(std::move(parts));
 }
 
 } // namespace Assets::Scenes::Popups

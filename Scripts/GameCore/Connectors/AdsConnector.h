@@ -17,12 +17,19 @@ public:
     Utils::Reactive::IReactiveSubscription<>& ShowInterstitialEvent() { return _showInterstitialEvent; }
     Utils::Reactive::IReactiveSubscription<RewardedCallback>& ShowRewardedEvent() { return _showRewardedEvent; }
 
+    // Raised by the ads controller when it lets go of a waiting rewarded request without an
+    // answer (closed before the end, or replaced by a newer request). A requester that must not
+    // lose its outcome, such as the offline income, listens to it.
+    Utils::Reactive::IReactiveSubscription<>& RewardedUnansweredEvent() { return _rewardedUnansweredEvent; }
+
     void ShowInterstitial();
     void ShowRewarded(RewardedCallback callback);
+    void RewardedUnanswered();
 
 private:
     Utils::Reactive::ReactiveEvent<> _showInterstitialEvent;
     Utils::Reactive::ReactiveEvent<RewardedCallback> _showRewardedEvent;
+    Utils::Reactive::ReactiveEvent<> _rewardedUnansweredEvent;
 };
 
 } // namespace GameCore::Connectors

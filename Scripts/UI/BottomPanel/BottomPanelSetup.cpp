@@ -64,7 +64,11 @@ void BottomPanelSetup::OnBoxClick() {
 }
 
 void BottomPanelSetup::OnTrashCanDrop() {
-    // Nothing is removed when no miner is being dragged.
+    // Nothing is removed when no miner is being dragged: the drag layer keeps naming the last
+    // dragged miner after its drag ended.
+    if (!_dragHelper->IsDropOfCurrentDrag()) {
+        return;
+    }
     const auto current = _dragHelper->Current();
     if (!current || !current->ViewModel()) {
         return;

@@ -9,6 +9,7 @@
 #include "Platform/Tasks/Task.h"
 #include "Scripts/Animation/AnimationHelper.h"
 #include "Scripts/Animation/HapticsHelper.h"
+#include "Scripts/UI/MinerShop/MinerShopView.h"
 
 namespace UI::MergePanel {
 
@@ -116,8 +117,11 @@ void MergePanelSetup::OnAddMiner(const AddMinerData& data) {
         AnimateNewBox(data, *_boxTransform);
         break;
     case MinerSource::Shop:
-        // Flies from the miner-shop item of its kind once the shop strip registers its items;
-        // until then the bought miner appears in its cell without a flight.
+        // From the strip's item of its kind. Every bought miner comes from a shown item; one whose
+        // item is gone lands in its cell without a flight.
+        if (const Ref<MinerShop::MinerShopView> item = _gameplayViewStorage->FindMinerShopView(data.Name())) {
+            AnimateNewBox(data, item->Rect());
+        }
         break;
     case MinerSource::None:
         break;

@@ -24,8 +24,9 @@ void PreloaderPopupSystemSetup::OnAlert(const GameCore::Data::AlertData& data) {
 }
 
 void PreloaderPopupSystemSetup::OnNoInternet(const GameCore::Data::NoInternetData& data) {
-    ShowPopup<NoInternetPopupViewModel>(*_noInternetPopup,
-                                        std::make_shared<NoInternetPopupViewModel>(data.ReconnectAction()));
+    _reconnects->Add(data.ReconnectAction());
+    ShowPopup<NoInternetPopupViewModel>(
+        *_noInternetPopup, std::make_shared<NoInternetPopupViewModel>([reconnects = _reconnects] { reconnects->RunAll(); }));
 }
 
 } // namespace UI::Popups

@@ -9,6 +9,7 @@
 #include "Scripts/UI/Popups/AlertPopup.h"
 #include "Scripts/UI/Popups/CurrentPopup.h"
 #include "Scripts/UI/Popups/NoInternetPopup.h"
+#include "Scripts/UI/Popups/PendingReconnects.h"
 #include "Scripts/Utils/MVVM/DisposableCarrier.h"
 #include "Scripts/Utils/MVVM/IPopup.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
@@ -17,7 +18,8 @@ namespace UI::Popups {
 
 // The "Preloader" scene's popups: the alert and the no-internet popup that the launch sequence
 // asks for through the run-wide AlertConnector. At most one is on screen; a new request replaces
-// it at once, without its close being announced. Leaving the scene ends both subscriptions, so
+// it at once, without its close being announced. A replaced no-internet popup keeps its
+// reconnect for the next one. Leaving the scene ends both subscriptions, so
 // the connector no longer reaches this presenter.
 class PreloaderPopupSystemSetup final : public Platform::Engine::Behaviour {
 public:
@@ -51,6 +53,7 @@ private:
     Platform::Engine::Ref<NoInternetPopup> _noInternetPopup;
     std::shared_ptr<GameCore::Connectors::AlertConnector> _alertConnector;
     CurrentPopup _currentPopup;
+    std::shared_ptr<PendingReconnects> _reconnects = std::make_shared<PendingReconnects>();
     ::Utils::MVVM::DisposableCarrier _carrier;
 };
 

@@ -40,6 +40,11 @@ public:
     Platform::Engine::Ref<MinerShop::MinerShopView> GetMinerShopView(const std::string& id) const {
         return _minerShopViews.At(id);
     }
+    // The item's view, or an empty Ref when no item of that id was registered.
+    Platform::Engine::Ref<MinerShop::MinerShopView> FindMinerShopView(const std::string& id) const {
+        const auto* view = _minerShopViews.Find(id);
+        return view != nullptr ? *view : Platform::Engine::Ref<MinerShop::MinerShopView>();
+    }
     void AddMinerShopView(const std::string& id, Platform::Engine::Ref<MinerShop::MinerShopView> view) {
         _minerShopViews.Add(id, std::move(view));
     }

@@ -4,6 +4,7 @@
 #include "Core/Orvel.Core.State/Services/EventSubscriptionService.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Log/LogCapture.h"
+#include "Scripts/GameCore/Connectors/OfflineIncomeConnector.h"
 #include "Scripts/GameCore/Events/AddBonusEvent.h"
 #include "Scripts/GameCore/Events/InitGameEvent.h"
 #include "Scripts/GameCore/Services/GameLoop.h"
@@ -24,6 +25,7 @@ namespace {
 
 using namespace Orvel::Core::Network::Data;
 using namespace Orvel::Core::State::Repository;
+using GameCore::Connectors::OfflineIncomeConnector;
 using GameCore::Events::AddBonusEvent;
 using GameCore::Events::InitGameEvent;
 using GameCore::Services::GameLoop;
@@ -146,14 +148,24 @@ TEST_F(GameLoopTest, AnyOtherLoadedMoneyWaitsForTheWorkingFlag) {
         EXPECT_EQ(bonuses->Bonuses().size(), 1u);
         EXPECT_EQ(fresh.TakeNames(), Names{});
 
-        // Once working, the expired bonus ends before the income is credited.
-        fresh.Session->SetWorking(true);
+        // The offline-income answer starts the simulation. The absence is what that claim pays,
+        // so the first working frame credits none of it; the expired bonus ends all the same.
+        OfflineIncomeConnector(fresh.Session, fresh.Resolve<GameCore::Services::PlayerActionProxy>(),
+                               fresh.Resolve<Orvel::Core::State::Services::State::PlayerStateService>(),
+                               fresh.Resolve<Common::Utils::TimeService>())
+            .MultiplyIncome(false);
+        EXPECT_TRUE(fresh.Session->Working());
         freshLoop->Update(0.5f);
         EXPECT_EQ(bonuses->Bonuses().size(), 0u);
-        EXPECT_DOUBLE_EQ(player->Money(), money + 60.0);
+        EXPECT_DOUBLE_EQ(player->Money(), money);
         const auto names = fresh.TakeNames();
         ASSERT_FALSE(names.empty());
         EXPECT_EQ(names.front(), "EndBonusEvent");
+
+        // Income counts from the claim on.
+        fresh.Advance(1);
+        freshLoop->Update(0.5f);
+        EXPECT_DOUBLE_EQ(player->Money(), money + 6.0);
     }
 }
 

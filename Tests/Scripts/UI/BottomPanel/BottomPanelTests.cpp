@@ -67,11 +67,11 @@ protected:
 };
 
 TEST_F(BottomPanelTest, TheTabButtonsSwitchToTheirTabsAndARepeatedTapDoesNothing) {
-    Tap("ShopTab");
-    Tap("ShopTab");
-    Tap("UpgradesTab");
-    Tap("MissionsTab");
-    Tap("ReferralTab");
+    Tap("Shop");
+    Tap("Shop");
+    Tap("Upgrades");
+    Tap("Missions");
+    Tap("Referral");
     EXPECT_THAT(journal, ElementsAre("tab 1", "interstitial", "tab 2", "interstitial", "tab 3", "interstitial", "tab 4",
                                      "interstitial"));
 }
@@ -81,7 +81,7 @@ TEST_F(BottomPanelTest, TheBlueBoxSpeedsTheBoxUpAndFromAnotherTabFirstReturnsToT
     EXPECT_THAT(journal, IsEmpty());
     game.WaitForRequests(1);
 
-    Tap("MissionsTab");
+    Tap("Missions");
     EXPECT_FALSE(game.Session->Working());
     journal.clear();
     Tap("BlueBox");
@@ -125,6 +125,19 @@ TEST_F(BottomPanelTest, ADropOnTheTrashCanRemovesTheDraggedMiner) {
     dragHelper->EndDrag();
     EXPECT_THAT(journal, ElementsAre("removed"));
     EXPECT_EQ(game.MinersRecord()->Miners()[0], std::nullopt);
+}
+
+TEST_F(BottomPanelTest, ADropAfterTheMinerDragEndedRemovesNothing) {
+    // The drag layer still names the last dragged miner; a later drop (another element's drag
+    // ending over the can) is not that drag's.
+    dragHelper->StartDrag(*miner);
+    dragHelper->EndDrag();
+    runtime.RunFrames(1, 0.016f);
+    Part("TrashCan").SetActive(true);
+    Platform::Input::PointerEventData pointer{};
+    Trash().OnDrop(pointer);
+    EXPECT_THAT(journal, IsEmpty());
+    EXPECT_NE(game.MinersRecord()->Miners()[0], std::nullopt);
 }
 
 } // namespace

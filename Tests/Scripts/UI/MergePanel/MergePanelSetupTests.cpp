@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"
 #include "Tests/Scripts/GameCore/Connectors/ConnectorHarness.h"
 #include "Assets/Gameplay/EffectTemplates.h"
+#include "Assets/Gameplay/MinerShopTemplate.h"
 #include "Tests/Scripts/UI/FieldScene.h"
 
 using namespace UI::MergePanel;
@@ -171,6 +173,31 @@ TEST_F(MergePanelSetupTest, APressOpensAShopBoxAtOnceAndASecondPressDoesNothing)
     EXPECT_TRUE(Cell(9)->Filled().Value());
     vm->PointerDown();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MergePanelSetupTest, ABoughtMinerFliesInFromTheShopItemOfItsKind) {
+    auto& item = Assets::Gameplay::MinerShopItemTemplate({}).Instantiate(scene.canvas);
+    item.Rect().SetAnchoredPosition({-300.0f, -450.0f});
+    storage->AddMinerShopView("m1", item);
+    scene.runtime.RunFrame(0.016f);
+    const auto from = item.Rect().Position();
+
+    field->AddMinerEvent().Trigger(
+        GameCore::Data::AddMinerData("bought", "m1", 1, Orvel::Core::State::Enums::MinerSource::Shop, 9, false));
+    EXPECT_TRUE(setup->IsAnimating(9));
+    scene.runtime.RunFrame(0.016f);
+    const auto early = storage->GetMinerView("bought")->Rect().Position();
+    const auto cell = storage->GetCellView(9)->Rect().Position();
+    EXPECT_LT(std::abs(early.x - from.x), std::abs(early.x - cell.x));
+    scene.runtime.RunFrames(60, 0.016f);
+    EXPECT_FALSE(setup->IsAnimating(9));
+    EXPECT_EQ(ParentOf("bought"), CellObject(9));
+
+    // A kind the strip does not show lands without a flight.
+    field->AddMinerEvent().Trigger(
+        GameCore::Data::AddMinerData("unlisted", "m2", 2, Orvel::Core::State::Enums::MinerSource::Shop, 10, false));
+    EXPECT_FALSE(setup->IsAnimating(10));
+    EXPECT_EQ(ParentOf("unlisted"), CellObject(10));
 }
 
 TEST_F(MergePanelSetupTest, ADropOntoACellWhoseBoxIsStillFlyingInIsRefusedWithoutAskingTheConnector) {

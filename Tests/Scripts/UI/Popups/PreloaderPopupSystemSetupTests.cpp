@@ -116,6 +116,26 @@ TEST_F(PreloaderPopupSystemSetupTests, ANewRequestReplacesThePopupOnScreenAtOnce
     EXPECT_EQ(presenter->Current(), AsCurrent(alertPopup));
     EXPECT_EQ(closes, 0);
     EXPECT_TRUE(journal.empty());
+
+    // The replaced no-internet popup's reconnect is not lost: the next one runs it too.
+    alerts->ShowNoInternet([&] { journal.push_back("reconnect again"); });
+    noInternetButton->Click();
+    EXPECT_EQ(journal, (std::vector<std::string>{"reconnect", "reconnect again"}));
+}
+
+TEST_F(PreloaderPopupSystemSetupTests, EveryReconnectStillWaitingRunsOnceOnTheNextReconnect) {
+    std::vector<std::string> journal;
+    alerts->ShowNoInternet([&] { journal.push_back("first"); });
+    alerts->ShowNoInternet(nullptr);
+    alerts->ShowNoInternet([&] { journal.push_back("second"); });
+    EXPECT_TRUE(journal.empty());
+    Tap(*noInternetButton);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(presenter->Current(), nullptr);
+
+    alerts->ShowNoInternet([&] { journal.push_back("third"); });
+    noInternetButton->Click();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(PreloaderPopupSystemSetupTests, ARequestForThePopupOnScreenShowsItAgainWithOnlyTheNewBinding) {
