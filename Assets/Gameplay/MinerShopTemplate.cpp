@@ -13,19 +13,19 @@ using namespace UI::MinerShop;
 
 Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins skins) {
     return Platform::Engine::Template<MinerShopView>([skins = std::move(skins)](GameObject& parent) -> MinerShopView& {
-        auto& button = MakeButton(parent, "MinerShopItem", {0, 0}, {180, 220});
+        auto& button = MakeButton(parent, "MinerShopItem", {0, 0}, {112, 220});
         button.SetTransition(Platform::UI::ButtonTransition::SpriteSwap);
         GameObject& item = button.GetGameObject();
         auto& background = *item.GetComponent<Platform::UI::Image>();
-        auto& icon = MakeImage(item, "Icon", {0, 30}, {120, 120});
+        auto& icon = MakeImage(item, "Icon", {0, 30}, {100, 100});
         icon.SetRaycastTarget(false);
-        auto& level = MakeText(item, "Level", {-60, 90}, {50, 40}, 28);
-        auto& price = MakeText(item, "Price", {15, -75}, {130, 50}, 28);
-        GameObject& money = MakeChild(item, "MoneyMark", {-60, -75}, {40, 40});
+        auto& level = MakeText(item, "Level", {-34, 90}, {40, 40}, 26);
+        auto& price = MakeText(item, "Price", {14, -75}, {80, 50}, 24);
+        GameObject& money = MakeChild(item, "MoneyMark", {-38, -75}, {30, 30});
         money.AddComponent<Platform::UI::Image>().SetRaycastTarget(false);
-        GameObject& gem = MakeChild(item, "GemMark", {-60, -75}, {40, 40});
+        GameObject& gem = MakeChild(item, "GemMark", {-38, -75}, {30, 30});
         gem.AddComponent<Platform::UI::Image>().SetRaycastTarget(false);
-        GameObject& ads = MakeChild(item, "AdsMark", {0, -75}, {60, 40});
+        GameObject& ads = MakeChild(item, "AdsMark", {0, -75}, {56, 36});
         ads.AddComponent<Platform::UI::Image>().SetRaycastTarget(false);
 
         auto& view = item.AddComponent<MinerShopView>();
@@ -57,7 +57,8 @@ MinerShopPanelSetup& BuildMinerShopStrip(GameObject& parent, MinerShopSkins skin
 
     GameObject& items = MakeChild(strip, "Items", {0, 0}, {1040, 220});
     auto& layout = items.AddComponent<Platform::UI::HorizontalLayoutGroup>();
-    layout.SetSpacing(16);
+    layout.SetSpacing(4);
+    layout.SetChildAlignment(Platform::UI::TextAlignment::MiddleCenter);
     auto& view = items.AddComponent<ShopPanelView>();
     view.Wire(Ref(layout), MinerShopItemTemplate(std::move(skins)));
 

@@ -7,6 +7,7 @@
 
 #include "Assets/Gameplay/BottomPanelTemplate.h"
 #include "Assets/Gameplay/EffectTemplates.h"
+#include "Assets/Gameplay/FlyingBonusTemplates.h"
 #include "Assets/Gameplay/MergeFieldTemplates.h"
 #include "Assets/Gameplay/MinerShopTemplate.h"
 #include "Assets/Gameplay/TabScreensTemplates.h"
@@ -122,7 +123,8 @@ void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::p
 
     // Hidden while a popup is on screen: the flying bonuses and the idle hint.
     GameObject& overlay = Stretched(canvas, "Overlay");
-    Stretched(overlay, "FlyingBonuses");
+    Gameplay::BuildFlyingBonuses(Stretched(overlay, "FlyingBonuses"),
+                                 {GameplayLayout::FlyingBonusMinY, GameplayLayout::FlyingBonusMaxY});
     BuildTooltip(overlay, blueBox.Rect());
 
     GameObject& dragLayer = Stretched(canvas, "DragLayer");

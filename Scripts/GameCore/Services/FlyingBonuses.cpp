@@ -31,6 +31,12 @@ void FlyingBonuses::OnTick(float deltaTime) {
     // Picked from a copy: the table's live view hands out its items by value.
     const auto view = _bonusConfig->GetAll();
     const std::vector<std::shared_ptr<Orvel::Core::State::Config::BonusConfigItem>> items(view.begin(), view.end());
+    // An empty table offers nothing. The pick would throw inside the frame clock, every frame,
+    // and take the income and bonus expiry of the same frame down with it.
+    if (items.empty()) {
+        _delay = Delay;
+        return;
+    }
     const auto item = Common::Utils::ListExtensions::Random(items);
     _eventDispatcherService->Dispatch(Events::AddBonusEvent(SessionToken(*_sessionData), item->Id()));
     _delay = Delay;

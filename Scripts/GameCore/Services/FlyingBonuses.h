@@ -13,7 +13,7 @@ namespace GameCore::Services {
 // Offers a random flying bonus every 20 seconds of frame time (AddBonusEvent with an id of the
 // flying-bonus table), also while the simulation is paused. A frame that takes the countdown to
 // zero or below raises one bonus and restarts the countdown from the full delay; the overshoot
-// is dropped. An empty table fails the pick with "Enumerable is empty".
+// is dropped. An empty table offers nothing and only restarts the countdown.
 class FlyingBonuses {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Orvel::Core::State::Services::EventDispatcherService,

@@ -9,6 +9,7 @@ void ShakeAnimation::StartShaking() {
     if (_isOn) {
         return;
     }
+    _restPosition = _imageToShake->Rect().LocalPosition();
     auto shake = Platform::Tween::ShakePosition(_imageToShake->Rect(), 0.5f, Platform::Engine::Vec3{20.0f, 10.0f, 0.0f},
                                                 10, 90.0f, false, true);
     shake->SetEase(Platform::Tween::Ease::Linear);
@@ -23,6 +24,10 @@ void ShakeAnimation::StopShaking() {
     if (_tween != nullptr) {
         _tween->Kill(false);
         _tween.reset();
+        // Killed mid-cycle, the shake would leave the image off its place.
+        if (Platform::UI::Image* image = _imageToShake.Get(); image != nullptr) {
+            image->Rect().SetLocalPosition(_restPosition);
+        }
     }
 }
 

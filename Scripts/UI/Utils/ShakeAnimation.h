@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Vector.h"
 #include "Platform/Tween/ShakeTween.h"
 #include "Platform/UI/Image.h"
 
@@ -20,7 +21,7 @@ public:
     void SetIsOn(bool isOn) { _isOn = isOn; }
 
     void StartShaking();
-    // Ends the shake where it is, without completing it.
+    // Ends the shake at once, without completing it, and puts the image back where it rested.
     void StopShaking();
 
     const std::shared_ptr<Platform::Tween::ShakeTween>& RunningShake() const { return _tween; }
@@ -29,6 +30,7 @@ private:
     Platform::Engine::Ref<Platform::UI::Image> _imageToShake;
     std::shared_ptr<Platform::Tween::ShakeTween> _tween;
     bool _isOn = false;
+    Platform::Engine::Vec3 _restPosition{};
 };
 
 } // namespace UI::Utils

@@ -22,6 +22,7 @@
 #include "Tests/Support/Fixtures.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>
@@ -38,9 +39,14 @@ using Names = std::vector<std::string>;
 
 constexpr std::int64_t Second = CoreHarness::TicksPerSecond;
 
+// The fixture configuration with a bonus of every kind: the game's own flying-bonus table holds
+// only its five, so the other kinds come from a fixture of their own.
 std::shared_ptr<Orvel::Core::State::Config::GameConfig> FixtureConfig() {
-    const auto summary = Orvel::Core::Network::Json::Parse<Orvel::Core::Network::Helpers::ConfigSummary>(
-        Tests::Support::ReadFixture("ConfigSummary.json"));
+    auto text = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("ConfigSummary.json"));
+    for (const auto& bonus : nlohmann::ordered_json::parse(Tests::Support::ReadFixture("ScenarioBonuses.json"))) {
+        text["Bonuses"].push_back(bonus);
+    }
+    const auto summary = Orvel::Core::Network::Json::Parse<Orvel::Core::Network::Helpers::ConfigSummary>(text.dump());
     if (!summary.Ok() || !summary.Value()) {
         throw std::runtime_error("the configuration fixture does not read: " + summary.Error());
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -127,13 +128,13 @@ TEST(FixtureTest, TheConfigurationFixtureParsesWithEveryTableFilled) {
     const auto& first = *config.Miners->Find(1);
     EXPECT_FALSE(first.Bonus.has_value());
     EXPECT_EQ(first.PriceMultiplier, 1.09f);
-    bool everyKind[12] = {};
+    // The flying-bonus table holds the five bonuses the game knows, no more.
+    std::vector<std::string> bonusIds;
     for (const auto& bonus : *config.Bonuses) {
-        everyKind[static_cast<int>(bonus.Type)] = true;
+        bonusIds.push_back(bonus.Id.value_or(""));
     }
-    for (int kind = 1; kind <= 11; ++kind) {
-        EXPECT_TRUE(everyKind[kind]) << kind;
-    }
+    std::sort(bonusIds.begin(), bonusIds.end());
+    EXPECT_EQ(bonusIds, (std::vector<std::string>{"chip", "flash", "miners", "power", "wallet"}));
     bool everyCurrency[3] = {};
     for (const auto& upgrade : *config.Upgrades) {
         everyCurrency[static_cast<int>(upgrade.Currency)] = true;

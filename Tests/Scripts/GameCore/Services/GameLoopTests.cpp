@@ -245,6 +245,27 @@ TEST_F(GameLoopTest, FlyingBonusesAreDrawnFromTheWholeTable) {
     EXPECT_EQ(ids.size(), static_cast<std::size_t>(shell.Config->Bonuses()->Count()));
 }
 
+TEST_F(GameLoopTest, AnEmptyFlyingBonusTableOffersNothingAndIncomeGoesOn) {
+    auto summary = Tests::Support::RulesSummary();
+    summary.Bonuses = Orvel::Core::Network::Helpers::BonusesData{};
+    ShellHarness empty{Orvel::Core::Network::Helpers::ConfigHelper::GetConfig(summary)};
+    empty.Launch(Token, LoadedState(0.0));
+    const auto emptyLoop = empty.Resolve<GameLoop>();
+    emptyLoop->Init();
+    empty.TakeNames();
+    const auto player = empty.Resolve<PlayerRepository>()->Get(Token);
+
+    // Three countdowns run out; each frame still credits its income.
+    for (int frame = 1; frame <= 3; ++frame) {
+        empty.Advance(20);
+        emptyLoop->Update(20.0f);
+        EXPECT_DOUBLE_EQ(player->Money(), 120.0 * frame) << "frame " << frame;
+    }
+    for (const auto& name : empty.TakeNames()) {
+        EXPECT_NE(name, "AddBonusEvent");
+    }
+}
+
 TEST_F(GameLoopTest, ALoadedFieldEntryThatCannotBePlacedIsSkippedAndLogged) {
     auto state = LoadedState(0.0);
     state.Miners->Miners->Set(70, 1);

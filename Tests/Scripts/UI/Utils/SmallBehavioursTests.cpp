@@ -43,8 +43,10 @@ protected:
     GameObject& object;
 };
 
-TEST_F(SmallBehavioursTest, AShakeRunsOnceWhateverTheStartsAndStopsWhereItIs) {
+TEST_F(SmallBehavioursTest, AShakeRunsOnceWhateverTheStartsAndStopsBackAtRest) {
     GameObject& icon = object.CreateChild("icon");
+    icon.Rect().SetAnchoredPosition({7.0f, -3.0f});
+    const Vec3 rest = icon.Rect().LocalPosition();
     auto& image = icon.AddComponent<Platform::UI::Image>();
     auto& shake = object.AddComponent<ShakeAnimation>();
     shake.SetImageToShake(Platform::Engine::Ref<Platform::UI::Image>(image));
@@ -63,12 +65,15 @@ TEST_F(SmallBehavioursTest, AShakeRunsOnceWhateverTheStartsAndStopsWhereItIs) {
     EXPECT_EQ(first->GetEase(), Platform::Tween::Ease::Linear);
     Frames(75);
     EXPECT_TRUE(first->IsActive()) << "still shaking after several cycles";
-    EXPECT_NE(icon.Rect().LocalPosition(), (Vec3{})) << "the image moves";
+    EXPECT_NE(icon.Rect().LocalPosition(), rest) << "the image moves";
 
     shake.StopShaking();
     EXPECT_FALSE(shake.IsOn());
     EXPECT_FALSE(first->IsActive());
     EXPECT_FALSE(first->IsCompleted());
+    EXPECT_EQ(icon.Rect().LocalPosition(), rest) << "stopped mid-cycle, the image is back at rest";
+    Frames(3);
+    EXPECT_EQ(icon.Rect().LocalPosition(), rest);
 
     shake.StartShaking();
     const auto second = shake.RunningShake();

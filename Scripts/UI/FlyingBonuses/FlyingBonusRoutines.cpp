@@ -1,0 +1,45 @@
+// The two routines of one flying bonus, kept apart from the setup's handlers because they are
+// coroutines (defined out of line, see Platform/Tasks/Task.h).
+#include "Scripts/UI/FlyingBonuses/FlyingBonusesSetup.h"
+
+#include "Platform/Random/EngineRandom.h"
+#include "Platform/Tween/SceneTweens.h"
+#include "Platform/Tween/TweenTask.h"
+
+namespace UI::FlyingBonuses {
+
+namespace Tween = Platform::Tween;
+using Platform::Engine::Ref;
+using Platform::Engine::Vec3;
+using Platform::Tasks::Task;
+
+Task<void> FlyingBonusesSetup::Rotate(Ref<BonusView> view) {
+    auto token = DestroyCancellationToken();
+    auto turn = Tween::RotateTo(view->Rect(), Vec3{0.0f, 0.0f, 360.0f}, 5.0f, Tween::RotateMode::FastBeyond360);
+    turn->SetEase(Tween::Ease::Linear);
+    turn->SetLoops(2147483647);
+    turn->SetLink(Tween::Link(view->GetGameObject().SelfRef()));
+    co_await Tween::AwaitEnd(turn, token);
+}
+
+Task<void> FlyingBonusesSetup::Move(Ref<BonusView> view, Configs::FlyingBonusData record) {
+    // Every wait ends with this behaviour, so `this` is alive wherever the routine resumes.
+    auto token = DestroyCancellationToken();
+    std::int32_t crossingsLeft = record.NumOfBouncesToDestroy;
+    const float legTime = record.TimeToFLyBetweenSides;
+    bool onLeft = Platform::Random::Value() < 0.5f;
+    view->Rect().SetPosition((onLeft ? _leftMarker : _rightMarker)->GetRandom());
+
+    while (crossingsLeft >= 1 && IsListed(view) && view) {
+        onLeft = !onLeft;
+        const Vec3 target = (onLeft ? _leftMarker : _rightMarker)->GetRandom();
+        auto move = Tween::MoveTo(view->Rect(), target, legTime);
+        move->SetEase(Tween::Ease::Linear);
+        move->SetLink(Tween::Link(view->GetGameObject().SelfRef()));
+        co_await Tween::AwaitEnd(move, token);
+        --crossingsLeft;
+    }
+    RemoveBonus(view);
+}
+
+} // namespace UI::FlyingBonuses

@@ -1,0 +1,337 @@
+#include "Assets/Gameplay/FlyingBonusTemplates.h"
+#include "Core/Orvel.Core.Network/Helpers/ConfigHelper.h"
+#include "Core/Orvel.Core.State/Events/UseBonusEvent.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Input/InputScript.h"
+#include "Platform/Log/LogCapture.h"
+#include "Platform/Random/EngineRandom.h"
+#include "Platform/Tasks/MainThread.h"
+#include "Platform/Tween/TweenManager.h"
+#include "Platform/UI/Text.h"
+#include "Scripts/GameCore/Data/BonusPopupData.h"
+#include "Scripts/GameCore/Events/AddBonusEvent.h"
+#include "Scripts/UI/FlyingBonuses/FlyingBonusesSetup.h"
+#include "Scripts/UI/Utils/FlyingBonusPanelMarker.h"
+#include "Tests/Scripts/GameCore/Connectors/ConnectorHarness.h"
+#include "Tests/Support/RulesConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ConnectorTests::ConnectorHarness;
+using Orvel::Core::State::Data::BoostType;
+using Platform::Engine::GameObject;
+using Platform::Engine::Ref;
+using UI::FlyingBonuses::BonusView;
+using UI::FlyingBonuses::FlyingBonusesSetup;
+
+constexpr float Frame = 1.0f / 30.0f;
+
+// The rules configuration with the game's five flying bonuses in place of its own table; a
+// level-3 miner pays 1500 as the money bonus.
+std::shared_ptr<Orvel::Core::State::Config::GameConfig> FlyingConfig() {
+    using namespace Orvel::Core::Network::Helpers;
+    auto summary = Tests::Support::RulesSummary();
+    summary.Bonuses = BonusesData{{"chip", BoostType::Gems, 0, 3},
+                                  {"flash", BoostType::BoxFilling, 60, 2},
+                                  {"miners", BoostType::Miners, 0, 2},
+                                  {"power", BoostType::PowerUp, 60, 2},
+                                  {"wallet", BoostType::Money, 0, 1}};
+    summary.Miners->Find(3)->Bonus = 1500.0;
+    return ConfigHelper::GetConfig(summary);
+}
+
+// Flight records for the ids it is given, icons named "bonus-<id>"; no record for any other id.
+class FlightRecords final : public UI::Utils::IResourceHelper {
+public:
+    using SpritePtr = Platform::UI::SpritePtr;
+    std::map<std::string, std::pair<std::int32_t, float>> Flights;
+
+    SpritePtr GetNormalIconByLevel(std::int32_t) const override { return nullptr; }
+    SpritePtr GetPoweredIconByLevel(std::int32_t) const override { return nullptr; }
+    SpritePtr GetLocationImageByLevel(std::int32_t) const override { return nullptr; }
+    SpritePtr GetBoxIconByType(Orvel::Core::State::Enums::MinerSource) const override { return nullptr; }
+    SpritePtr GetBonusIconByType(const std::string& id) const override {
+        return std::make_shared<Platform::UI::Sprite>(Platform::UI::Sprite{"bonus-" + id, nullptr, {}});
+    }
+    std::optional<Configs::FlyingBonusData> GetBonusDataById(const std::string& id) const override {
+        const auto found = Flights.find(id);
+        if (found == Flights.end()) {
+            return std::nullopt;
+        }
+        return Configs::FlyingBonusData{id, GetBonusIconByType(id), found->second.first, found->second.second};
+    }
+    SpritePtr GetWheelRewardIcon(std::int32_t) const override { return nullptr; }
+    std::string GetWheelRewardDescription(std::int32_t) const override { return {}; }
+    SpritePtr GetUpgradeIcon(std::int32_t) const override { return nullptr; }
+};
+
+class FlyingBonusesSetupTest : public ::testing::Test {
+protected:
+    FlyingBonusesSetupTest() {
+        Platform::Random::InitState(11);
+        Platform::Tween::TweenManager::Main().KillAll();
+        GameObject& canvas = runtime.ActiveScene().CreateRoot("Canvas");
+        canvas.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        canvas.Rect().SetSizeDelta({0.0f, 0.0f});
+        GameObject& layer = canvas.CreateChild("FlyingBonuses");
+        layer.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        layer.Rect().SetSizeDelta({0.0f, 0.0f});
+        resources->Flights = {{"chip", {3, 2.0f}}, {"flash", {2, 1.0f}}, {"miners", {0, 1.0f}},
+                              {"power", {2, 2.0f}}, {"wallet", {2, 3.0f}}};
+        setup = &Assets::Gameplay::BuildFlyingBonuses(layer, {600.0f, 1300.0f});
+        setup->Setup(game.Resolve<GameCore::Connectors::BonusConnector>(),
+                     game.Resolve<GameCore::Connectors::PopupsConnector>(), resources,
+                     game.Resolve<GameCore::Connectors::AdsConnector>());
+        container = &*setup->GetGameObject().Children().front();
+        leftX = FindMarker("LeftMarker");
+        rightX = FindMarker("RightMarker");
+        popupHandle = game.Resolve<GameCore::Connectors::PopupsConnector>()->BonusPopupEvent().Subscribe(
+            [this](const GameCore::Data::BonusPopupData& data) { popups.push_back(data); });
+        adsHandle = game.Resolve<GameCore::Connectors::AdsConnector>()->ShowRewardedEvent().Subscribe(
+            [this](const GameCore::Connectors::AdsConnector::RewardedCallback& callback) { ads.push_back(callback); });
+    }
+    ~FlyingBonusesSetupTest() override { Platform::Tween::TweenManager::Main().KillAll(); }
+
+    float FindMarker(const std::string& name) {
+        for (const auto& child : setup->GetGameObject().Children()) {
+            if (child->Name() == name) {
+                return child->Rect().Position().x;
+            }
+        }
+        throw std::runtime_error("no marker " + name);
+    }
+
+    Ref<BonusView> Announce(const std::string& id) {
+        game.Dispatch(GameCore::Events::AddBonusEvent(ConnectorHarness::Token, id));
+        return setup->Bonuses().empty() ? Ref<BonusView>() : setup->Bonuses().back();
+    }
+    void Seconds(float seconds) { runtime.RunFrames(static_cast<int>(std::lround(seconds / Frame)), Frame); }
+    // Presses on the bonus where it is now, through the input system.
+    void Press(const Ref<BonusView>& view) {
+        const auto at = view->Rect().Position();
+        Platform::Input::InputScript().Press({at.x, at.y}).Release({at.x, at.y}).Attach(runtime);
+        runtime.RunFrames(2, Frame);
+    }
+    std::vector<GameObject*> Named(const std::string& name) {
+        std::vector<GameObject*> found;
+        for (const auto& child : container->Children()) {
+            if (child->Name() == name && !child->IsDestroyRequested()) {
+                found.push_back(child.get());
+            }
+        }
+        return found;
+    }
+    // Waits, without running frames, until the backend has received that many uses.
+    void AwaitUseRequests(std::size_t count) {
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (UseRequests() < count && std::chrono::steady_clock::now() < guard) {
+            Platform::Tasks::MainThread::Instance().RunPhase();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    std::size_t UseRequests() {
+        const auto names = game.Endpoints();
+        return static_cast<std::size_t>(std::count(names.begin(), names.end(), "game/useBonus"));
+    }
+
+    Platform::Engine::Runtime runtime;
+    ConnectorHarness game{FlyingConfig()};
+    std::shared_ptr<FlightRecords> resources = std::make_shared<FlightRecords>();
+    FlyingBonusesSetup* setup = nullptr;
+    GameObject* container = nullptr;
+    float leftX = 0.0f;
+    float rightX = 0.0f;
+    std::vector<GameCore::Data::BonusPopupData> popups;
+    std::vector<GameCore::Connectors::AdsConnector::RewardedCallback> ads;
+    Common::Utils::DisposablePtr popupHandle;
+    Common::Utils::DisposablePtr adsHandle;
+};
+
+TEST_F(FlyingBonusesSetupTest, ABonusSpinsInFromAnEdgeCrossesItsCountAtRandomHeightsAndLeaves) {
+    struct Case {
+        const char* id;
+        std::int32_t crossings;
+        float legTime;
+    };
+    for (const Case test : {Case{"chip", 3, 2.0f}, Case{"flash", 2, 1.0f}, Case{"power", 1, 2.5f}}) {
+        SCOPED_TRACE(test.id);
+        resources->Flights[test.id] = {test.crossings, test.legTime};
+        const Ref<BonusView> view = Announce(test.id);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->GetGameObject().Parent(), container);
+        EXPECT_EQ(view->ViewModel()->Icon()->name, std::string("bonus-") + test.id);
+
+        // The edges it touches, in order, and the heights it touches them at.
+        std::string sides;
+        std::vector<float> heights;
+        const auto look = [&] {
+            const auto at = view->Rect().Position();
+            const char side = std::fabs(at.x - leftX) < 0.5f ? 'L' : std::fabs(at.x - rightX) < 0.5f ? 'R' : 0;
+            if (side != 0 && (sides.empty() || sides.back() != side)) {
+                sides.push_back(side);
+                heights.push_back(at.y);
+            }
+        };
+        look();
+        const float flight = static_cast<float>(test.crossings) * test.legTime;
+        float rotationAtQuarterTurn = 0.0f;
+        bool flyingJustBeforeTheEnd = false;
+        for (float time = Frame; time < flight + 0.5f; time += Frame) {
+            runtime.RunFrame(Frame);
+            if (std::fabs(time - 1.25f) < Frame / 2) {
+                rotationAtQuarterTurn = view->Rect().Rotation();
+            }
+            if (std::fabs(time - (flight - 0.2f)) < Frame / 2) {
+                flyingJustBeforeTheEnd = static_cast<bool>(view);
+            }
+            if (view) {
+                look();
+            }
+        }
+        EXPECT_TRUE(flyingJustBeforeTheEnd) << "still flying just before its crossings end";
+        EXPECT_FALSE(view) << "gone once its crossings end";
+        EXPECT_TRUE(setup->Bonuses().empty());
+
+        ASSERT_EQ(sides.size(), static_cast<std::size_t>(test.crossings) + 1) << sides;
+        for (std::size_t i = 1; i < sides.size(); ++i) {
+            EXPECT_NE(sides[i], sides[i - 1]) << sides;
+        }
+        for (const float y : heights) {
+            EXPECT_GE(y, 600.0f);
+            EXPECT_LE(y, 1300.0f);
+        }
+        EXPECT_NEAR(rotationAtQuarterTurn, 90.0f, 10.0f) << "a full turn in 5 seconds";
+    }
+}
+
+TEST_F(FlyingBonusesSetupTest, ABonusWithNoCrossingsLeavesAsSoonAsItIsPlaced) {
+    const Ref<BonusView> view = Announce("miners");
+    EXPECT_TRUE(setup->Bonuses().empty());
+    runtime.RunFrame(Frame);
+    EXPECT_FALSE(view);
+}
+
+TEST_F(FlyingBonusesSetupTest, AWalletTapPaysAtOnceAndShowsTheAmountThereForThreeSeconds) {
+    game.Place(0, 3);
+    const double before = game.PlayerRecord()->Money();
+    const Ref<BonusView> view = Announce("wallet");
+    Seconds(0.5f);
+    Press(view);
+
+    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(ads.empty());
+    EXPECT_DOUBLE_EQ(game.PlayerRecord()->Money(), before + 1500.0);
+    EXPECT_FALSE(view) << "the bonus that took effect leaves the screen";
+    const auto rewards = Named("MoneyReward");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]->Children().front()->GetComponent<Platform::UI::Text>()->GetText(), "1.50K");
+    AwaitUseRequests(1);
+    EXPECT_EQ(UseRequests(), 1u);
+
+    Seconds(2.8f);
+    EXPECT_EQ(Named("MoneyReward").size(), 1u);
+    Seconds(0.3f);
+    EXPECT_TRUE(Named("MoneyReward").empty()) << "the amount shows for 3 seconds";
+}
+
+TEST_F(FlyingBonusesSetupTest, AnyOtherBonusTakesEffectOnlyAfterThePopupAndAWatchedAdvertisement) {
+    enum class Outcome { Declined, AdFailed, AdClosedEarly, Watched };
+    for (const Outcome outcome : {Outcome::Declined, Outcome::AdFailed, Outcome::AdClosedEarly, Outcome::Watched}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        popups.clear();
+        ads.clear();
+        const std::size_t sent = UseRequests();
+        const Ref<BonusView> view = Announce("chip");
+        Press(view);
+
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0].Id(), "chip");
+        EXPECT_FALSE(view->GetGameObject().ActiveSelf()) << "hidden by the press";
+        EXPECT_TRUE(ads.empty()) << "no advertisement before the popup is accepted";
+        if (outcome != Outcome::Declined) {
+            popups[0].Callback()();
+            ASSERT_EQ(ads.size(), 1u);
+            if (outcome == Outcome::AdFailed) {
+                ads[0](false);
+            } else if (outcome == Outcome::Watched) {
+                ads[0](true);
+            }
+        }
+        if (outcome == Outcome::Watched) {
+            AwaitUseRequests(sent + 1);
+        }
+        Seconds(0.2f);
+        EXPECT_EQ(UseRequests(), sent + (outcome == Outcome::Watched ? 1u : 0u));
+
+        // Whatever the outcome, the hidden bonus flies on until its crossings end.
+        EXPECT_TRUE(view);
+        EXPECT_EQ(setup->Bonuses().size(), 1u);
+        Seconds(6.2f);
+        EXPECT_FALSE(view);
+        EXPECT_TRUE(setup->Bonuses().empty());
+    }
+}
+
+TEST_F(FlyingBonusesSetupTest, AUseRemovesTheNewestBonusWhateverWasTappedOrWhereverItCameFrom) {
+    game.Place(0, 3);
+    const Ref<BonusView> older = Announce("wallet");
+    Seconds(1.0f);
+    const Ref<BonusView> newer = Announce("power");
+    Seconds(0.5f);
+    const auto newerAt = newer->Rect().Position();
+
+    Press(older);
+    EXPECT_FALSE(older->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(older) << "the tapped older bonus flies on hidden";
+    EXPECT_FALSE(newer) << "the newer one leaves";
+    const auto rewards = Named("MoneyReward");
+    ASSERT_EQ(rewards.size(), 1u);
+    const auto rewardAt = rewards[0]->Rect().Position();
+    EXPECT_NEAR(rewardAt.x, newerAt.x, 40.0f) << "the amount shows where the newer one was";
+    EXPECT_NEAR(rewardAt.y, newerAt.y, 40.0f);
+
+    // A bonus taking effect for another reason (bought elsewhere) takes the newest again, with no
+    // amount for a bonus that pays none.
+    const Ref<BonusView> third = Announce("flash");
+    game.Dispatch(Orvel::Core::State::Events::UseBonusEvent(ConnectorHarness::Token, BoostType::PowerUp, 60, 2, "u"));
+    runtime.RunFrame(Frame);
+    EXPECT_FALSE(third);
+    EXPECT_TRUE(older);
+    EXPECT_EQ(Named("MoneyReward").size(), 1u);
+
+    // With nothing on screen a use changes nothing here, money included.
+    Seconds(6.0f);
+    ASSERT_TRUE(setup->Bonuses().empty());
+    game.Dispatch(Orvel::Core::State::Events::UseBonusEvent(ConnectorHarness::Token, BoostType::Money, 0, 1, "w"));
+    runtime.RunFrame(Frame);
+    EXPECT_TRUE(Named("MoneyReward").empty());
+}
+
+TEST_F(FlyingBonusesSetupTest, AnIdWithoutAuthoredFlightIsSkippedWithOneLogLine) {
+    Platform::LogCapture log;
+    EXPECT_FALSE(Announce("comet"));
+    EXPECT_TRUE(setup->Bonuses().empty());
+    EXPECT_TRUE(container->Children().empty());
+    std::size_t told = 0;
+    for (const auto& line : log.Lines()) {
+        told += line.find("comet") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(told, 1u);
+    Seconds(0.5f);
+    EXPECT_TRUE(Announce("chip")) << "later bonuses still fly";
+}
+
+} // namespace
