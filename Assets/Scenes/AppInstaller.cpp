@@ -1,4 +1,4 @@
-#include "Scripts/GameCore/AppInstaller.h"
+#include "Assets/Scenes/AppInstaller.h"
 
 #include <stdexcept>
 #include <string>
