@@ -33,8 +33,9 @@ struct PlayingGame {
     std::unique_ptr<Platform::Engine::Runtime> runtime;
 };
 
-PlayingGame& Game() {
-    static PlayingGame game = [] {
+// Launched for each run of the benchmark: one runtime may exist at a time in the process.
+PlayingGame Launch() {
+    return [] {
         Platform::Log::SetConsoleEnabled(false);
         auto state = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json"));
         for (auto& [slot, level] : state["Miners"]["Miners"].items()) {
@@ -67,7 +68,6 @@ PlayingGame& Game() {
         }
         return started;
     }();
-    return game;
 }
 
 double PeakRssMegabytes() {
@@ -77,20 +77,22 @@ double PeakRssMegabytes() {
 }
 
 void BM_GameplayFrameOnAFullField(benchmark::State& state) {
-    auto& game = Game();
+    PlayingGame game = Launch();
     if (game.runtime->ActiveScene().Name() != Assets::Scenes::GameplaySceneName) {
         state.SkipWithError("the launch never reached the gameplay scene");
-        return;
-    }
-    {
+    } else {
         Bench::AllocationsPerIteration allocations(state);
         for (auto _ : state) {
             game.runtime->RunFrame(FrameSeconds);
         }
     }
     state.counters["peak_rss_mb"] = PeakRssMegabytes();
+    game.runtime.reset();
+    game.backend->Stop();
+    Platform::Tasks::MainThread::Instance().Reset();
 }
-BENCHMARK(BM_GameplayFrameOnAFullField)->Unit(benchmark::kMicrosecond);
+// Fixed iterations: each run launches the game once.
+BENCHMARK(BM_GameplayFrameOnAFullField)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_FloorCreditingSixtyFourRates(benchmark::State& state) {
     std::array<double, 64> rates{};
