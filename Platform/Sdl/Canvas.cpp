@@ -120,6 +120,9 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
         SDL_SetRenderDrawColor(_renderer.get(), colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRectF(_renderer.get(), &target);
         SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+        if (_trace != nullptr) {
+            _trace->push_back(DrawCall{nullptr, {}, target, colour, SDL_FLIP_NONE, {}, {}});
+        }
         return true;
     }
     SDL_Texture* texture = TextureOf(*bitmap);
@@ -136,6 +139,9 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
+    if (_trace != nullptr) {
+        _trace->push_back(DrawCall{bitmap, source, target, colour, static_cast<SDL_RendererFlip>(flip), {}, {}});
+    }
     if (flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(_renderer.get(), texture, &source, &target);
     } else {
@@ -168,6 +174,10 @@ void Canvas::DrawTriangles(const Bitmap* bitmap, std::span<const SDL_Vertex> ver
         // The tint is in the vertices; a blit's tint left on the texture must not add to it.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+    }
+    if (_trace != nullptr) {
+        _trace->push_back(DrawCall{bitmap, {}, {}, {}, SDL_FLIP_NONE, {vertices.begin(), vertices.end()},
+                                   {indices.begin(), indices.end()}});
     }
     SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Platform/Sdl/Bitmap.h"
 #include "Platform/Sdl/SdlHandles.h"
@@ -17,6 +18,19 @@ namespace Platform::Sdl {
 // screenshots without any display, a software renderer onto a surface in memory.
 class Canvas {
 public:
+    // One drawing call as the canvas made it: a blit (or a solid fill when there is no bitmap) of
+    // a source rectangle to a target, or triangles when there are vertices. A trace of them
+    // replays the same frame without the scene (benchmarks set one).
+    struct DrawCall {
+        const Bitmap* bitmap = nullptr;
+        SDL_Rect source{};
+        SDL_FRect target{};
+        SDL_Color colour{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
     // A canvas of its own pixels, drawn by SDL's software renderer; needs no display.
     static std::unique_ptr<Canvas> Offscreen(int width, int height);
     // A canvas over a window's renderer (the window keeps the renderer's window alive).
@@ -49,6 +63,9 @@ public:
 
     SDL_Renderer* Renderer() const { return _renderer.get(); }
 
+    // Appends every later drawing call to the trace (none: stop tracing).
+    void SetTrace(std::vector<DrawCall>* trace) { _trace = trace; }
+
 private:
     Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, RendererHandle renderer);
     SDL_Texture* TextureOf(const Bitmap& bitmap);
@@ -65,6 +82,7 @@ private:
     RendererHandle _renderer;
     std::unordered_map<uint64_t, CachedTexture> _textures;
     TextureHandle _uncached;
+    std::vector<DrawCall>* _trace = nullptr;
 };
 
 } // namespace Platform::Sdl

@@ -41,17 +41,9 @@ float Spread(std::uint32_t seed, std::uint32_t index, std::uint32_t salt) {
     return static_cast<float>(h >> 8) / 16777216.0f;
 }
 
-// The sprite's part of its picture: u from left to right, v from top to bottom.
-std::array<float, 4> SpriteUv(const UI::Sprite& sprite, const Bitmap& bitmap) {
-    const Engine::RectF part = sprite.rect;
-    if (!(part.width > 0.0f && part.height > 0.0f)) {
-        return {0.0f, 0.0f, 1.0f, 1.0f};
-    }
-    // Sprite rectangles count from the picture's lower-left corner.
-    const float width = static_cast<float>(bitmap.Width());
-    const float height = static_cast<float>(bitmap.Height());
-    return {part.x / width, (height - part.y - part.height) / height, (part.x + part.width) / width,
-            (height - part.y) / height};
+SDL_Color Multiplied(SDL_Color colour, Uint8 alpha) {
+    colour.a = static_cast<Uint8>((static_cast<int>(colour.a) * alpha + 127) / 255);
+    return colour;
 }
 
 } // namespace
@@ -90,6 +82,7 @@ void SceneRenderer::Draw(const Engine::Runtime& runtime) {
     }
     SDL_RenderSetClipRect(_canvas.Renderer(), nullptr);
     _texts.EndFrame();
+    _sprites.EndFrame();
 }
 
 void SceneRenderer::DrawObject(const Engine::GameObject& object) {
@@ -141,6 +134,50 @@ SceneRenderer::Quad SceneRenderer::ScreenQuad(const Engine::RectTransform& rect,
     return {at(x0, y1), at(x1, y1), at(x1, y0), at(x0, y0)};
 }
 
+bool SceneRenderer::Prepare(const UI::Sprite& sprite, SpritePicture& picture) {
+    const UI::Texture& texture = *sprite.texture;
+    picture.scalable = SpriteLibrary::IsScalable(texture);
+    if (picture.scalable) {
+        picture.textureSize = {texture.width > 0 ? static_cast<float>(texture.width) : 64.0f,
+                               texture.height > 0 ? static_cast<float>(texture.height) : 64.0f};
+        picture.bitmap.reset();
+    } else {
+        picture.bitmap = _sprites.Get(texture);
+        if (!picture.bitmap) {
+            return false;
+        }
+        picture.textureSize = {static_cast<float>(picture.bitmap->Width()), static_cast<float>(picture.bitmap->Height())};
+    }
+    const Engine::RectF part = sprite.rect;
+    picture.part = part.width > 0.0f && part.height > 0.0f
+                       ? part
+                       : Engine::RectF{0.0f, 0.0f, picture.textureSize.x, picture.textureSize.y};
+    // Sprite rectangles count from the picture's lower-left corner; u runs left to right, v top
+    // to bottom.
+    const float width = picture.textureSize.x;
+    const float height = picture.textureSize.y;
+    picture.uv = {picture.part.x / width, (height - picture.part.y - picture.part.height) / height,
+                  (picture.part.x + picture.part.width) / width, (height - picture.part.y) / height};
+    return true;
+}
+
+bool SceneRenderer::Sharpen(const UI::Sprite& sprite, SpritePicture& picture, float partWidth, float partHeight) {
+    if (!picture.scalable) {
+        return picture.bitmap != nullptr;
+    }
+    // The raster covers the whole texture at the scale that gives the part this screen size.
+    const float scaleX = partWidth / picture.part.width;
+    const float scaleY = partHeight / picture.part.height;
+    const float width = picture.textureSize.x * scaleX;
+    const float height = picture.textureSize.y * scaleY;
+    if (!std::isfinite(width) || !std::isfinite(height)) {
+        return false;
+    }
+    picture.bitmap = _sprites.Get(*sprite.texture, static_cast<int>(std::ceil(std::clamp(width, 1.0f, 4096.0f))),
+                                  static_cast<int>(std::ceil(std::clamp(height, 1.0f, 4096.0f))));
+    return picture.bitmap != nullptr;
+}
+
 void SceneRenderer::DrawImage(const UI::Image& image) {
     const Engine::RectTransform& rect = image.Rect();
     const SDL_Color colour = ToSdlColor(image.GetColor());
@@ -148,23 +185,17 @@ void SceneRenderer::DrawImage(const UI::Image& image) {
         return;
     }
     const UI::SpritePtr& sprite = image.ActiveSprite();
-    std::shared_ptr<Bitmap> bitmap;
-    // The sprite's part of its picture: u from left to right, v from top to bottom.
-    std::array<float, 4> uv{0.0f, 0.0f, 1.0f, 1.0f};
+    SpritePicture picture;
     float aspect = 0.0f;
     if (sprite) {
-        if (!sprite->texture) {
+        if (!sprite->texture || !Prepare(*sprite, picture)) {
             return;
         }
-        bitmap = _sprites.Get(*sprite->texture);
-        if (!bitmap) {
-            return;
-        }
-        uv = SpriteUv(*sprite, *bitmap);
-        const Engine::RectF part = sprite->rect;
-        aspect = part.width > 0.0f && part.height > 0.0f
-                     ? part.width / part.height
-                     : static_cast<float>(bitmap->Width()) / static_cast<float>(bitmap->Height());
+        aspect = picture.part.width / picture.part.height;
+    }
+    if (sprite && image.Type() == UI::ImageType::Sliced && !sprite->border.IsEmpty()) {
+        DrawSliced(image, *sprite, picture, colour);
+        return;
     }
     float x0 = 0.0f;
     float y0 = 0.0f;
@@ -183,6 +214,11 @@ void SceneRenderer::DrawImage(const UI::Image& image) {
             y1 = y0 + share;
         }
     }
+    const Quad quad = ScreenQuad(rect, x0, y0, x1, y1);
+    if (sprite && !Sharpen(*sprite, picture, Distance(quad[0], quad[1]), Distance(quad[0], quad[3]))) {
+        return;
+    }
+    std::array<float, 4> uv = picture.uv;
     ++_drawn;
     if (image.Type() == UI::ImageType::Filled) {
         const float amount = image.FillAmount();
@@ -200,14 +236,80 @@ void SceneRenderer::DrawImage(const UI::Image& image) {
             break;
         case UI::FillMethod::Radial360:
             if (amount < 1.0f) {
-                DrawRadial(rect, bitmap.get(), uv, amount, colour);
+                DrawRadial(rect, picture.bitmap.get(), uv, amount, colour);
                 return;
             }
             break;
         }
+        _canvas.DrawQuad(picture.bitmap.get(), ScreenQuad(rect, x0, y0, x1, y1),
+                         {{{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}}}, colour);
+        return;
     }
-    _canvas.DrawQuad(bitmap.get(), ScreenQuad(rect, x0, y0, x1, y1),
-                     {{{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}}}, colour);
+    _canvas.DrawQuad(picture.bitmap.get(), quad, {{{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}}},
+                     colour);
+}
+
+void SceneRenderer::DrawSliced(const UI::Image& image, const UI::Sprite& sprite, SpritePicture& picture,
+                               SDL_Color colour) {
+    const Engine::RectTransform& rect = image.Rect();
+    const Engine::Vec2 size = rect.Size();
+    if (!(size.x > 0.0f && size.y > 0.0f)) {
+        return;
+    }
+    const Quad whole = ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f);
+    // Screen pixels per reference unit along the rectangle's own axes.
+    const float unitX = Distance(whole[0], whole[1]) / size.x;
+    const float unitY = Distance(whole[0], whole[3]) / size.y;
+    if (!Sharpen(sprite, picture, picture.part.width * unitX, picture.part.height * unitY)) {
+        return;
+    }
+    const UI::SpriteBorder border = sprite.border;
+    // The borders keep their size unless the rectangle is too small for both, then they share it.
+    float left = std::max(border.left, 0.0f) / size.x;
+    float right = std::max(border.right, 0.0f) / size.x;
+    float bottom = std::max(border.bottom, 0.0f) / size.y;
+    float top = std::max(border.top, 0.0f) / size.y;
+    if (left + right > 1.0f) {
+        const float share = 1.0f / (left + right);
+        left *= share;
+        right *= share;
+    }
+    if (bottom + top > 1.0f) {
+        const float share = 1.0f / (bottom + top);
+        bottom *= share;
+        top *= share;
+    }
+    const std::array<float, 4>& uv = picture.uv;
+    const float width = picture.textureSize.x;
+    const float height = picture.textureSize.y;
+    const std::array<float, 4> xs{0.0f, left, 1.0f - right, 1.0f};
+    const std::array<float, 4> ys{0.0f, bottom, 1.0f - top, 1.0f};
+    const std::array<float, 4> us{uv[0], uv[0] + border.left / width, uv[2] - border.right / width, uv[2]};
+    // v counts down the picture: the rectangle's bottom is the part's last row.
+    const std::array<float, 4> vs{uv[3], uv[3] - border.bottom / height, uv[1] + border.top / height, uv[1]};
+    // Unturned parts meet on whole pixels: the software renderer rounds each blit on its own, and
+    // parts meeting between pixels would leave a seam.
+    const bool upright = std::abs(whole[0].y - whole[1].y) < 0.01f && std::abs(whole[0].x - whole[3].x) < 0.01f;
+    auto point = [&](float fx, float fy) {
+        const SDL_FPoint at = Mix(Mix(whole[3], whole[2], fx), Mix(whole[0], whole[1], fx), fy);
+        return upright ? SDL_FPoint{std::round(at.x), std::round(at.y)} : at;
+    };
+    ++_drawn;
+    for (std::size_t j = 0; j < 3; ++j) {
+        if (!(ys[j + 1] > ys[j])) {
+            continue;
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!(xs[i + 1] > xs[i])) {
+                continue;
+            }
+            _canvas.DrawQuad(picture.bitmap.get(),
+                             {point(xs[i], ys[j + 1]), point(xs[i + 1], ys[j + 1]), point(xs[i + 1], ys[j]),
+                              point(xs[i], ys[j])},
+                             {{{us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}, {us[i], vs[j]}}},
+                             colour);
+        }
+    }
 }
 
 void SceneRenderer::DrawRadial(const Engine::RectTransform& rect, const Bitmap* bitmap, const std::array<float, 4>& uv,
@@ -255,15 +357,22 @@ void SceneRenderer::DrawRawImage(const UI::RawImage& image) {
     if (colour.a == 0) {
         return;
     }
+    const Engine::RectF uvRect = image.UvRect();
     std::shared_ptr<Bitmap> bitmap;
     if (image.GetTexture()) {
-        bitmap = _sprites.Get(*image.GetTexture());
+        // Vector art at the size of one repeat of the texture on screen.
+        const Quad quad = ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f);
+        const float repeatsX = std::max(std::abs(uvRect.width), 1.0f / 4096.0f);
+        const float repeatsY = std::max(std::abs(uvRect.height), 1.0f / 4096.0f);
+        const float width = std::clamp(Distance(quad[0], quad[1]) / repeatsX, 1.0f, 4096.0f);
+        const float height = std::clamp(Distance(quad[0], quad[3]) / repeatsY, 1.0f, 4096.0f);
+        bitmap = _sprites.Get(*image.GetTexture(), std::isfinite(width) ? static_cast<int>(std::ceil(width)) : 1,
+                              std::isfinite(height) ? static_cast<int>(std::ceil(height)) : 1);
         if (!bitmap) {
             return;
         }
     }
     ++_drawn;
-    const Engine::RectF uvRect = image.UvRect();
     const float u0 = uvRect.x;
     const float v0 = uvRect.y;
     const float u1 = uvRect.x + uvRect.width;
@@ -341,8 +450,9 @@ void SceneRenderer::DrawText(const UI::Text& text) {
     const int column = alignment % 3;
     const int row = alignment / 3;
     const TextAlign align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
-    auto bitmap = _texts.Render(text.GetText(), static_cast<int>(std::lround(std::min(pixelSize, 512.0f))),
-                                static_cast<int>(width), align, text.Bold());
+    const int fontPixels = static_cast<int>(std::lround(std::min(pixelSize, 512.0f)));
+    const auto wrap = static_cast<int>(width);
+    auto bitmap = _texts.Render(text.GetText(), fontPixels, wrap, align, text.Bold());
     if (!bitmap) {
         return;
     }
@@ -351,10 +461,47 @@ void SceneRenderer::DrawText(const UI::Text& text) {
     const float shareY = static_cast<float>(bitmap->Height()) / height;
     const float x0 = column == 0 ? 0.0f : column == 1 ? (1.0f - shareX) / 2.0f : 1.0f - shareX;
     const float y0 = row == 0 ? 1.0f - shareY : row == 1 ? (1.0f - shareY) / 2.0f : 0.0f;
+    // One picture pixel as a share of the rectangle (a text wider than it is squeezed to fit).
+    const float pixelX = shareX / static_cast<float>(bitmap->Width());
+    const float pixelY = shareY / static_cast<float>(bitmap->Height());
     auto point = [&](float fx, float fy) { return Mix(Mix(whole[3], whole[2], fx), Mix(whole[0], whole[1], fx), fy); };
-    _canvas.DrawQuad(bitmap.get(),
-                     {point(x0, y0 + shareY), point(x0 + shareX, y0 + shareY), point(x0 + shareX, y0), point(x0, y0)},
-                     colour);
+    // Draws a picture over the text's place grown by `grow` pixels on each side, moved by (dx, dy).
+    auto draw = [&](const Bitmap& picture, float grow, float dx, float dy, SDL_Color tint) {
+        const float left = x0 - grow * pixelX + dx;
+        const float right = x0 + shareX + grow * pixelX + dx;
+        const float bottom = y0 - grow * pixelY + dy;
+        const float top = y0 + shareY + grow * pixelY + dy;
+        _canvas.DrawQuad(&picture, {point(left, top), point(right, top), point(right, bottom), point(left, bottom)},
+                         tint);
+    };
+
+    const float toPixels = std::abs(scale.y) * _viewport.scale;
+    std::shared_ptr<Bitmap> outline;
+    int outlinePixels = 0;
+    const SDL_Color outlineColour = Multiplied(ToSdlColor(text.OutlineColor()), colour.a);
+    if (text.OutlineWidth() > 0.0f && outlineColour.a > 0) {
+        const float wanted = text.OutlineWidth() * toPixels;
+        outlinePixels = std::isfinite(wanted) ? std::clamp(static_cast<int>(std::lround(wanted)), 1, 64) : 1;
+        outline = _texts.Render(text.GetText(), fontPixels, wrap, align, text.Bold(), outlinePixels);
+    }
+    const Engine::Vec2 offset = text.ShadowOffset();
+    const SDL_Color shadowColour = Multiplied(ToSdlColor(text.ShadowColor()), colour.a);
+    if ((offset.x != 0.0f || offset.y != 0.0f) && shadowColour.a > 0) {
+        const float dx = offset.x * toPixels * pixelX;
+        const float dy = offset.y * toPixels * pixelY;
+        if (std::isfinite(dx) && std::isfinite(dy)) {
+            // The shadow is cast by the outlined shape when there is one.
+            if (outline) {
+                draw(*outline, static_cast<float>(outlinePixels), dx, dy, shadowColour);
+            } else {
+                draw(*bitmap, 0.0f, dx, dy, shadowColour);
+            }
+        }
+    }
+    if (outline) {
+        draw(*outline, static_cast<float>(outlinePixels), 0.0f, 0.0f, outlineColour);
+    }
+    draw(*bitmap, 0.0f, 0.0f, 0.0f, colour);
 }
 
 void SceneRenderer::DrawParticles(const UI::ParticleBurst& burst) {
@@ -364,12 +511,14 @@ void SceneRenderer::DrawParticles(const UI::ParticleBurst& burst) {
     if (!(lifetime > 0.0f) || t < 0.0f || t > lifetime || settings.count <= 0) {
         return;
     }
+    const float half = settings.size * _viewport.scale / 2.0f;
     std::shared_ptr<Bitmap> bitmap;
     std::array<float, 4> uv{0.0f, 0.0f, 1.0f, 1.0f};
+    SpritePicture picture;
     if (settings.sprite && settings.sprite->texture) {
-        bitmap = _sprites.Get(*settings.sprite->texture);
-        if (bitmap) {
-            uv = SpriteUv(*settings.sprite, *bitmap);
+        if (Prepare(*settings.sprite, picture) && Sharpen(*settings.sprite, picture, half * 2.0f, half * 2.0f)) {
+            bitmap = picture.bitmap;
+            uv = picture.uv;
         }
     } else {
         bitmap = _sprites.Get(UI::Texture{"shape:circle", 64, 64});
@@ -382,7 +531,6 @@ void SceneRenderer::DrawParticles(const UI::ParticleBurst& burst) {
     }
     ++_drawn;
     const Engine::Vec3 origin = burst.Rect().Position();
-    const float half = settings.size * _viewport.scale / 2.0f;
     const int count = std::min(settings.count, 1000);
     for (int i = 0; i < count; ++i) {
         const float angle = Spread(burst.Seed(), static_cast<std::uint32_t>(i), 1) * 2.0f * std::numbers::pi_v<float>;

@@ -35,7 +35,22 @@ public:
 private:
     using Quad = std::array<SDL_FPoint, 4>;
 
+    // A sprite's picture and its part: for vector art the picture is made once the drawn size is
+    // known (Sharpen).
+    struct SpritePicture {
+        std::shared_ptr<Bitmap> bitmap;
+        std::array<float, 4> uv{0.0f, 0.0f, 1.0f, 1.0f}; // u from left to right, v from top to bottom
+        Engine::RectF part;                             // in texture pixels, from the lower left
+        Engine::Vec2 textureSize;
+        bool scalable = false;
+    };
+    bool Prepare(const UI::Sprite& sprite, SpritePicture& picture);
+    // Makes the picture for the sprite's part drawn at this many screen pixels.
+    bool Sharpen(const UI::Sprite& sprite, SpritePicture& picture, float partWidth, float partHeight);
+
     void DrawImage(const UI::Image& image);
+    // Nine parts: the corners keep their size, the edges stretch along, the middle both ways.
+    void DrawSliced(const UI::Image& image, const UI::Sprite& sprite, SpritePicture& picture, SDL_Color colour);
     void DrawRawImage(const UI::RawImage& image);
     void DrawText(const UI::Text& text);
     void DrawParticles(const UI::ParticleBurst& burst);

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
 #include <string_view>
 #include <utility>
+
+#include <SDL2/SDL_image.h>
 
 #include "Platform/Log/Log.h"
 #include "Platform/Sdl/Shapes.h"
@@ -12,7 +19,10 @@ namespace Platform::Sdl {
 namespace {
 
 constexpr std::string_view ShapePrefix = "shape:";
+constexpr std::string_view SvgSuffix = ".svg";
 constexpr int DefaultShapeSide = 64;
+// Larger rasters would cost more memory than any screen shows.
+constexpr int LargestRasterSide = 4096;
 
 int NumberAfter(std::string_view text, std::string_view prefix, int fallback) {
     if (text.substr(0, prefix.size()) != prefix) {
@@ -40,11 +50,57 @@ std::shared_ptr<Bitmap> Shape(std::string_view name, int width, int height) {
     return nullptr;
 }
 
+// The raster side for a screen extent: whole pixels, never zero, never huge (NaN counts as 1).
+int RasterSide(double extent) {
+    if (!(extent >= 1.0)) {
+        return 1;
+    }
+    return static_cast<int>(std::min(std::ceil(extent), static_cast<double>(LargestRasterSide)));
+}
+
+// Whether the root element gives the drawing's size (a viewBox, or a width and a height). SDL_image
+// refuses an SVG without one but leaks the parsed picture as it does, so such art stops here.
+bool HasSize(std::string_view svg) {
+    const auto root = svg.find("<svg");
+    if (root == std::string_view::npos) {
+        return false;
+    }
+    const auto end = svg.find('>', root);
+    const std::string_view tag = svg.substr(root, end == std::string_view::npos ? std::string_view::npos : end - root);
+    return tag.find("viewBox=") != std::string_view::npos ||
+           (tag.find(" width=") != std::string_view::npos && tag.find(" height=") != std::string_view::npos);
+}
+
+std::shared_ptr<Bitmap> Rasterize(const std::string& svg, int width, int height) {
+    if (!HasSize(svg)) {
+        SDL_SetError("the SVG root gives no size (a viewBox, or a width and a height)");
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (source == nullptr) {
+        return nullptr;
+    }
+    SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, width, height));
+    SDL_RWclose(source);
+    if (!surface) {
+        return nullptr;
+    }
+    return std::make_shared<Bitmap>(std::move(surface));
+}
+
 } // namespace
 
 SpriteLibrary::SpriteLibrary(std::filesystem::path assetsRoot) : _root(std::move(assetsRoot)) {}
 
+bool SpriteLibrary::IsScalable(const UI::Texture& texture) {
+    return texture.path.size() > SvgSuffix.size() && std::string_view(texture.path).ends_with(SvgSuffix);
+}
+
 std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture) {
+    if (IsScalable(texture)) {
+        return Get(texture, texture.width > 0 ? texture.width : DefaultShapeSide,
+                   texture.height > 0 ? texture.height : DefaultShapeSide);
+    }
     auto found = _bitmaps.find(texture.path);
     if (found != _bitmaps.end()) {
         return found->second;
@@ -55,7 +111,91 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture) {
     return bitmap;
 }
 
+std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixelWidth, int pixelHeight) {
+    if (!IsScalable(texture)) {
+        return Get(texture);
+    }
+    // Pictures put in by hand take the place of the file at every size.
+    if (auto put = _bitmaps.find(texture.path); put != _bitmaps.end() && put->second) {
+        return put->second;
+    }
+    const std::optional<std::string>& svg = SvgText(texture.path);
+    if (!svg) {
+        return nullptr;
+    }
+    // Covers the quad in the texture's own aspect: a stretched quad shrinks the picture on one
+    // axis rather than blowing it up on the other.
+    const double ownWidth = texture.width > 0 ? texture.width : std::max(pixelWidth, 1);
+    const double ownHeight = texture.height > 0 ? texture.height : std::max(pixelHeight, 1);
+    const double scale = std::max(std::max(pixelWidth, 1) / ownWidth, std::max(pixelHeight, 1) / ownHeight);
+    const int width = RasterSide(ownWidth * scale);
+    const int height = RasterSide(ownHeight * scale);
+    RasterKey key{texture.path, width, height};
+    auto found = _rasters.find(key);
+    if (found != _rasters.end()) {
+        found->second.lastFrame = _frame;
+        return found->second.bitmap;
+    }
+    if (_rastersThisFrame >= RastersPerFrame) {
+        if (auto nearest = NearestRaster(texture.path, width)) {
+            return nearest;
+        }
+    }
+    ++_rastersThisFrame;
+    auto bitmap = Rasterize(*svg, width, height);
+    if (!bitmap) {
+        Platform::Log::Error("Could not rasterize the picture " + texture.path + ": " + IMG_GetError());
+        _svgTexts[texture.path].reset();
+        return nullptr;
+    }
+    _rasters.emplace(std::move(key), Raster{bitmap, _frame});
+    return bitmap;
+}
+
+std::shared_ptr<Bitmap> SpriteLibrary::NearestRaster(const std::string& path, int width) const {
+    std::shared_ptr<Bitmap> nearest;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (auto it = _rasters.lower_bound(RasterKey{path, 0, 0}); it != _rasters.end() && std::get<0>(it->first) == path;
+         ++it) {
+        const int distance = std::abs(std::get<1>(it->first) - width);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            nearest = it->second.bitmap;
+        }
+    }
+    return nearest;
+}
+
 void SpriteLibrary::Put(const std::string& path, std::shared_ptr<Bitmap> bitmap) { _bitmaps[path] = std::move(bitmap); }
+
+void SpriteLibrary::EndFrame() {
+    std::erase_if(_rasters, [this](const auto& entry) { return entry.second.lastFrame + FramesKept < _frame; });
+    ++_frame;
+    _rastersThisFrame = 0;
+}
+
+std::filesystem::path SpriteLibrary::Resolve(const std::string& path) const {
+    const std::filesystem::path file(path);
+    return file.is_absolute() || _root.empty() ? file : _root / file;
+}
+
+const std::optional<std::string>& SpriteLibrary::SvgText(const std::string& path) {
+    auto found = _svgTexts.find(path);
+    if (found != _svgTexts.end()) {
+        return found->second;
+    }
+    std::optional<std::string> text;
+    const std::filesystem::path file = Resolve(path);
+    std::ifstream stream(file, std::ios::binary);
+    if (stream) {
+        std::ostringstream contents;
+        contents << stream.rdbuf();
+        text = contents.str();
+    } else {
+        Platform::Log::Error("Could not load the picture " + file.string());
+    }
+    return _svgTexts.emplace(path, std::move(text)).first->second;
+}
 
 std::shared_ptr<Bitmap> SpriteLibrary::Load(const UI::Texture& texture) const {
     const std::string_view path = texture.path;
@@ -71,8 +211,7 @@ std::shared_ptr<Bitmap> SpriteLibrary::Load(const UI::Texture& texture) const {
     if (path.empty()) {
         return nullptr;
     }
-    const std::filesystem::path file(texture.path);
-    return Bitmap::LoadPng((file.is_absolute() || _root.empty() ? file : _root / file).string());
+    return Bitmap::LoadPng(Resolve(texture.path).string());
 }
 
 } // namespace Platform::Sdl

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "Platform/Sdl/Bitmap.h"
@@ -10,24 +14,58 @@
 
 namespace Platform::Sdl {
 
-// The pictures of the engine's textures, loaded on first use and kept. A texture's path is a PNG
-// file below the assets folder (or an absolute path), or a shape drawn in code, sized by the
-// texture's width and height (64 when not set):
-//   "shape:rect", "shape:circle", "shape:rounded:<radius>", "shape:ring:<thickness>".
+// The pictures of the engine's textures. A texture's path is one of:
+//   a PNG file below the assets folder (or an absolute path), loaded once and kept;
+//   an SVG file ("*.svg"), rasterized at the pixel size it is drawn at, so that it stays sharp
+//       at any window size; each size is kept while it is drawn and let go some frames after;
+//       its root element must give its size (a viewBox, or a width and a height);
+//   a shape drawn in code, sized by the texture's width and height (64 when not set):
+//       "shape:rect", "shape:circle", "shape:rounded:<radius>", "shape:ring:<thickness>".
 // A picture that cannot load is logged once and drawn as nothing.
 class SpriteLibrary {
 public:
+    // Rasterizing is slow next to drawing: a frame makes at most this many new sizes and draws
+    // the rest from the nearest size already made (a window resize sharpens over a few frames).
+    static constexpr int RastersPerFrame = 24;
+    // A size not drawn for this many frames is let go.
+    static constexpr std::uint64_t FramesKept = 90;
+
     explicit SpriteLibrary(std::filesystem::path assetsRoot = {});
 
+    // Whether the texture is vector art, drawn through Get(texture, width, height).
+    static bool IsScalable(const UI::Texture& texture);
+
+    // The picture at its own size (an SVG at the texture's width and height).
     std::shared_ptr<Bitmap> Get(const UI::Texture& texture);
+    // The picture for a quad of about pixelWidth x pixelHeight screen pixels: vector art is
+    // rasterized to cover it, keeping its aspect; other pictures are as Get(texture).
+    std::shared_ptr<Bitmap> Get(const UI::Texture& texture, int pixelWidth, int pixelHeight);
     // Adds or replaces the picture of a path (pictures made at run time, tests).
     void Put(const std::string& path, std::shared_ptr<Bitmap> bitmap);
 
+    // Ends a drawn frame: sizes left undrawn for a while are let go.
+    void EndFrame();
+
+    std::size_t RasterCount() const { return _rasters.size(); }
+
 private:
     std::shared_ptr<Bitmap> Load(const UI::Texture& texture) const;
+    std::filesystem::path Resolve(const std::string& path) const;
+    const std::optional<std::string>& SvgText(const std::string& path);
+    std::shared_ptr<Bitmap> NearestRaster(const std::string& path, int width) const;
+
+    using RasterKey = std::tuple<std::string, int, int>;
+    struct Raster {
+        std::shared_ptr<Bitmap> bitmap;
+        std::uint64_t lastFrame = 0;
+    };
 
     std::filesystem::path _root;
     std::unordered_map<std::string, std::shared_ptr<Bitmap>> _bitmaps;
+    std::unordered_map<std::string, std::optional<std::string>> _svgTexts;
+    std::map<RasterKey, Raster> _rasters;
+    std::uint64_t _frame = 1;
+    int _rastersThisFrame = 0;
 };
 
 } // namespace Platform::Sdl

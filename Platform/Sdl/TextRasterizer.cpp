@@ -12,6 +12,7 @@ namespace {
 // Sizes outside this range are clamped: a huge size would ask for a huge glyph cache.
 constexpr int SmallestSize = 1;
 constexpr int LargestSize = 512;
+constexpr int LargestOutline = 64;
 
 int WrappedAlign(TextAlign align) {
     switch (align) {
@@ -27,9 +28,9 @@ int WrappedAlign(TextAlign align) {
 TextRasterizer::TextRasterizer(std::string fontPath, std::string boldFontPath)
     : _library(SdlLibrary::Acquire()), _fontPaths{std::move(fontPath), std::move(boldFontPath)} {}
 
-TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold) {
+TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
     const int face = bold ? 1 : 0;
-    auto found = _fonts[face].find(pixelSize);
+    auto found = _fonts[face].find({pixelSize, outline});
     if (found != _fonts[face].end()) {
         return found->second.get();
     }
@@ -38,7 +39,7 @@ TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold) {
             return nullptr;
         }
         // No bold face: the regular one, drawn bold.
-        TTF_Font* regular = FontAt(pixelSize, false);
+        TTF_Font* regular = FontAt(pixelSize, false, outline);
         if (regular != nullptr) {
             TTF_SetFontStyle(regular, TTF_STYLE_BOLD);
         }
@@ -48,13 +49,16 @@ TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold) {
     if (!font) {
         Platform::Log::Error("Could not open the font " + _fontPaths[face] + ": " + TTF_GetError());
         _fontMissing[face] = true;
-        return FontAt(pixelSize, bold);
+        return FontAt(pixelSize, bold, outline);
     }
-    return _fonts[face].emplace(pixelSize, std::move(font)).first->second.get();
+    if (outline > 0) {
+        TTF_SetFontOutline(font.get(), outline);
+    }
+    return _fonts[face].emplace(std::pair{pixelSize, outline}, std::move(font)).first->second.get();
 }
 
 std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
-                                               bool bold) {
+                                               bool bold, int outline) {
     // SDL_ttf reads C strings: a text is cut at an embedded NUL as it would be anyway.
     std::string text(utf8.substr(0, utf8.find('\0')));
     if (text.empty()) {
@@ -62,13 +66,14 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
     }
     pixelSize = std::clamp(pixelSize, SmallestSize, LargestSize);
     wrapWidth = std::max(wrapWidth, 0);
-    Key key{text, pixelSize, wrapWidth, static_cast<int>(align), bold};
+    outline = std::clamp(outline, 0, LargestOutline);
+    Key key{text, pixelSize, wrapWidth, static_cast<int>(align), bold, outline};
     auto found = _cache.find(key);
     if (found != _cache.end()) {
         found->second.used = true;
         return found->second.bitmap;
     }
-    TTF_Font* font = FontAt(pixelSize, bold);
+    TTF_Font* font = FontAt(pixelSize, bold, outline);
     if (font == nullptr) {
         return nullptr;
     }
@@ -77,7 +82,7 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                         static_cast<Uint32>(wrapWidth)));
+                                                         static_cast<Uint32>(wrapWidth > 0 ? wrapWidth + 2 * outline : 0)));
     if (!surface) {
         return nullptr;
     }

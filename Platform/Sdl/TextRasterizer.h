@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "Platform/Sdl/Bitmap.h"
 #include "Platform/Sdl/SdlHandles.h"
@@ -28,9 +29,12 @@ public:
     explicit TextRasterizer(std::string fontPath = DefaultFontPath, std::string boldFontPath = DefaultBoldFontPath);
 
     // The text's picture, lines broken at wrapWidth pixels (0: only at line breaks); empty for an
-    // empty text or a font that cannot open. Bold falls back to the regular font made bold.
+    // empty text or a font that cannot open. Bold falls back to the regular font made bold. With
+    // an outline of some pixels, the picture is the ring around the glyphs and the glyphs (the
+    // outline's own colour is the tint's): outline pixels larger on each side than without, and
+    // the text without outline laid on it at (outline, outline) fits the rest exactly.
     std::shared_ptr<Bitmap> Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
-                                   bool bold = false);
+                                   bool bold = false, int outline = 0);
 
     // Lets go of the pictures not asked for since the previous call.
     void EndFrame();
@@ -38,9 +42,9 @@ public:
     std::size_t CachedCount() const { return _cache.size(); }
 
 private:
-    TTF_Font* FontAt(int pixelSize, bool bold);
+    TTF_Font* FontAt(int pixelSize, bool bold, int outline);
 
-    using Key = std::tuple<std::string, int, int, int, bool>;
+    using Key = std::tuple<std::string, int, int, int, bool, int>;
     struct Entry {
         std::shared_ptr<Bitmap> bitmap;
         bool used = true;
@@ -48,7 +52,8 @@ private:
 
     std::shared_ptr<SdlLibrary> _library;
     std::string _fontPaths[2];
-    std::map<int, FontHandle> _fonts[2];
+    // Fonts by pixel size and outline: SDL_ttf keeps the outline in the font.
+    std::map<std::pair<int, int>, FontHandle> _fonts[2];
     std::map<Key, Entry> _cache;
     bool _fontMissing[2] = {false, false};
 };

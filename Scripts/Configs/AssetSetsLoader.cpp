@@ -1,5 +1,6 @@
 #include "Scripts/Configs/AssetSetsLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -131,8 +132,20 @@ SpriteTable ReadSprites(const Reader& reader, const Json& root) {
         if (width <= 0 || height <= 0) {
             reader.Fail(where, "width and height must be positive");
         }
+        Platform::UI::SpriteBorder border;
+        if (const auto found = entry.find("Border"); found != entry.end()) {
+            const Json& edges = *found;
+            if (!edges.is_array() || edges.size() != 4 ||
+                !std::all_of(edges.begin(), edges.end(), [](const Json& edge) {
+                    return edge.is_number() && edge.get<double>() >= 0.0 && edge.get<double>() <= 4096.0;
+                })) {
+                reader.Fail(where, "\"Border\" must list four sizes from 0 to 4096: left, bottom, right, top");
+            }
+            border = {edges[0].get<float>(), edges[1].get<float>(), edges[2].get<float>(), edges[3].get<float>()};
+        }
         auto texture = std::make_shared<Platform::UI::Texture>(Platform::UI::Texture{std::move(path), width, height});
-        table.emplace(name, std::make_shared<Platform::UI::Sprite>(Platform::UI::Sprite{name, std::move(texture), {}}));
+        table.emplace(name,
+                      std::make_shared<Platform::UI::Sprite>(Platform::UI::Sprite{name, std::move(texture), {}, border}));
     }
     return table;
 }

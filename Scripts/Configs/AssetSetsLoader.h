@@ -19,9 +19,10 @@ struct AssetSets {
 };
 
 // Reads the asset sets from their JSON file (Assets/Data/AssetSets.json):
-//   "Sprites": { name: { "Texture": path, "Width": int, "Height": int } } where the path is a
-//       code-drawn shape ("shape:circle", "shape:rounded:8", ...) or a relative path below the
-//       assets folder; each name makes one shared sprite;
+//   "Sprites": { name: { "Texture": path, "Width": int, "Height": int, "Border": [l, b, r, t] } }
+//       where the path is a code-drawn shape ("shape:circle", "shape:rounded:8", ...) or a
+//       relative path below the assets folder (PNG or SVG); the optional border gives the edges
+//       that keep their size in a sliced image; each name makes one shared sprite;
 //   "MiningDeviceDatas": [ { "Level", "Sprite", "SpriteWithOutline" } ],
 //   "MiningDeviceBoxSprites": [ { "Type": "Common" | "Random" | "Shop" | ..., "Sprite" } ],
 //   "LocationDatas": [ { "Level", "Sprite" } ],

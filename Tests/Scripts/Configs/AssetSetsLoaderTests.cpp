@@ -60,7 +60,8 @@ TEST(AssetSetsLoaderTest, TheShippedSetsCoverEveryKeyOfTheFixtureConfiguration) 
 const char* const SmallSets = R"({
   "Sprites": {
     "dot": {"Texture": "shape:circle", "Width": 64, "Height": 64},
-    "art": {"Texture": "Sprites/miner.png", "Width": 128, "Height": 96}
+    "art": {"Texture": "Sprites/miner.png", "Width": 128, "Height": 96},
+    "frame": {"Texture": "Art/UI/panel.svg", "Width": 128, "Height": 128, "Border": [40, 30, 20, 10.5]}
   },
   "MiningDeviceDatas": [{"Level": 2, "Sprite": "dot", "SpriteWithOutline": null},
                         {"Level": 1, "Sprite": "art", "SpriteWithOutline": "dot"}],
@@ -84,6 +85,20 @@ TEST(AssetSetsLoaderTest, ListsKeepTheirOrderAndANameMakesOneSharedSprite) {
     EXPECT_FLOAT_EQ(sets.FlyingBonuses->FlyingBonuses[0].TimeToFLyBetweenSides, 3.5f);
     EXPECT_EQ(sets.WheelRewards->Rewards[0].Sprite, nullptr);
     EXPECT_EQ(sets.Upgrades->Upgrades[0].Sprite, miners[1].Sprite);
+    EXPECT_TRUE(miners[1].Sprite->border.IsEmpty()) << "no border unless given";
+}
+
+TEST(AssetSetsLoaderTest, ASpriteMayGiveTheBorderThatASlicedImageKeeps) {
+    std::string text = SmallSets;
+    const std::string upgrade = R"("Upgrades": [{"Sprite": "art"}])";
+    text.replace(text.find(upgrade), upgrade.size(), R"("Upgrades": [{"Sprite": "frame"}])");
+    const AssetSets sets = ParseAssetSets(text);
+    const auto& frame = *sets.Upgrades->Upgrades[0].Sprite;
+    EXPECT_EQ(frame.texture->path, "Art/UI/panel.svg");
+    EXPECT_FLOAT_EQ(frame.border.left, 40.0f);
+    EXPECT_FLOAT_EQ(frame.border.bottom, 30.0f);
+    EXPECT_FLOAT_EQ(frame.border.right, 20.0f);
+    EXPECT_FLOAT_EQ(frame.border.top, 10.5f);
 }
 
 TEST(AssetSetsLoaderTest, BrokenDataIsRefusedWithItsPlace) {
@@ -102,6 +117,9 @@ TEST(AssetSetsLoaderTest, BrokenDataIsRefusedWithItsPlace) {
         {"Sprites/miner.png", "../../etc/passwd", "texture path"},
         {"Sprites/miner.png", "/etc/passwd", "texture path"},
         {R"("Width": 128,)", R"("Width": 0,)", "positive"},
+        {"[40, 30, 20, 10.5]", "[40, 30, 20]", "\"Border\""},
+        {"[40, 30, 20, 10.5]", "[40, -1, 20, 10]", "\"Border\""},
+        {"[40, 30, 20, 10.5]", "[40, \"30\", 20, 10]", "\"Border\""},
         {R"("TimeToFLyBetweenSides": 3.5)", R"("TimeToFLyBetweenSides": 0)", "FlyingBonuses[0]"},
         {R"("Upgrades": [{"Sprite": "art"}],)", "", "missing \"Upgrades\""},
         {R"("Description": "5 gems")", R"("Description": 5)", "Rewards[0]"},

@@ -1,0 +1,213 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Engine/RectTransform.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Log/LogCapture.h"
+#include "Platform/Sdl/Canvas.h"
+#include "Platform/Sdl/SceneRenderer.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
+#include "Tests/Platform/Sdl/HeadlessSdl.h"
+
+namespace Platform::Sdl {
+namespace {
+
+using Engine::GameObject;
+
+// A white picture of 20 x 10 units whose right half is black: its edge shows how sharp a raster is.
+constexpr const char* HalfBlackSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+    R"(<rect width="20" height="10" fill="#ffffff"/><rect x="10" width="10" height="10" fill="#000000"/></svg>)";
+
+// Scenes of 200 x 200 reference pixels drawn on a canvas of `scale` times that.
+class ArtDrawingTest : public HeadlessSdlTest {
+protected:
+    ArtDrawingTest() {
+        Log::SetConsoleEnabled(false);
+        runtime.SetScreenSize({200.0f, 200.0f});
+    }
+    ~ArtDrawingTest() override {
+        for (const auto& file : files) {
+            std::remove(file.c_str());
+        }
+        Log::SetConsoleEnabled(true);
+    }
+
+    std::string WriteSvg(const std::string& name, const std::string& text) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        files.push_back((std::filesystem::temp_directory_path() /
+                         (std::string(test->name()) + "_" + std::to_string(getpid()) + "_" + name))
+                            .string());
+        std::ofstream(files.back()) << text;
+        return files.back();
+    }
+
+    UI::Image& ImageAt(float x, float y, float w, float h, UI::SpritePtr sprite) {
+        GameObject& box = runtime.ActiveScene().CreateRoot("image");
+        box.Rect().SetSizeDelta({w, h});
+        box.Rect().SetPosition({x, y, 0.0f});
+        auto& image = box.AddComponent<UI::Image>();
+        image.SetSprite(std::move(sprite));
+        return image;
+    }
+
+    static UI::SpritePtr SpriteOf(const std::string& path, int w, int h, UI::SpriteBorder border = {}) {
+        return std::make_shared<UI::Sprite>(
+            UI::Sprite{path, std::make_shared<UI::Texture>(UI::Texture{path, w, h}), {}, border});
+    }
+
+    std::shared_ptr<Bitmap> Draw(int scale) {
+        canvas = Canvas::Offscreen(200 * scale, 200 * scale);
+        renderer = std::make_unique<SceneRenderer>(*canvas, sprites, texts);
+        renderer->Draw(runtime);
+        return canvas->Capture();
+    }
+
+    Engine::Runtime runtime;
+    SpriteLibrary sprites;
+    TextRasterizer texts;
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<SceneRenderer> renderer;
+    std::vector<std::string> files;
+};
+
+// Counts the pixels of one row between fully white and fully black: the blur of an edge.
+int GreyPixels(const Bitmap& shot, int row, int from, int to) {
+    int grey = 0;
+    for (int x = from; x < to; ++x) {
+        const SDL_Color c = shot.PixelAt(x, row);
+        grey += (c.r > 16 && c.r < 240) ? 1 : 0;
+    }
+    return grey;
+}
+
+TEST_F(ArtDrawingTest, SvgArtIsRasterizedAtTheSizeItIsDrawnAndStaysSharpAtAnyScale) {
+    const std::string path = WriteSvg("half.svg", HalfBlackSvg);
+    // Authored at 20 x 10 but drawn 160 x 80 reference pixels: from a 20-pixel picture the edge
+    // would blur over several pixels.
+    auto& image = ImageAt(100.0f, 100.0f, 160.0f, 80.0f, SpriteOf(path, 20, 10));
+    for (const int scale : {1, 3}) {
+        auto shot = Draw(scale);
+        const int row = 100 * scale;
+        EXPECT_EQ(shot->PixelAt(40 * scale, row), (SDL_Color{255, 255, 255, 255})) << "scale " << scale;
+        EXPECT_EQ(shot->PixelAt(160 * scale, row), (SDL_Color{0, 0, 0, 255})) << "scale " << scale;
+        EXPECT_LE(GreyPixels(*shot, row, 20 * scale, 180 * scale), 2) << "scale " << scale;
+    }
+    EXPECT_EQ(sprites.RasterCount(), 2u) << "one raster per drawn size";
+
+    image.SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    auto tinted = Draw(1);
+    EXPECT_EQ(tinted->PixelAt(40, 100), (SDL_Color{255, 0, 0, 255})) << "the tint multiplies the art";
+
+    // Sizes that are no longer drawn are let go after a while; the drawn one stays.
+    for (std::uint64_t frame = 0; frame <= SpriteLibrary::FramesKept; ++frame) {
+        renderer->Draw(runtime);
+    }
+    EXPECT_EQ(sprites.RasterCount(), 1u);
+}
+
+TEST_F(ArtDrawingTest, ABrokenOrMissingSvgIsLoggedOnceAndDrawsNothing) {
+    LogCapture log;
+    const std::string broken = WriteSvg("broken.svg", "<svg this is not");
+    ImageAt(50.0f, 100.0f, 60.0f, 60.0f, SpriteOf(broken, 10, 10)).SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    ImageAt(150.0f, 100.0f, 60.0f, 60.0f, SpriteOf("/nonexistent/art.svg", 10, 10));
+    auto shot = Draw(1);
+    Draw(1);
+    const SDL_Color background = shot->PixelAt(2, 2);
+    EXPECT_EQ(shot->PixelAt(50, 100), background);
+    EXPECT_EQ(shot->PixelAt(150, 100), background);
+    auto mentions = [&](const std::string& name) {
+        const auto lines = log.Lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(name) != std::string::npos; });
+    };
+    EXPECT_EQ(mentions("broken.svg"), 1);
+    EXPECT_EQ(mentions("/nonexistent/art.svg"), 1);
+}
+
+TEST_F(ArtDrawingTest, ASlicedImageKeepsItsBordersAndStretchesItsMiddle) {
+    // 30 x 30 units: a red frame 10 wide around a green middle.
+    const std::string path = WriteSvg(
+        "frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30" viewBox="0 0 30 30">)"
+                     R"(<rect width="30" height="30" fill="#ff0000"/><rect x="10" y="10" width="10" height="10" )"
+                     R"(fill="#00ff00"/></svg>)");
+    const UI::SpriteBorder border{10.0f, 10.0f, 10.0f, 10.0f};
+    auto& wide = ImageAt(100.0f, 140.0f, 180.0f, 80.0f, SpriteOf(path, 30, 30, border));
+    wide.SetType(UI::ImageType::Sliced);
+    // Smaller than its two borders: they share what there is, the middle is gone.
+    auto& small = ImageAt(100.0f, 40.0f, 12.0f, 12.0f, SpriteOf(path, 30, 30, border));
+    small.SetType(UI::ImageType::Sliced);
+
+    for (const int scale : {1, 2}) {
+        auto shot = Draw(scale);
+        auto at = [&](int x, int y) { return shot->PixelAt(x * scale, y * scale); };
+        const SDL_Color red{255, 0, 0, 255};
+        const SDL_Color green{0, 255, 0, 255};
+        // The image spans x 10..190 and y 20..100 on screen (y down).
+        EXPECT_EQ(at(15, 25), red) << "corner, scale " << scale;
+        EXPECT_EQ(at(100, 25), red) << "top edge";
+        EXPECT_EQ(at(15, 60), red) << "left edge";
+        EXPECT_EQ(at(185, 95), red) << "corner";
+        EXPECT_EQ(at(22, 60), green) << "just inside the 10-unit border";
+        EXPECT_EQ(at(178, 32), green);
+        EXPECT_EQ(at(100, 60), green) << "the stretched middle";
+        EXPECT_EQ(at(100, 160), red) << "the small one is all border";
+    }
+}
+
+TEST_F(ArtDrawingTest, ATextCanHaveAnOutlineAndAShadowOfItsOwnColours) {
+    GameObject& box = runtime.ActiveScene().CreateRoot("text");
+    box.Rect().SetSizeDelta({180.0f, 100.0f});
+    box.Rect().SetPosition({100.0f, 100.0f, 0.0f});
+    auto& text = box.AddComponent<UI::Text>();
+    text.SetText("88");
+    text.SetFontSize(60.0f);
+    text.SetBold(true);
+
+    auto count = [](const Bitmap& shot, SDL_Color colour, int fromRow, int toRow) {
+        int found = 0;
+        for (int y = fromRow; y < toRow; ++y) {
+            for (int x = 0; x < shot.Width(); ++x) {
+                const SDL_Color c = shot.PixelAt(x, y);
+                found += (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < 30) ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color red{255, 0, 0, 255};
+    const SDL_Color blue{0, 0, 255, 255};
+
+    auto plain = Draw(1);
+    const int fill = count(*plain, white, 0, 200);
+    EXPECT_GT(fill, 200);
+    EXPECT_EQ(count(*plain, red, 0, 200), 0);
+
+    text.SetOutline({1.0f, 0.0f, 0.0f, 1.0f}, 4.0f);
+    text.SetShadow({0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, -12.0f});
+    auto styled = Draw(1);
+    EXPECT_NEAR(count(*styled, white, 0, 200), fill, fill / 10) << "the fill keeps its shape over the outline";
+    EXPECT_GT(count(*styled, red, 0, 200), fill / 3) << "a ring around the glyphs";
+    // The glyphs span about rows 78..122; the shadow lies 12 pixels lower (y down on screen).
+    EXPECT_GT(count(*styled, blue, 122, 200), 50) << "the shadow below";
+    EXPECT_EQ(count(*styled, blue, 0, 80), 0) << "nothing of it above";
+
+    text.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    auto faded = Draw(1);
+    EXPECT_EQ(count(*faded, red, 0, 200) + count(*faded, blue, 0, 200), 0) << "outline and shadow fade with the text";
+}
+
+} // namespace
+} // namespace Platform::Sdl
