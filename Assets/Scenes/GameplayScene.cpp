@@ -20,7 +20,7 @@
 #include "Scripts/Ads/AdsController.h"
 #include "Scripts/Analytics/AnalyticsInit.h"
 #include "Scripts/Configs/AssetSetsLoader.h"
-#include "Assets/Scenes/AppInstaller.h"
+#include "Scripts/GameCore/AppInstaller.h"
 #include "Scripts/GameCore/StartUp.h"
 #include "Scripts/IAP/IAPController.h"
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"

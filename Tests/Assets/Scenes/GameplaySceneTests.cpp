@@ -5,7 +5,7 @@
 
 #include "Platform/Engine/Scene.h"
 #include "Scripts/Configs/AssetSets.h"
-#include "Assets/Scenes/AppInstaller.h"
+#include "Scripts/GameCore/AppInstaller.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
 #include "Scripts/GameCore/Connectors/FreeGemConnector.h"
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"

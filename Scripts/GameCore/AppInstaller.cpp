@@ -1,4 +1,4 @@
-#include "Assets/Scenes/AppInstaller.h"
+#include "Scripts/GameCore/AppInstaller.h"
 
 #include <stdexcept>
 #include <string>
