@@ -46,7 +46,7 @@ TEST(PlayThroughTests, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlay
     start["Box"]["SpawnTime"] = start["Time"].get<std::int64_t>() + 10000000LL; // a second after the start
     PlayBackend backend(start);
     std::string account;
-    EndToEnd::PlayerView final;
+    EndToEnd::PlayerView left;
     {
         Device phone(backend, "first-phone");
         ASSERT_TRUE(phone.Shown(Popups + "OfflineIncomePopup")) << "ten minutes away earned something";
@@ -138,7 +138,7 @@ TEST(PlayThroughTests, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlay
         EXPECT_EQ(phone.Client().Location, 2);
         EXPECT_TRUE(Agree(phone));
         account = phone.Token();
-        final = phone.Backend();
+        left = phone.Backend();
     }
 
     // A second phone restores the account by its e-mail and plays on where the first left off.
@@ -161,8 +161,8 @@ TEST(PlayThroughTests, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlay
     }
     const EndToEnd::PlayerView restored = second.Client();
     EXPECT_EQ(restored.Location, 2);
-    EXPECT_EQ(restored.Gems, final.Gems);
-    EXPECT_EQ(restored.Field, final.Field);
+    EXPECT_EQ(restored.Gems, left.Gems);
+    EXPECT_EQ(restored.Field, left.Field);
     EXPECT_TRUE(Agree(second));
 }
 
