@@ -1,0 +1,114 @@
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "Assets/Scenes/GameScenes.h"
+#include "Assets/Scenes/GameplayScene.h"
+#include "Bench/Support/AllocationCounter.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Input/InputScript.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Tasks/MainThread.h"
+#include "Tests/Support/Fixtures.h"
+#include "Tools/TestBackend/RulesGameEndpoints.h"
+#include "Tools/TestBackend/TestBackend.h"
+
+// One headless gameplay frame, unpaced, with the whole scene built (every tab screen, the
+// panels, the strip and the popups) and every slot of the field holding a miner, once the launch
+// and the offline income are over; beside it the floor: a plain loop crediting 64 earning rates
+// over the frame. Goals, read by hand: the frame under 1% of 16.7 ms, no heap allocation per
+// frame, and the process's peak memory (peak_rss_mb) under 30 MB.
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+
+struct PlayingGame {
+    std::unique_ptr<Tools::TestBackend::TestBackend> backend;
+    std::unique_ptr<Platform::Engine::Runtime> runtime;
+};
+
+// Launched for each run of the benchmark: one runtime may exist at a time in the process.
+PlayingGame Launch() {
+    return [] {
+        Platform::Log::SetConsoleEnabled(false);
+        auto state = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json"));
+        for (auto& [slot, level] : state["Miners"]["Miners"].items()) {
+            level = 1 + std::stoi(slot) % 12;
+        }
+        state["Box"]["SpawnTime"] = state["Time"].get<std::int64_t>() + 36000LL * 10000000LL;
+        Tools::TestBackend::RulesGameOptions rules;
+        rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
+        rules.StartStateText = state.dump();
+        Tools::TestBackend::TestBackendOptions options;
+        options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
+        PlayingGame started;
+        started.backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
+        started.backend->Start();
+        started.runtime = std::make_unique<Platform::Engine::Runtime>();
+        GameCore::Preloader::BackendSettings settings;
+        settings.BaseUrl = started.backend->BaseUrl();
+        Assets::Scenes::InstallGame(*started.runtime, settings, ORVEL_SOURCE_DIR "/Assets");
+        auto& runtime = *started.runtime;
+        runtime.RunUntil(
+            [&runtime] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return runtime.ActiveScene().Name() == Assets::Scenes::GameplaySceneName;
+            },
+            3000, FrameSeconds);
+        Platform::Input::InputScript().Wait(30).Tap("Canvas/Popups/OfflineIncomePopup/Panel/SkipButton").Attach(runtime);
+        for (int frame = 0; frame < 600; ++frame) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            runtime.RunFrame(FrameSeconds);
+        }
+        return started;
+    }();
+}
+
+double PeakRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_GameplayFrameOnAFullField(benchmark::State& state) {
+    PlayingGame game = Launch();
+    if (game.runtime->ActiveScene().Name() != Assets::Scenes::GameplaySceneName) {
+        state.SkipWithError("the launch never reached the gameplay scene");
+    } else {
+        Bench::AllocationsPerIteration allocations(state);
+        for (auto _ : state) {
+            game.runtime->RunFrame(FrameSeconds);
+        }
+    }
+    state.counters["peak_rss_mb"] = PeakRssMegabytes();
+    game.runtime.reset();
+    game.backend->Stop();
+    Platform::Tasks::MainThread::Instance().Reset();
+}
+// Fixed iterations: each run launches the game once.
+BENCHMARK(BM_GameplayFrameOnAFullField)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+void BM_FloorCreditingSixtyFourRates(benchmark::State& state) {
+    std::array<double, 64> rates{};
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        rates[i] = 1.5 * static_cast<double>(i + 1);
+    }
+    double money = 0.0;
+    Bench::AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rates);
+        for (const double rate : rates) {
+            money += rate * FrameSeconds;
+        }
+        benchmark::DoNotOptimize(money);
+    }
+}
+BENCHMARK(BM_FloorCreditingSixtyFourRates)->Unit(benchmark::kMicrosecond);
+
+} // namespace
