@@ -130,8 +130,11 @@ void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::p
     GameObject& dragLayer = Stretched(canvas, "DragLayer");
     auto& dragHelper = dragLayer.AddComponent<UI::Utils::DragHelper>();
 
-    Popups::BuildGameplayPopupSystem(canvas, {overlay, main, shopTab.GetGameObject(), upgradesTab.GetGameObject(),
-                                              missionsTab.GetGameObject(), referralTab.GetGameObject()});
+    const Configs::AssetSets assets = Configs::LoadAssetSets(assetsDir / "Data" / "AssetSets.json");
+    Popups::BuildGameplayPopupSystem(canvas,
+                                     {overlay, main, shopTab.GetGameObject(), upgradesTab.GetGameObject(),
+                                      missionsTab.GetGameObject(), referralTab.GetGameObject()},
+                                     *assets.WheelRewards);
 
     // The store and ads behaviours wake before the game starts: the subscription signal and the
     // first advertisement requests reach them at once.
@@ -139,7 +142,6 @@ void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::p
     auto& ads = scene.CreateRoot("AdsController").AddComponent<Ads::AdsController>();
     scene.CreateRoot("AnalyticsInit").AddComponent<Analytics::AnalyticsInit>();
 
-    const Configs::AssetSets assets = Configs::LoadAssetSets(assetsDir / "Data" / "AssetSets.json");
     GameCore::AppInstaller::Parts bindings;
     bindings.miningDeviceDatas = assets.MiningDeviceDatas;
     bindings.miningDeviceBoxes = assets.MiningDeviceBoxes;

@@ -1,4 +1,5 @@
 #include "Assets/Scenes/Popups/GameplayPopupsLayout.h"
+#include "Assets/Scenes/Popups/PlayPopupsLayout.h"
 
 #include <utility>
 
@@ -100,7 +101,8 @@ UI::Popups::WheelRewardPopup& BuildWheelRewardPopup(GameObject& parent) {
     return root.AddComponent<UI::Popups::WheelRewardPopup>(&icon, &description, &button.button);
 }
 
-UI::Popups::PopupSystemSetup& BuildGameplayPopupSystem(GameObject& parent, const GameplayScreens& screens) {
+UI::Popups::PopupSystemSetup& BuildGameplayPopupSystem(GameObject& parent, const GameplayScreens& screens,
+                                                       const Configs::SetOfWheelRewards& wheelPrizes) {
     using GameCore::Data::BonusNames;
     GameObject& system = parent.CreateChild("Popups");
     system.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -113,10 +115,15 @@ UI::Popups::PopupSystemSetup& BuildGameplayPopupSystem(GameObject& parent, const
     parts.upgradesScreen = screens.upgrades;
     parts.missionsScreen = screens.missions;
     parts.referralScreen = screens.referral;
+    parts.newMinerPopup = BuildNewMinerPopup(system);
+    parts.minerRoulettePopup = BuildMinerRoulettePopup(system);
     parts.rouletteWinPopup = BuildRouletteWinPopup(system);
+    parts.relocationPopup = BuildRelocationPopup(system);
     parts.giftPopup = BuildGiftPopup(system);
+    parts.wheelPopup = BuildWheelPopup(system, wheelPrizes);
     parts.wheelRewardPopup = BuildWheelRewardPopup(system);
     parts.offlineIncomePopup = BuildOfflineIncomePopup(system);
+    parts.emailPopup = BuildEmailPopup(system);
     parts.balancePopup = BuildBalancePopup(system);
     parts.chipBonusPopup = BuildBonusPopup(system, std::string(BonusNames::Chip));
     parts.flashBonusPopup = BuildBonusPopup(system, std::string(BonusNames::Flash));

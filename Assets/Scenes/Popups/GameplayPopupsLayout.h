@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/Engine/GameObject.h"
+#include "Scripts/Configs/AssetSets.h"
 #include "Scripts/UI/Popups/BalancePopup.h"
 #include "Scripts/UI/Popups/BonusPopup.h"
 #include "Scripts/UI/Popups/GiftPopup.h"
@@ -44,7 +45,9 @@ struct GameplayScreens {
 // The presenter on an object named "Popups", stretched over the parent, with every popup of the
 // scene as its children, each named after its class (the four bonus offers "BonusPopup-" and
 // their bonus id). The presenter receives its connectors from the scene's container.
+// The wheel's sectors show the prizes of the set.
 UI::Popups::PopupSystemSetup& BuildGameplayPopupSystem(Platform::Engine::GameObject& parent,
-                                                       const GameplayScreens& screens);
+                                                       const GameplayScreens& screens,
+                                                       const Configs::SetOfWheelRewards& wheelPrizes);
 
 } // namespace Assets::Scenes::Popups

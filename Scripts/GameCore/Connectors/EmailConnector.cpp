@@ -26,12 +26,11 @@ void EmailConnector::Forget(Data::ForgetData data) {
     ForgetAsync(_sessionData, _restAPI, *data.Email).Forget();
 }
 
-void EmailConnector::Delete() {
-    // The outcome is not read.
-    _restAPI->Delete(Platform::Device::DeviceUniqueIdentifier()).Forget();
-}
+void EmailConnector::Delete() { DeleteAsync(_sessionData, _restAPI).Forget(); }
 
-void EmailConnector::Login(Data::LoginData data) { LoginAsync(_sessionData, _restAPI, std::move(data)).Forget(); }
+Platform::Tasks::Task<bool> EmailConnector::Login(Data::LoginData data) {
+    return LoginAsync(_sessionData, _restAPI, std::move(data));
+}
 
 void EmailConnector::Logout() { _sessionData->SetEmail(std::nullopt); }
 
@@ -59,17 +58,28 @@ Platform::Tasks::Task<> EmailConnector::ForgetAsync(std::shared_ptr<Preloader::S
     }
 }
 
-Platform::Tasks::Task<> EmailConnector::LoginAsync(std::shared_ptr<Preloader::SessionData> sessionData,
-                                                   std::shared_ptr<Preloader::RestAPI> restAPI, Data::LoginData data) {
+Platform::Tasks::Task<> EmailConnector::DeleteAsync(std::shared_ptr<Preloader::SessionData> sessionData,
+                                                    std::shared_ptr<Preloader::RestAPI> restAPI) {
+    const auto response = co_await restAPI->Delete(Platform::Device::DeviceUniqueIdentifier());
+    // A bound e-mail would let the balance button offer the account that no longer exists.
+    if (response.ResultType() == RestResultType::Success) {
+        sessionData->SetEmail(std::nullopt);
+    }
+}
+
+Platform::Tasks::Task<bool> EmailConnector::LoginAsync(std::shared_ptr<Preloader::SessionData> sessionData,
+                                                       std::shared_ptr<Preloader::RestAPI> restAPI,
+                                                       Data::LoginData data) {
     const auto response = co_await restAPI->RestoreByEmail(Platform::Device::DeviceUniqueIdentifier(), data.Email,
                                                            data.Password);
     // A success without a token would leave the session with no player id at all.
     if (response.ResultType() != RestResultType::Success || !response.Result() || response.Result()->empty()) {
-        co_return;
+        co_return false;
     }
     sessionData->SetToken(*response.Result());
     sessionData->SetEmail(data.Email);
     RestartLaunch(*sessionData);
+    co_return true;
 }
 
 void EmailConnector::RestartLaunch(Preloader::SessionData& sessionData) {

@@ -13,8 +13,9 @@
 namespace GameCore::Connectors {
 
 // The e-mail account operations of the e-mail popup. They call the backend directly, show
-// nothing, and treat every outcome but Success as a silent failure that leaves the session as
-// it was; only Register reports its outcome.
+// nothing, and treat every outcome but Success as a failure that leaves the session as it was;
+// Register and Login report their outcome, so that the popup never shows a success that did not
+// happen.
 class EmailConnector {
 public:
     using Dependencies = Common::DI::Inject<Preloader::SessionData, Preloader::RestAPI>;
@@ -29,12 +30,13 @@ public:
     Platform::Tasks::Task<bool> Register(Data::RegistrationData data);
     // Asks for a password recovery mail; an absent or empty e-mail sends nothing.
     void Forget(Data::ForgetData data);
-    // Deletes the device's account at the backend; nothing changes here.
+    // Deletes the device's account at the backend; once the backend confirms, the session's
+    // e-mail is forgotten, as the account it named is gone.
     void Delete();
-    // Moves this device to the account of the e-mail. On success the session takes the restored
-    // account's token and e-mail, and the game starts again from the launch sequence, which loads
-    // that account's state: the running state was made under the old token.
-    void Login(Data::LoginData data);
+    // Moves this device to the account of the e-mail; true once restored. On success the session
+    // takes the restored account's token and e-mail, and the game starts again from the launch
+    // sequence, which loads that account's state: the running state was made under the old token.
+    Platform::Tasks::Task<bool> Login(Data::LoginData data);
     // Forgets the e-mail locally; nothing is sent.
     void Logout();
 
@@ -45,7 +47,9 @@ private:
                                                      Data::RegistrationData data);
     static Platform::Tasks::Task<> ForgetAsync(std::shared_ptr<Preloader::SessionData> sessionData,
                                                std::shared_ptr<Preloader::RestAPI> restAPI, std::string email);
-    static Platform::Tasks::Task<> LoginAsync(std::shared_ptr<Preloader::SessionData> sessionData,
+    static Platform::Tasks::Task<> DeleteAsync(std::shared_ptr<Preloader::SessionData> sessionData,
+                                               std::shared_ptr<Preloader::RestAPI> restAPI);
+    static Platform::Tasks::Task<bool> LoginAsync(std::shared_ptr<Preloader::SessionData> sessionData,
                                               std::shared_ptr<Preloader::RestAPI> restAPI, Data::LoginData data);
     static void RestartLaunch(Preloader::SessionData& sessionData);
 

@@ -14,7 +14,9 @@ WheelConnector::WheelConnector(
     _subscription = _eventSubscriptionService->Subscribe<Events::SpinWheelEvent>({this, &WheelConnector::OnSpinWheel});
 }
 
-void WheelConnector::Spin(Orvel::Core::State::Data::Currency currency) { _playerActionProxy->SpinWheel(currency); }
+void WheelConnector::Spin(Orvel::Core::State::Data::Currency currency, std::function<void()> onNoPrize) {
+    _playerActionProxy->SpinWheel(currency, std::move(onNoPrize));
+}
 
 void WheelConnector::OnSpinWheel(const Events::SpinWheelEvent& gameEvent) {
     // An id the table does not know throws the repository's not-found message.

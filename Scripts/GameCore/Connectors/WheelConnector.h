@@ -11,6 +11,7 @@
 #include "Scripts/Utils/Reactive/IReactiveSubscription.h"
 #include "Scripts/Utils/Reactive/ReactiveEvent.h"
 
+#include <functional>
 #include <memory>
 
 namespace GameCore::Connectors {
@@ -31,8 +32,9 @@ public:
 
     Utils::Reactive::IReactiveSubscription<Data::SpinData>& SpinEvent() { return _spinEvent; }
 
-    // Called with Ads only once a rewarded advertisement was watched to the end.
-    void Spin(Orvel::Core::State::Data::Currency currency);
+    // Called with Ads only once a rewarded advertisement was watched to the end. The prize comes
+    // back through SpinEvent; a request that ends without one calls onNoPrize, when given.
+    void Spin(Orvel::Core::State::Data::Currency currency, std::function<void()> onNoPrize = {});
 
 private:
     void OnSpinWheel(const Events::SpinWheelEvent& gameEvent);

@@ -233,13 +233,17 @@ void PlayerActionProxy::UseBonus(const std::string& id) {
     Send([api = _restAPI, id](const std::string& token) { return api->UseBonus(token, id); });
 }
 
-void PlayerActionProxy::SpinWheel(Currency currency) {
+void PlayerActionProxy::SpinWheel(Currency currency, std::function<void()> onNoPrize) {
     RestCall<SpinResponse>(
         [api = _restAPI, currency](const std::string& token) { return api->SpinWheel(token, currency); },
-        [sessionData = _sessionData, dispatcher = _eventDispatcherService](const RestResponse<SpinResponse>* response) {
+        [sessionData = _sessionData, dispatcher = _eventDispatcherService,
+         onNoPrize = std::move(onNoPrize)](const RestResponse<SpinResponse>* response) {
             // An answer without a won id names no prize to show.
             if (response == nullptr || response->ResultType() != RestResultType::Success || !response->Result() ||
                 !response->Result()->SpinResult) {
+                if (onNoPrize) {
+                    onNoPrize();
+                }
                 return;
             }
             dispatcher->Dispatch(Events::SpinWheelEvent(SessionToken(*sessionData), *response->Result()->SpinResult));

@@ -97,8 +97,9 @@ public:
     // Only the id "wallet" (exactly so) runs the local action first.
     void UseBonus(const std::string& id);
     // A successful answer with a body raises SpinWheelEvent with the won id before its values
-    // are folded in.
-    void SpinWheel(Currency currency);
+    // are folded in. An answer without a prize, or the reconnect after a lost connection,
+    // calls onNoPrize, when given, so that the requester stops waiting.
+    void SpinWheel(Currency currency, std::function<void()> onNoPrize = {});
     void GetOfflineIncome(bool multiply);
     void BuyUpgrade(const std::string& id);
     void CollectMission(const std::string& id);

@@ -1,7 +1,10 @@
 #include "Scripts/UI/Popups/PopupSystemSetup.h"
 
+#include <string>
 #include <utility>
 
+#include "Core/Common.Utils/ListExtensions.h"
+#include "Platform/Localization/Localization.h"
 #include "Scripts/GameCore/Data/BonusNames.h"
 
 namespace UI::Popups {
@@ -81,15 +84,114 @@ void PopupSystemSetup::OnSwitchTab(const Tabs::Tab& tab) {
 // The popups of the new miner, the roulette, the relocation, the wheel and the e-mail account
 // are shown here once they exist; until then their requests show nothing.
 
-void PopupSystemSetup::OnNewMiner(const NewMinerPopupData&) {}
+NewMinerPopupViewModel::Miner PopupSystemSetup::NewMinerInfo(const NewMinerPopupData::Miner& miner) const {
+    const auto& [id, level, moneyPerSecond] = miner;
+    return {id, level, moneyPerSecond, _resourceHelper->GetNormalIconByLevel(level)};
+}
 
-void PopupSystemSetup::OnMinerRoulette(const MinerRoulettePopupData&) {}
+void PopupSystemSetup::OnNewMiner(const NewMinerPopupData& data) {
+    ShowPopup<NewMinerPopupViewModel>(*_parts.newMinerPopup,
+                                      std::make_shared<NewMinerPopupViewModel>(NewMinerInfo(data.PreviousMiner()),
+                                                                               NewMinerInfo(data.NewMiner())));
+}
 
-void PopupSystemSetup::OnRelocation(const RelocationPopupData&) {}
+void PopupSystemSetup::OnMinerRoulette(const MinerRoulettePopupData& data) {
+    const std::int32_t won = data.Config().Level();
+    // The decoys: a uniform pick among the levels a random box may hold, drawn anew per cell.
+    auto random = [variants = data.Variants(), resources = _resourceHelper] {
+        const std::int32_t level = Common::Utils::ListExtensions::Random(variants).Level();
+        return RouletteMinerInfo{level, resources->GetNormalIconByLevel(level)};
+    };
+    MinerRoulettePopup& popup = *_parts.minerRoulettePopup;
+    ShowPopup<MinerRoulettePopupViewModel>(
+        popup, std::make_shared<MinerRoulettePopupViewModel>(
+                   RouletteMinerInfo{won, _resourceHelper->GetNormalIconByLevel(won)}, std::move(random)));
+    MVVMExtensions::AddTo(popup.SpinEvent().Subscribe([this, config = data.Config()] { OnRouletteWin(config); }), popup);
+}
 
-void PopupSystemSetup::OnWheel() {}
+void PopupSystemSetup::OnRelocation(const RelocationPopupData& data) {
+    const std::string name =
+        Platform::Localization::LocalizationTable::Shared().Localize("location_" + std::to_string(data.Level()));
+    RelocationPopup& popup = *_parts.relocationPopup;
+    ShowPopup<RelocationPopupViewModel>(
+        popup, std::make_shared<RelocationPopupViewModel>(
+                   _resourceHelper->GetLocationImageByLevel(data.Level()), name, data.Level(), data.Slots(),
+                   data.Powered(), data.MaxMinerLevel(), data.MinMinerLevelNeeded(), data.CurrentMinerLevel(),
+                   data.CurrentMoney(), data.RelocateCost()));
+    MVVMExtensions::AddTo(
+        popup.ClickEvent().Subscribe({_relocateConnector.get(), &GameCore::Connectors::RelocateConnector::Relocate}),
+        popup);
+}
 
-void PopupSystemSetup::OnEmail(const EmailData&) {}
+void PopupSystemSetup::OnWheel() {
+    WheelPopup& popup = *_parts.wheelPopup;
+    auto vm = std::make_shared<WheelPopupViewModel>();
+    ShowPopup<WheelPopupViewModel>(popup, vm);
+    MVVMExtensions::AddTo(_wheelConnector->SpinEvent().Subscribe([vm](const SpinData& spin) { vm->Spin(spin.Id()); }),
+                          popup);
+    MVVMExtensions::AddTo(popup.SpinEvent().Subscribe({this, &PopupSystemSetup::Spin}), popup);
+    MVVMExtensions::AddTo(popup.EndSpinEvent().Subscribe({_popupsConnector.get(),
+                                                          &GameCore::Connectors::PopupsConnector::ShowWheelReward}),
+                          popup);
+}
+
+void PopupSystemSetup::OnEmail(const EmailData& data) {
+    EmailPopup& popup = *_parts.emailPopup;
+    auto vm = std::make_shared<EmailPopupViewModel>(data.Email());
+    ShowPopup<EmailPopupViewModel>(popup, vm);
+    const Platform::Engine::Ref<PopupSystemSetup> self(*this);
+    MVVMExtensions::AddTo(popup.RegistrationEvent().Subscribe([self, vm](const RegistrationData& registration) {
+        Register(self, vm, registration).Forget();
+    }),
+                          popup);
+    MVVMExtensions::AddTo(popup.ForgetEvent().Subscribe({_emailConnector.get(),
+                                                         &GameCore::Connectors::EmailConnector::Forget}),
+                          popup);
+    MVVMExtensions::AddTo(
+        popup.LoginEvent().Subscribe([self, vm](const LoginData& login) { Login(self, vm, login).Forget(); }), popup);
+    MVVMExtensions::AddTo(popup.LogoutEvent().Subscribe({_emailConnector.get(),
+                                                         &GameCore::Connectors::EmailConnector::Logout}),
+                          popup);
+    MVVMExtensions::AddTo(popup.DeleteEvent().Subscribe({_emailConnector.get(),
+                                                         &GameCore::Connectors::EmailConnector::Delete}),
+                          popup);
+}
+
+bool PopupSystemSetup::IsShowing(const std::shared_ptr<EmailPopupViewModel>& vm) const {
+    EmailPopup* popup = _parts.emailPopup.Get();
+    return popup != nullptr && _currentPopup.Get() == popup && popup->ViewModel() == vm;
+}
+
+Platform::Tasks::Task<void> PopupSystemSetup::Register(Platform::Engine::Ref<PopupSystemSetup> presenter,
+                                                       std::shared_ptr<EmailPopupViewModel> vm,
+                                                       RegistrationData data) {
+    const bool registered = co_await presenter->_emailConnector->Register(std::move(data));
+    // An answer about a showing that was closed or replaced meanwhile changes nothing on screen.
+    if (!presenter || !presenter->IsShowing(vm)) {
+        co_return;
+    }
+    if (registered) {
+        const auto& texts = Platform::Localization::LocalizationTable::Shared();
+        presenter->_alertConnector->ShowAlert(texts.Localize("alert_email_confirmation"),
+                                              texts.Localize("button-close"), nullptr);
+        co_return;
+    }
+    presenter->_parts.emailPopup->HideForce();
+    presenter->_currentPopup.Clear();
+    if (presenter->_parts.container) {
+        presenter->_parts.container->SetActive(true);
+    }
+}
+
+Platform::Tasks::Task<void> PopupSystemSetup::Login(Platform::Engine::Ref<PopupSystemSetup> presenter,
+                                                    std::shared_ptr<EmailPopupViewModel> vm, LoginData data) {
+    const bool restored = co_await presenter->_emailConnector->Login(std::move(data));
+    if (!presenter || !presenter->IsShowing(vm)) {
+        co_return;
+    }
+    // A refused restore returns to the login view, whose e-mail input keeps what was typed.
+    vm->SetState(restored ? EmailState::Logged : EmailState::Login);
+}
 
 void PopupSystemSetup::OnRouletteWin(const MinerData& data) {
     ShowPopup<RouletteWinPopupViewModel>(*_parts.rouletteWinPopup,
@@ -165,16 +267,39 @@ void PopupSystemSetup::OnNoInternet(const NoInternetData& data) {
         std::make_shared<NoInternetPopupViewModel>([reconnects = _reconnects] { reconnects->RunAll(); }));
 }
 
+// The wheel takes no spin tap until this request has ended: with a prize (the turn), or without
+// one, when its buttons are released again.
 void PopupSystemSetup::Spin(const Currency& currency) {
+    const std::uint64_t showing = _parts.wheelPopup->Showing();
+    auto release = [presenter = Platform::Engine::Ref<PopupSystemSetup>(*this), showing] {
+        if (presenter) {
+            presenter->ReleaseWheelSpin(showing);
+        }
+    };
     if (currency != Currency::Ads) {
-        _wheelConnector->Spin(currency);
+        _wheelConnector->Spin(currency, std::move(release));
         return;
     }
-    _adsConnector->ShowRewarded([wheel = _wheelConnector](bool watched) {
+    _adsConnector->ShowRewarded([presenter = Platform::Engine::Ref<PopupSystemSetup>(*this), showing,
+                                 release](bool watched) {
+        if (!presenter || presenter->_wheelAwaitsAd != showing) {
+            return;
+        }
+        presenter->_wheelAwaitsAd.reset();
         if (watched) {
-            wheel->Spin(Currency::Ads);
+            presenter->_wheelConnector->Spin(Currency::Ads, release);
+        } else {
+            release();
         }
     });
+    // Marked once the request is in: a request that this one replaced is announced during the call.
+    _wheelAwaitsAd = showing;
+}
+
+void PopupSystemSetup::ReleaseWheelSpin(std::uint64_t showing) {
+    if (WheelPopup* wheel = _parts.wheelPopup.Get(); wheel != nullptr) {
+        wheel->ReleaseSpin(showing);
+    }
 }
 
 void PopupSystemSetup::MultiplyIncome(const bool& value) {
@@ -204,6 +329,11 @@ void PopupSystemSetup::OnIncomeAdAnswered(bool watched) {
 // Closed before the end, or replaced by another request: the income is claimed plain rather than
 // left unclaimed with the simulation paused.
 void PopupSystemSetup::OnRewardedUnanswered() {
+    // A wheel spin whose advertisement was closed early or replaced is not taken; the wheel's
+    // buttons take taps again.
+    if (const auto showing = std::exchange(_wheelAwaitsAd, std::nullopt); showing) {
+        ReleaseWheelSpin(*showing);
+    }
     if (!_incomeAwaitsAd) {
         return;
     }

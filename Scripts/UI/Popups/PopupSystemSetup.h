@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Data/Currency.h"
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Ref.h"
+#include "Platform/Tasks/Task.h"
 #include "Scripts/GameCore/Connectors/AdsConnector.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
 #include "Scripts/GameCore/Connectors/EmailConnector.h"
@@ -19,11 +22,16 @@
 #include "Scripts/UI/Popups/BalancePopup.h"
 #include "Scripts/UI/Popups/BonusPopup.h"
 #include "Scripts/UI/Popups/CurrentPopup.h"
+#include "Scripts/UI/Popups/EmailPopup.h"
 #include "Scripts/UI/Popups/GiftPopup.h"
+#include "Scripts/UI/Popups/MinerRoulettePopup.h"
+#include "Scripts/UI/Popups/NewMinerPopup.h"
 #include "Scripts/UI/Popups/NoInternetPopup.h"
 #include "Scripts/UI/Popups/OfflineIncomePopup.h"
 #include "Scripts/UI/Popups/PendingReconnects.h"
+#include "Scripts/UI/Popups/RelocationPopup.h"
 #include "Scripts/UI/Popups/RouletteWinPopup.h"
+#include "Scripts/UI/Popups/WheelPopup.h"
 #include "Scripts/UI/Popups/WheelRewardPopup.h"
 #include "Scripts/UI/Tabs/TabSwitcher.h"
 #include "Scripts/UI/Utils/IResourceHelper.h"
@@ -55,11 +63,15 @@ public:
         Platform::Engine::Ref<Platform::Engine::GameObject> mainScreen;
         Platform::Engine::Ref<Platform::Engine::GameObject> missionsScreen;
         Platform::Engine::Ref<Platform::Engine::GameObject> referralScreen;
-        // The new-miner, miner-roulette, relocation, wheel and e-mail popups join here.
+        Platform::Engine::Ref<NewMinerPopup> newMinerPopup;
+        Platform::Engine::Ref<MinerRoulettePopup> minerRoulettePopup;
         Platform::Engine::Ref<RouletteWinPopup> rouletteWinPopup;
+        Platform::Engine::Ref<RelocationPopup> relocationPopup;
         Platform::Engine::Ref<GiftPopup> giftPopup;
+        Platform::Engine::Ref<WheelPopup> wheelPopup;
         Platform::Engine::Ref<WheelRewardPopup> wheelRewardPopup;
         Platform::Engine::Ref<OfflineIncomePopup> offlineIncomePopup;
+        Platform::Engine::Ref<EmailPopup> emailPopup;
         Platform::Engine::Ref<BalancePopup> balancePopup;
         Platform::Engine::Ref<AlertPopup> alertPopup;
         Platform::Engine::Ref<NoInternetPopup> noInternetPopup;
@@ -125,6 +137,17 @@ private:
     Platform::Engine::Ref<BonusPopup> BonusPopupFor(const std::string& id) const;
     void OnIncomeAdAnswered(bool watched);
     void OnRewardedUnanswered();
+    NewMinerPopupViewModel::Miner NewMinerInfo(const GameCore::Data::NewMinerPopupData::Miner& miner) const;
+    void ReleaseWheelSpin(std::uint64_t showing);
+    // Whether the e-mail popup is still on screen with the view model of the showing that asked.
+    bool IsShowing(const std::shared_ptr<EmailPopupViewModel>& vm) const;
+    // The account operations that answer the popup; they hold the presenter only as a reference
+    // that knows when the scene has gone.
+    static Platform::Tasks::Task<void> Register(Platform::Engine::Ref<PopupSystemSetup> presenter,
+                                                std::shared_ptr<EmailPopupViewModel> vm,
+                                                GameCore::Data::RegistrationData data);
+    static Platform::Tasks::Task<void> Login(Platform::Engine::Ref<PopupSystemSetup> presenter,
+                                             std::shared_ptr<EmailPopupViewModel> vm, GameCore::Data::LoginData data);
 
     Parts _parts;
     std::shared_ptr<GameCore::Connectors::PopupsConnector> _popupsConnector;
@@ -141,6 +164,8 @@ private:
     std::shared_ptr<PendingReconnects> _reconnects = std::make_shared<PendingReconnects>();
     // A multiplied offline income whose advertisement has not answered yet.
     bool _incomeAwaitsAd = false;
+    // The wheel showing whose spin waits for its advertisement, if any.
+    std::optional<std::uint64_t> _wheelAwaitsAd;
     ::Utils::MVVM::DisposableCarrier _carrier;
 };
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,13 +38,17 @@ class GameplayRun {
 public:
     static constexpr double LoadedMoney = 1234567.89; // the fixture's
 
-    GameplayRun() {
+    // `adjust` changes the fixture's start state before the backend takes it.
+    explicit GameplayRun(const std::function<void(nlohmann::ordered_json&)>& adjust = {}) {
         Platform::Log::SetConsoleEnabled(false);
         Platform::Tasks::MainThread::Instance().Reset();
         Platform::Ads::AdMediation::Instance().Reset();
 
         auto state = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json"));
         state["Box"]["SpawnTime"] = state["Time"].get<std::int64_t>() + Common::Utils::TimeService::TicksPerSecond;
+        if (adjust) {
+            adjust(state);
+        }
         _frozenAt->store(Common::Utils::TimeService::SystemTicks());
         Tools::TestBackend::RulesGameOptions rules;
         rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");

@@ -132,20 +132,35 @@ TEST_F(EmailConnectorTests, ForgetSendsNothingWithoutAnEmailAndTakesTheEmailOnly
     EXPECT_EQ(Endpoints(), (std::vector<std::string>{"user/recoverEmail", "user/recoverEmail"}));
 }
 
-TEST_F(EmailConnectorTests, LoginTakesTheRestoredTokenAndEmailAndFailsSilentlyOtherwise) {
+TEST_F(EmailConnectorTests, LoginReportsItsOutcomeAndTakesTheRestoredTokenAndEmailOnlyOnSuccess) {
     const std::string other = AddAccount("mine@x.io", "right");
-    connector->Login(LoginData{"mine@x.io", "wrong"});
-    Settle();
-    EXPECT_EQ(session->Token(), token);
-    EXPECT_EQ(session->Email(), std::nullopt);
+    struct Case {
+        const char* fault;  // on the restore endpoint, or none
+        LoginData data;
+    };
+    const std::vector<Case> refused = {
+        {nullptr, {"mine@x.io", "wrong"}},
+        {nullptr, {"nobody@x.io", "right"}},
+        {"null", {"mine@x.io", "right"}},
+        {"empty", {"mine@x.io", "right"}},
+        {"status:500", {"mine@x.io", "right"}},
+    };
+    for (const auto& attempt : refused) {
+        if (attempt.fault != nullptr) {
+            backend->Faults().Set("user/restoreByEmail", FaultOf(attempt.fault));
+        }
+        EXPECT_FALSE(Await(connector->Login(attempt.data))) << attempt.data.Email << " " << (attempt.fault ? attempt.fault : "");
+        EXPECT_EQ(session->Token(), token);
+        EXPECT_EQ(session->Email(), std::nullopt);
+        backend->Faults().ClearAll();
+    }
 
-    connector->Login(LoginData{"mine@x.io", "right"});
-    Settle();
+    EXPECT_TRUE(Await(connector->Login(LoginData{"mine@x.io", "right"})));
     EXPECT_EQ(session->Token(), other);
     EXPECT_EQ(session->Email(), "mine@x.io");
     const auto requests = backend->Requests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].Form.front(), (std::pair<std::string, std::string>{"deviceId", Device}));
+    ASSERT_EQ(requests.size(), refused.size() + 1);
+    EXPECT_EQ(requests.back().Form.front(), (std::pair<std::string, std::string>{"deviceId", Device}));
 }
 
 TEST_F(EmailConnectorTests, ARestoredAccountStartsTheGameAgainFromTheLaunchSequence) {
@@ -153,19 +168,26 @@ TEST_F(EmailConnectorTests, ARestoredAccountStartsTheGameAgainFromTheLaunchSeque
     runtime.Scenes().Register(EmailConnector::RestartScene, [](Platform::Engine::Scene&) {});
     session->SetWorking(true);
     AddAccount("mine@x.io", "right");
-    connector->Login(LoginData{"mine@x.io", "right"});
-    Settle();
+    EXPECT_TRUE(Await(connector->Login(LoginData{"mine@x.io", "right"})));
+    runtime.RunFrames(1, 0.016f);
     EXPECT_EQ(runtime.ActiveScene().Name(), EmailConnector::RestartScene);
     EXPECT_FALSE(session->Working());
 }
 
-TEST_F(EmailConnectorTests, DeleteSendsTheDeviceAndChangesNothingHere) {
+TEST_F(EmailConnectorTests, DeleteSendsTheDeviceAndForgetsTheEmailOnlyOnceTheBackendConfirms) {
     session->SetEmail("me@x.io");
+    backend->Faults().Set("user/delete", FaultOf("status:500"));
     connector->Delete();
     WaitForRequests(1);
-    EXPECT_EQ(Endpoints(), std::vector<std::string>{"user/delete"});
-    EXPECT_EQ(backend->Requests()[0].Form.front(), (std::pair<std::string, std::string>{"deviceId", Device}));
+    Settle();
     EXPECT_EQ(session->Email(), "me@x.io");
+
+    backend->Faults().ClearAll();
+    connector->Delete();
+    Settle();
+    EXPECT_EQ(Endpoints(), (std::vector<std::string>{"user/delete", "user/delete"}));
+    EXPECT_EQ(backend->Requests()[1].Form.front(), (std::pair<std::string, std::string>{"deviceId", Device}));
+    EXPECT_EQ(session->Email(), std::nullopt);
     EXPECT_EQ(session->Token(), token);
 }
 

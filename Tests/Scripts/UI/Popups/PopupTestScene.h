@@ -9,7 +9,9 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Input/InputScript.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Input/InputSystem.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/InputField.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
 #include "Scripts/Utils/Reactive/ReactiveEvent.h"
@@ -65,6 +67,15 @@ protected:
         const auto centre = button.Rect().Position();
         Platform::Input::InputScript().Tap({centre.x, centre.y}).Attach(runtime);
         runtime.RunFrames(3, 0.016f);
+    }
+
+    // Taps the input to focus it, then types the text into it, through the input system.
+    void TypeInto(const Platform::UI::InputField& input, const std::string& text) {
+        const auto centre = input.Rect().Position();
+        Platform::Input::InputScript().Tap({centre.x, centre.y}).Attach(runtime);
+        runtime.RunFrames(3, 0.016f);
+        runtime.Input().TypeText(text);
+        runtime.RunFrames(1, 0.016f);
     }
 
     Platform::Engine::Runtime runtime;

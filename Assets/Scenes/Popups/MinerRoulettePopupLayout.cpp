@@ -1,0 +1,61 @@
+#include "Assets/Scenes/Popups/PlayPopupsLayout.h"
+#include "Assets/Scenes/Popups/PopupParts.h"
+
+#include <string>
+
+#include "Platform/Engine/Color.h"
+
+namespace Assets::Scenes::Popups {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Vec2;
+
+constexpr float CellStep = 200.0f;
+constexpr Vec2 CellSize{180.0f, 220.0f};
+// Decoys to the left of the winning cell fill the window while the strip slides in from the
+// right; a few to its right fill the window at the end.
+constexpr int DecoysBefore = 14;
+constexpr int DecoysAfter = 2;
+constexpr float SlideDistance = CellStep * (DecoysBefore - 2);
+constexpr Platform::Engine::Color CellFace{0.26f, 0.29f, 0.38f, 1.0f};
+constexpr Platform::Engine::Color FrameInk{0.95f, 0.65f, 0.15f, 1.0f};
+
+UI::Popups::RouletteCellView& CreateCell(GameObject& strip, const std::string& name, float x) {
+    GameObject& cell = CreateGroup(strip, name, {x, 0.0f}, CellSize);
+    cell.AddComponent<Platform::UI::Image>().SetColor(CellFace);
+    auto& icon = CreatePicture(cell, "Icon", {0.0f, 20.0f}, {140.0f, 140.0f});
+    auto& level = CreateText(cell, "Level", {0.0f, -80.0f}, {160.0f, 50.0f}, 36.0f);
+    level.SetBold(true);
+    return cell.AddComponent<UI::Popups::RouletteCellView>(&level, &icon);
+}
+
+} // namespace
+
+UI::Popups::MinerRoulettePopup& BuildMinerRoulettePopup(GameObject& parent) {
+    auto& root = CreatePopupRoot(parent, "MinerRoulettePopup");
+    auto& panel = CreatePanel(root, {1000.0f, 700.0f});
+    CreateLocalizedText(panel, "Title", {0.0f, 260.0f}, {900.0f, 90.0f}, 56.0f, "text-roulette");
+    GameObject& window = CreateGroup(panel, "Window", {0.0f, -20.0f}, {1000.0f, 260.0f});
+    UI::Popups::MinerRoulettePopup::Widgets widgets;
+    GameObject& strip = CreateGroup(window, "Spinner", {0.0f, 0.0f}, {10.0f, CellSize.y});
+    widgets.spinner = &strip.Rect();
+    widgets.spinPosition = {SlideDistance, 0.0f, 0.0f};
+    for (int i = DecoysBefore; i >= 1; --i) {
+        widgets.anotherCells.emplace_back(&CreateCell(strip, "Cell-" + std::to_string(i), -CellStep * i));
+    }
+    widgets.winCell = &CreateCell(strip, "WinCell", 0.0f);
+    for (int i = 1; i <= DecoysAfter; ++i) {
+        widgets.anotherCells.emplace_back(&CreateCell(strip, "Cell+" + std::to_string(i), CellStep * i));
+    }
+    // Two marks above and below the middle of the window show where the won miner stops.
+    for (const float y : {CellSize.y / 2.0f + 16.0f, -CellSize.y / 2.0f - 16.0f}) {
+        auto& mark = CreateGroup(window, y > 0.0f ? "MarkTop" : "MarkBottom", {0.0f, y}, {CellSize.x + 20.0f, 12.0f})
+                         .AddComponent<Platform::UI::Image>();
+        mark.SetColor(FrameInk);
+        mark.SetRaycastTarget(false);
+    }
+    return root.AddComponent<UI::Popups::MinerRoulettePopup>(widgets);
+}
+
+} // namespace Assets::Scenes::Popups

@@ -1,0 +1,47 @@
+#include "Assets/Scenes/Popups/PlayPopupsLayout.h"
+#include "Assets/Scenes/Popups/PopupParts.h"
+
+namespace Assets::Scenes::Popups {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Vec2;
+
+constexpr Platform::Engine::Color ActiveInk{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Platform::Engine::Color InactiveInk{0.55f, 0.55f, 0.6f, 1.0f};
+
+// A localized caption on the left and its figure on the right.
+Platform::UI::Text& CreateFigure(GameObject& panel, const std::string& name, float y, const char* captionKey) {
+    auto& caption = CreateLocalizedText(panel, name + "Caption", {-170.0f, y}, {460.0f, 70.0f}, 40.0f, captionKey);
+    caption.SetAlignment(Platform::UI::TextAlignment::MiddleLeft);
+    auto& figure = CreateText(panel, name, {260.0f, y}, {240.0f, 70.0f}, 44.0f);
+    figure.SetBold(true);
+    figure.SetAlignment(Platform::UI::TextAlignment::MiddleRight);
+    return figure;
+}
+
+} // namespace
+
+UI::Popups::RelocationPopup& BuildRelocationPopup(GameObject& parent) {
+    auto& root = CreatePopupRoot(parent, "RelocationPopup");
+    auto& panel = CreatePanel(root, {940.0f, 1360.0f});
+    CreateLocalizedText(panel, "Title", {0.0f, 590.0f}, {860.0f, 90.0f}, 52.0f, "text-relocation-title");
+    UI::Popups::RelocationPopup::Widgets widgets;
+    widgets.image = &CreatePicture(panel, "Image", {0.0f, 330.0f}, {520.0f, 400.0f});
+    widgets.name = &CreateText(panel, "Name", {0.0f, 80.0f}, {860.0f, 90.0f}, 56.0f);
+    widgets.name->SetBold(true);
+    widgets.level = &CreateFigure(panel, "Level", -30.0f, "text-location-level");
+    widgets.slots = &CreateFigure(panel, "Slots", -110.0f, "text-location-slots");
+    widgets.powered = &CreateFigure(panel, "Powered", -190.0f, "text-location-powered");
+    widgets.maxMinerLevel = &CreateFigure(panel, "MaxMinerLevel", -270.0f, "text-location-max-miner");
+    const auto relocate = CreateButton(panel, "RelocateButton", {0.0f, -420.0f}, {700.0f, 170.0f});
+    relocate.label.SetFontSize(40.0f);
+    widgets.relocateButton = &relocate.button;
+    widgets.buttonText = &relocate.label;
+    widgets.closeButton = &CreateLocalizedButton(panel, "CloseButton", {0.0f, -590.0f}, {380.0f, 110.0f}, "button-close").button;
+    widgets.activeTextColor = ActiveInk;
+    widgets.inactiveTextColor = InactiveInk;
+    return root.AddComponent<UI::Popups::RelocationPopup>(widgets);
+}
+
+} // namespace Assets::Scenes::Popups

@@ -1,0 +1,66 @@
+#include "Assets/Scenes/Popups/PlayPopupsLayout.h"
+#include "Assets/Scenes/Popups/PopupParts.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "Platform/Engine/Color.h"
+
+namespace Assets::Scenes::Popups {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Vec2;
+
+constexpr float WheelSide = 760.0f;
+constexpr float SectorRadius = 235.0f;
+constexpr Platform::Engine::Color WheelFace{0.26f, 0.29f, 0.38f, 1.0f};
+constexpr Platform::Engine::Color PointerInk{0.95f, 0.65f, 0.15f, 1.0f};
+
+} // namespace
+
+UI::Popups::WheelPopup& BuildWheelPopup(GameObject& parent, const Configs::SetOfWheelRewards& prizes) {
+    auto& root = CreatePopupRoot(parent, "WheelPopup");
+    auto& panel = CreatePanel(root, {1000.0f, 1500.0f});
+    CreateLocalizedText(panel, "Title", {0.0f, 660.0f}, {900.0f, 90.0f}, 56.0f, "text-wheel");
+
+    GameObject& wheelObject = CreateGroup(panel, "Wheel", {0.0f, 150.0f}, {WheelSide, WheelSide});
+    auto& face = wheelObject.AddComponent<Platform::UI::Image>();
+    face.SetSprite(ShapeSprite("circle", 512));
+    face.SetColor(WheelFace);
+    face.SetRaycastTarget(false);
+    // The turn to position p ends at p sectors counterclockwise of a whole turn, so sector p sits
+    // p sectors clockwise of the top, where the pointer is.
+    const auto sectors = static_cast<std::int32_t>(prizes.Rewards.empty() ? 1 : prizes.Rewards.size());
+    for (std::int32_t p = 0; p < static_cast<std::int32_t>(prizes.Rewards.size()); ++p) {
+        const float degrees = -360.0f * static_cast<float>(p) / static_cast<float>(sectors);
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        const Vec2 at{-SectorRadius * std::sin(radians), SectorRadius * std::cos(radians)};
+        GameObject& sector = CreateGroup(wheelObject, "Sector-" + std::to_string(p), at, {170.0f, 260.0f});
+        sector.Rect().SetLocalRotation(degrees);
+        CreatePicture(sector, "Icon", {0.0f, 80.0f}, {90.0f, 90.0f}).SetSprite(prizes.Rewards[p].Sprite);
+        auto& label = CreateText(sector, "Label", {0.0f, -15.0f}, {170.0f, 80.0f}, 24.0f);
+        label.SetText(prizes.Rewards[p].Description);
+    }
+    auto& pointer = CreateGroup(panel, "Pointer", {0.0f, 150.0f + WheelSide / 2.0f + 10.0f}, {40.0f, 70.0f})
+                        .AddComponent<Platform::UI::Image>();
+    pointer.SetColor(PointerInk);
+    pointer.SetRaycastTarget(false);
+
+    UI::Popups::WheelPopup::Widgets widgets;
+    widgets.wheel = &wheelObject.Rect();
+    GameObject& buttons = CreateGroup(panel, "ButtonsPanel", {0.0f, -420.0f}, {900.0f, 170.0f});
+    widgets.buttonsPanel = &buttons;
+    widgets.spinForAdsButton =
+        &CreateLocalizedButton(buttons, "SpinForAdsButton", {-220.0f, 0.0f}, {420.0f, 150.0f}, "button-spin-ads").button;
+    widgets.spinForGemsButton =
+        &CreateLocalizedButton(buttons, "SpinForGemsButton", {220.0f, 0.0f}, {420.0f, 150.0f}, "button-spin-gems")
+             .button;
+    widgets.closeButton = &CreateLocalizedButton(panel, "CloseButton", {0.0f, -620.0f}, {380.0f, 110.0f}, "button-close").button;
+    auto& wheel = root.AddComponent<UI::Popups::WheelPopup>(widgets);
+    wheel.SetRewards(sectors);
+    return wheel;
+}
+
+} // namespace Assets::Scenes::Popups

@@ -1,0 +1,66 @@
+#include "Scripts/UI/Popups/NewMinerPopup.h"
+
+#include <string>
+#include <utility>
+
+#include "Platform/Localization/Localization.h"
+#include "Platform/Tween/SceneTweens.h"
+#include "Scripts/Animation/AnimationHelper.h"
+#include "Scripts/UI/Utils/LargeNumberFormatter.h"
+#include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/Reactive/ReactiveExtensions.h"
+
+namespace UI::Popups {
+
+NewMinerPopup::NewMinerPopup(Widgets widgets) : _widgets(std::move(widgets)) {}
+
+void NewMinerPopup::BindInner(const std::shared_ptr<NewMinerPopupViewModel>& vm) {
+    _widgets.miner->GetGameObject().SetActive(false);
+    _widgets.button->GetGameObject().SetActive(false);
+    UpdateInfo(vm->PreviousMiner());
+    const auto& previousIcon = std::get<3>(vm->PreviousMiner());
+    _widgets.minerLeft->Icon()->SetSprite(previousIcon);
+    _widgets.minerRight->Icon()->SetSprite(previousIcon);
+    Animation::AnimationHelper::AnimateMaxLevelIncreased(*_widgets.minerLeft, *_widgets.minerRight,
+                                                         *_widgets.from, *_widgets.to,
+                                                         [self = Platform::Engine::Ref<NewMinerPopup>(*this)] {
+                                                             if (self) {
+                                                                 self->StartScaleAnimation();
+                                                             }
+                                                         });
+    ::Utils::MVVM::MVVMExtensions::AddTo(
+        ::Utils::Reactive::ReactiveExtensions::Subscribe(*_widgets.button, {this, &NewMinerPopup::OnClose}), *this);
+}
+
+void NewMinerPopup::UpdateInfo(const NewMinerPopupViewModel::Miner& miner) {
+    const auto& texts = Platform::Localization::LocalizationTable::Shared();
+    _widgets.level->SetText(std::to_string(std::get<1>(miner)));
+    _widgets.name->SetText(texts.Localize(std::get<0>(miner)));
+    _widgets.coinsPerSecond->SetText(
+        texts.Localize(EarnPerSecondKey, {::UI::Utils::LargeNumberFormatter::FormatNumber(std::get<2>(miner))}));
+}
+
+void NewMinerPopup::StartScaleAnimation() {
+    Platform::UI::Image& miner = *_widgets.miner;
+    if (const auto& vm = ViewModel(); vm) {
+        miner.SetSprite(std::get<3>(vm->NewMiner()));
+    }
+    miner.GetGameObject().SetActive(true);
+    auto scale = Platform::Tween::ScaleTo(miner.Rect(), Platform::Engine::Vec3{1.0f, 1.0f, 1.0f}, 0.3f);
+    scale->From(Platform::Tween::Float3{0.0f, 0.0f, 0.0f});
+    scale->SetEase(Platform::Tween::Ease::OutSine);
+    scale->OnComplete([self = Platform::Engine::Ref<NewMinerPopup>(*this)] {
+        if (self) {
+            self->OnScaledIn();
+        }
+    });
+}
+
+void NewMinerPopup::OnScaledIn() {
+    if (const auto& vm = ViewModel(); vm) {
+        UpdateInfo(vm->NewMiner());
+    }
+    _widgets.button->GetGameObject().SetActive(true);
+}
+
+} // namespace UI::Popups
