@@ -43,9 +43,12 @@ BottomPanelSetup& BuildBottomPanel(GameObject& parent, Platform::UI::SpritePtr t
     // the next box is on its way.
     auto& boxButton = MakeButton(panel, "BlueBox", {0, 10}, {200, 200});
     auto& boxImage = *boxButton.GetGameObject().GetComponent<Platform::UI::Image>();
-    boxImage.SetSprite(Art::ArtSprite("Art/Boxes/box_common.svg", 200, 200));
+    const auto boxSprite = Art::ArtSprite("Art/Boxes/box_common.svg", 200, 200);
+    boxImage.SetSprite(boxSprite);
     boxImage.SetPreserveAspect(true);
-    auto& fill = MakeFill(boxButton.GetGameObject(), "Fill", {0, 0}, {180, 180});
+    // The shade takes the box's own outline, not a square over the bar.
+    auto& fill = MakeFill(boxButton.GetGameObject(), "Fill", {0, 0}, {200, 200});
+    fill.SetSprite(boxSprite);
     fill.SetColor(Art::Palette::Ink.WithAlpha(0.5f));
     fill.SetRaycastTarget(false);
     auto& box = boxButton.GetGameObject().AddComponent<BlueBoxView>();

@@ -26,14 +26,14 @@ FilledButtonView& BuildFilledButton(GameObject& parent, const std::string& name,
     auto& fill = MakeFill(object, "Fill", {0, 0}, {110, 110});
     fill.SetColor(Art::Palette::Ink.WithAlpha(0.55f));
     fill.SetRaycastTarget(false);
-    auto& picture = MakeImage(object, "Icon", {0, 0}, {80, 80});
-    picture.SetSprite(std::move(icon));
-    picture.SetPreserveAspect(true);
-    picture.SetRaycastTarget(false);
     auto& highlight = MakeImage(object, "Highlight", {0, 0}, {140, 140});
     highlight.SetSprite(Art::Sprites::CellHighlight());
     highlight.SetRaycastTarget(false);
     highlight.SetEnabled(false);
+    auto& picture = MakeImage(object, "Icon", {0, 0}, {80, 80});
+    picture.SetSprite(std::move(icon));
+    picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(false);
     auto& view = object.AddComponent<FilledButtonView>();
     view.Wire(Ref(highlight), Ref(fill), Ref(button));
     return view;
@@ -45,10 +45,10 @@ Platform::UI::Text& BuildCounter(GameObject& parent, const std::string& name, Ve
     auto& plate = MakeImage(parent, name + "Plate", position, {width, 76});
     SetSliced(plate, Art::Sprites::Panel());
     plate.SetRaycastTarget(false);
-    auto& picture = MakeImage(plate.GetGameObject(), "Icon", {-width / 2 + 36, 0}, {72, 72});
+    auto& picture = MakeImage(parent, name + "Icon", {position.x - width / 2 + 36, position.y}, {72, 72});
     picture.SetSprite(std::move(icon));
     picture.SetRaycastTarget(false);
-    auto& number = MakeLabel(plate.GetGameObject(), name, {28, 0}, {width - 90, 70}, 44);
+    auto& number = MakeLabel(parent, name, {position.x + 28, position.y}, {width - 90, 70}, 44);
     return number;
 }
 

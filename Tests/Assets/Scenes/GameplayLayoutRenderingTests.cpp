@@ -9,6 +9,7 @@
 #include "Platform/Sdl/SceneRenderer.h"
 #include "Platform/Sdl/SpriteLibrary.h"
 #include "Platform/Sdl/TextRasterizer.h"
+#include "Platform/UI/Image.h"
 #include "Tests/Assets/Scenes/GameplayRun.h"
 
 namespace GameplaySceneTests {
@@ -59,6 +60,13 @@ TEST(GameplayLayoutTests, TheFieldIsCentredInWindowsOfEveryShape) {
     GameplayRun run;
     ASSERT_TRUE(run.PumpUntil([&run] { return !run.At("Canvas/Main/MergePanel/Grid").Children().empty(); }));
     run.Pump(2);
+    // Plain squares where the cells are: the art's own drop shadow falls to one side.
+    for (const auto& cell : run.At("Canvas/Main/MergePanel/Grid").Children()) {
+        cell->GetComponent<Platform::UI::Image>()->SetSprite(nullptr);
+        for (const auto& part : cell->Children()) {
+            part->SetActive(false);
+        }
+    }
     struct Window {
         int width;
         int height;
