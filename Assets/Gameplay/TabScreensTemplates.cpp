@@ -134,8 +134,12 @@ UI::Referral::ReferralPanelSetup& BuildReferralTab(GameObject& parent) {
     auto& setup = screen.AddComponent<UI::Referral::ReferralPanelSetup>();
     auto& code = MakeLabel(screen, "Code", {-100, 300}, {600, 100}, 48);
     auto& copy = MakeArtButton(screen, "Copy", {320, 300}, {200, 100}, Art::ButtonColour::Green);
-    auto& referrals = MakeLabel(screen, "Referrals", {0, 100}, {600, 80}, 40);
-    auto& gems = MakeLabel(screen, "Gems", {0, 0}, {600, 80}, 40);
+    MakeLabel(copy.GetGameObject(), "Label", {0, 0}, {180, 80}, 36).SetText("Copy");
+    MakeText(screen, "CodeCaption", {0, 400}, {900, 60}, 36).SetText("Your code");
+    MakeText(screen, "ReferralsCaption", {0, 170}, {900, 60}, 36).SetText("Friends who joined");
+    auto& referrals = MakeLabel(screen, "Referrals", {0, 100}, {600, 80}, 56);
+    MakeText(screen, "GemsCaption", {0, 0}, {900, 60}, 36).SetText("Gems earned");
+    auto& gems = MakeLabel(screen, "Gems", {0, -70}, {600, 80}, 56);
     setup.Wire(Ref(code), Ref(copy), Ref(referrals), Ref(gems));
     return setup;
 }
