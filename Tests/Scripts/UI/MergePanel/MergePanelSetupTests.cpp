@@ -247,7 +247,7 @@ TEST_F(MergePanelSetupTest, AnAnswerWithPartsThatCannotBePlacedFoldsTheRestAndTh
     const auto miner = [](const std::string& config, int slot) {
         return "{\"Config\": \"" + config + "\", \"Slot\": " + std::to_string(slot) + ", \"Source\": -1}";
     };
-    const auto grant = [&miner](std::initializer_list<std::string> miners) {
+    const auto grant = [](std::initializer_list<std::string> miners) {
         std::string list;
         for (const auto& entry : miners) {
             list += (list.empty() ? "" : ", ") + entry;
