@@ -2,7 +2,10 @@
 
 #include "Assets/Gameplay/SceneParts.h"
 
+#include <string>
 #include <utility>
+
+#include "Assets/Art/Palette.h"
 
 namespace Assets::Gameplay {
 
@@ -10,17 +13,43 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Ref;
 using namespace UI::BottomPanel;
 
+namespace {
+
+Platform::UI::Button& BuildTab(GameObject& panel, const std::string& name, float x, const std::string& label,
+                               Platform::UI::SpritePtr icon) {
+    auto& button = MakeArtButton(panel, name, {x, 0}, {164, 168}, Art::ButtonColour::Blue);
+    auto& picture = MakeImage(button.GetGameObject(), "Icon", {0, 22}, {90, 90});
+    picture.SetSprite(std::move(icon));
+    picture.SetRaycastTarget(false);
+    MakeLabel(button.GetGameObject(), "Label", {0, -48}, {164, 44}, 26).SetText(label);
+    return button;
+}
+
+} // namespace
+
 BottomPanelSetup& BuildBottomPanel(GameObject& parent, Platform::UI::SpritePtr trashNormal,
                                    Platform::UI::SpritePtr trashHighlighted) {
     GameObject& panel = MakeChild(parent, "BottomPanel", {0, -860}, {1080, 200});
+    auto& background = panel.AddComponent<Platform::UI::Image>();
+    background.SetColor(Art::Palette::Panel);
+    background.SetRaycastTarget(false);
     auto& setup = panel.AddComponent<BottomPanelSetup>();
-    auto& shop = MakeButton(panel, "Shop", {-440, 0}, {160, 160});
-    auto& upgrades = MakeButton(panel, "Upgrades", {-260, 0}, {160, 160});
-    auto& missions = MakeButton(panel, "Missions", {260, 0}, {160, 160});
-    auto& referral = MakeButton(panel, "Referral", {440, 0}, {160, 160});
+    auto& shop = BuildTab(panel, "Shop", -440, "Shop", Art::Sprites::Gem());
+    auto& upgrades = BuildTab(panel, "Upgrades", -260, "Upgrades", Art::Sprites::Power());
+    auto& missions = BuildTab(panel, "Missions", 260, "Missions", Art::Sprites::Clock());
+    auto& referral = BuildTab(panel, "Referral", 440, "Friends", Art::Sprites::Coin());
 
-    auto& boxButton = MakeButton(panel, "BlueBox", {0, 0}, {200, 200});
-    auto& fill = MakeFill(boxButton.GetGameObject(), "Fill", {0, 0}, {180, 180});
+    // The box sits on the bar's middle, a little higher than the tabs; its fill shades it while
+    // the next box is on its way.
+    auto& boxButton = MakeButton(panel, "BlueBox", {0, 10}, {200, 200});
+    auto& boxImage = *boxButton.GetGameObject().GetComponent<Platform::UI::Image>();
+    const auto boxSprite = Art::ArtSprite("Art/Boxes/box_common.svg", 200, 200);
+    boxImage.SetSprite(boxSprite);
+    boxImage.SetPreserveAspect(true);
+    // The shade takes the box's own outline, not a square over the bar.
+    auto& fill = MakeFill(boxButton.GetGameObject(), "Fill", {0, 0}, {200, 200});
+    fill.SetSprite(boxSprite);
+    fill.SetColor(Art::Palette::Ink.WithAlpha(0.5f));
     fill.SetRaycastTarget(false);
     auto& box = boxButton.GetGameObject().AddComponent<BlueBoxView>();
     box.Wire(Ref(fill), Ref(boxButton));
@@ -30,7 +59,14 @@ BottomPanelSetup& BuildBottomPanel(GameObject& parent, Platform::UI::SpritePtr t
     MakeText(social, "Label", {0, 0}, {1000, 90});
     auto& socialView = social.AddComponent<SocialView>();
     auto& trashImage = MakeImage(area, "TrashCan", {0, 0}, {200, 100});
+    if (!trashNormal) {
+        trashNormal = Art::Sprites::Trash();
+    }
+    if (!trashHighlighted) {
+        trashHighlighted = Art::ArtSprite("Art/Icons/trash.svg", 160, 160);
+    }
     trashImage.SetSprite(trashNormal);
+    trashImage.SetPreserveAspect(true);
     auto& trash = trashImage.GetGameObject().AddComponent<TrashCanView>();
     trash.Wire(Ref(trashImage), std::move(trashNormal), std::move(trashHighlighted));
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Assets/Art/ArtSprites.h"
+#include "Assets/Art/Palette.h"
 #include "Platform/Engine/Color.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RawImage.h"
@@ -35,14 +37,17 @@ Platform::Engine::Template<UI::MergePanel::CellView> MakeCellTemplate(Platform::
     return Platform::Engine::Template<UI::MergePanel::CellView>([matrixSpeed](GameObject& parent)
                                                                     -> UI::MergePanel::CellView& {
         GameObject& root = parent.CreateChild("Cell");
-        root.AddComponent<Platform::UI::Image>().SetColor({0.15f, 0.15f, 0.2f, 1.0f});
+        root.AddComponent<Platform::UI::Image>().SetSprite(Art::Sprites::CellEmpty());
         GameObject& filled = Stretched(root, "FilledBackground");
-        Decoration<Platform::UI::Image>(filled).SetColor({0.3f, 0.3f, 0.35f, 1.0f});
+        Decoration<Platform::UI::Image>(filled).SetSprite(Art::Sprites::CellFilled());
         GameObject& powered = Stretched(root, "Powered");
+        Decoration<Platform::UI::Image>(powered).SetSprite(Art::Sprites::CellPowered());
+        // The matrix is a faint glow over the lit cell: a bright one would drown the miner's number.
         GameObject& matrix = Stretched(powered, "Matrix");
         auto& matrixImage = Decoration<Platform::UI::RawImage>(matrix);
+        matrixImage.SetColor(Art::Palette::Power.WithAlpha(0.12f));
         GameObject& highlight = Stretched(root, "Highlight");
-        Decoration<Platform::UI::Image>(highlight).SetColor({1.0f, 0.9f, 0.3f, 0.5f});
+        Decoration<Platform::UI::Image>(highlight).SetSprite(Art::Sprites::CellHighlight());
         filled.SetActive(false);
         powered.SetActive(false);
         highlight.SetActive(false);
@@ -62,11 +67,16 @@ Platform::Engine::Template<UI::MergePanel::MinerView> MakeMinerTemplate() {
         GameObject& iconObject = Stretched(common, "Icon");
         auto& icon = Decoration<Platform::UI::Image>(iconObject);
         icon.SetPreserveAspect(true);
+        // The level number sits in the badge that every miner picture leaves free for it.
         GameObject& levelObject = common.CreateChild("Level");
-        levelObject.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 0.3f});
+        constexpr auto badge = Art::MinerBadge::centre;
+        constexpr float half = Art::MinerBadge::diameter / 2.0f;
+        // Wider than the badge so that "MAX" stays on one line.
+        levelObject.Rect().SetAnchors({badge.x - 2.0f * half, badge.y - half}, {badge.x + 2.0f * half, badge.y + half});
         levelObject.Rect().SetSizeDelta({0.0f, 0.0f});
         auto& level = levelObject.AddComponent<Platform::UI::Text>();
-        level.SetBold(true);
+        level.SetFontSize(32.0f);
+        Art::StyleOverArt(level);
         GameObject& boxState = Stretched(root, "BoxState");
         auto& box = Decoration<Platform::UI::Image>(Stretched(boxState, "Box"));
         auto& shake = root.AddComponent<UI::Utils::ShakeAnimation>();

@@ -3,6 +3,7 @@
 #include "Assets/Gameplay/SceneParts.h"
 #include "Platform/UI/LinearLayoutGroup.h"
 
+#include <string>
 #include <utility>
 
 namespace Assets::Gameplay {
@@ -17,16 +18,24 @@ Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins s
         button.SetTransition(Platform::UI::ButtonTransition::SpriteSwap);
         GameObject& item = button.GetGameObject();
         auto& background = *item.GetComponent<Platform::UI::Image>();
-        auto& icon = MakeImage(item, "Icon", {0, 30}, {100, 100});
+        background.SetType(Platform::UI::ImageType::Sliced);
+        auto& icon = MakeImage(item, "Icon", {0, 36}, {100, 100});
+        icon.SetPreserveAspect(true);
         icon.SetRaycastTarget(false);
-        auto& level = MakeText(item, "Level", {-34, 90}, {40, 40}, 26);
-        auto& price = MakeText(item, "Price", {14, -75}, {80, 50}, 24);
-        GameObject& money = MakeChild(item, "MoneyMark", {-38, -75}, {30, 30});
-        money.AddComponent<Platform::UI::Image>().SetRaycastTarget(false);
-        GameObject& gem = MakeChild(item, "GemMark", {-38, -75}, {30, 30});
-        gem.AddComponent<Platform::UI::Image>().SetRaycastTarget(false);
-        GameObject& ads = MakeChild(item, "AdsMark", {0, -75}, {56, 36});
-        ads.AddComponent<Platform::UI::Image>().SetRaycastTarget(false);
+        auto& level = MakeLabel(item, "Level", {-32, 88}, {44, 40}, 28);
+        // The price takes the item's whole width under its currency mark: "15.22K" fits on one line.
+        auto& price = MakeLabel(item, "Price", {0, -82}, {110, 40}, 26);
+        auto mark = [&item](const std::string& name, Platform::Engine::Vec2 position, Platform::Engine::Vec2 size,
+                            Platform::UI::SpritePtr sprite) -> GameObject& {
+            auto& image = MakeImage(item, name, position, size);
+            image.SetSprite(std::move(sprite));
+            image.SetPreserveAspect(true);
+            image.SetRaycastTarget(false);
+            return image.GetGameObject();
+        };
+        GameObject& money = mark("MoneyMark", {0, -40}, {34, 34}, Art::Sprites::Coin());
+        GameObject& gem = mark("GemMark", {0, -40}, {34, 34}, Art::Sprites::Gem());
+        GameObject& ads = mark("AdsMark", {0, -58}, {64, 50}, Art::Sprites::Ad());
 
         auto& view = item.AddComponent<MinerShopView>();
         MinerShopView::Parts parts;
@@ -49,11 +58,23 @@ Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins s
     });
 }
 
+MinerShopSkins ArtMinerShopSkins() {
+    using Art::ButtonColour;
+    using Art::Sprites::Button;
+    return {Button(ButtonColour::Gold), Button(ButtonColour::Grey), Button(ButtonColour::Red),
+            Button(ButtonColour::Grey), Button(ButtonColour::Blue), Button(ButtonColour::Grey)};
+}
+
 MinerShopPanelSetup& BuildMinerShopStrip(GameObject& parent, MinerShopSkins skins) {
     GameObject& strip = MakeChild(parent, "MinerShop", {0, -620}, {1080, 240});
     auto& setup = strip.AddComponent<MinerShopPanelSetup>();
     GameObject& placeholder = MakeChild(strip, "Placeholder", {0, 0}, {1040, 220});
-    placeholder.AddComponent<Platform::UI::Text>().SetText("...");
+    auto& back = strip.AddComponent<Platform::UI::Image>();
+    SetSliced(back, Art::Sprites::Panel());
+    back.SetRaycastTarget(false);
+    auto& waiting = placeholder.AddComponent<Platform::UI::Text>();
+    waiting.SetText("...");
+    Art::StyleOverArt(waiting);
 
     GameObject& items = MakeChild(strip, "Items", {0, 0}, {1040, 220});
     auto& layout = items.AddComponent<Platform::UI::HorizontalLayoutGroup>();

@@ -18,10 +18,14 @@ struct MinerShopSkins {
     Platform::UI::SpritePtr gemsPressed;
 };
 
+// The offers on the art's buttons: gold for coins, red for advertisements, blue for gems, grey
+// while pressed.
+MinerShopSkins ArtMinerShopSkins();
+
 // One offer of the strip: background button, currency marks, icon, level and price.
 Platform::Engine::Template<UI::MinerShop::MinerShopView> MinerShopItemTemplate(MinerShopSkins skins);
 
 // The strip of the main screen with its placeholder; the items are made from the template above.
-UI::MinerShop::MinerShopPanelSetup& BuildMinerShopStrip(Platform::Engine::GameObject& parent, MinerShopSkins skins = {});
+UI::MinerShop::MinerShopPanelSetup& BuildMinerShopStrip(Platform::Engine::GameObject& parent, MinerShopSkins skins = ArtMinerShopSkins());
 
 } // namespace Assets::Gameplay

@@ -2,6 +2,8 @@
 
 #include "Platform/Engine/RectTransform.h"
 
+#include <utility>
+
 namespace Assets::Gameplay {
 
 using Platform::Engine::GameObject;
@@ -38,6 +40,24 @@ Platform::UI::Button& MakeButton(GameObject& parent, const std::string& name, Ve
     auto& button = image.GetGameObject().AddComponent<Platform::UI::Button>();
     button.SetTargetGraphic(&image);
     return button;
+}
+
+Platform::UI::Button& MakeArtButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                                    Art::ButtonColour colour) {
+    auto& button = MakeButton(parent, name, position, size);
+    SetSliced(*button.GetGameObject().GetComponent<Platform::UI::Image>(), Art::Sprites::Button(colour));
+    return button;
+}
+
+void SetSliced(Platform::UI::Image& image, Platform::UI::SpritePtr sprite) {
+    image.SetSprite(std::move(sprite));
+    image.SetType(Platform::UI::ImageType::Sliced);
+}
+
+Platform::UI::Text& MakeLabel(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize) {
+    auto& text = MakeText(parent, name, position, size, fontSize);
+    Art::StyleOverArt(text);
+    return text;
 }
 
 } // namespace Assets::Gameplay

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Assets/Art/ArtSprites.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Vector.h"
 #include "Platform/UI/Button.h"
@@ -23,5 +24,14 @@ Platform::UI::Text& MakeText(Platform::Engine::GameObject& parent, const std::st
                              Platform::Engine::Vec2 position, Platform::Engine::Vec2 size, float fontSize = 32.0f);
 Platform::UI::Button& MakeButton(Platform::Engine::GameObject& parent, const std::string& name,
                                  Platform::Engine::Vec2 position, Platform::Engine::Vec2 size);
+// A button on the sliced art of that colour.
+Platform::UI::Button& MakeArtButton(Platform::Engine::GameObject& parent, const std::string& name,
+                                    Platform::Engine::Vec2 position, Platform::Engine::Vec2 size,
+                                    Art::ButtonColour colour);
+// Shows a sliced frame (a panel, a button) stretched over the image's rectangle.
+void SetSliced(Platform::UI::Image& image, Platform::UI::SpritePtr sprite);
+// A label over art: white, outlined, centred.
+Platform::UI::Text& MakeLabel(Platform::Engine::GameObject& parent, const std::string& name,
+                              Platform::Engine::Vec2 position, Platform::Engine::Vec2 size, float fontSize);
 
 } // namespace Assets::Gameplay

@@ -26,11 +26,12 @@ GameObject& MakeList(GameObject& parent, const std::string& name) {
 Template<UI::Upgrades::UpgradeView> UpgradeItemTemplate(const std::string& name) {
     return Template<UI::Upgrades::UpgradeView>([name](GameObject& parent) -> UI::Upgrades::UpgradeView& {
         GameObject& item = MakeChild(parent, name, {0, 0}, {1000, 160});
-        item.AddComponent<Platform::UI::Image>();
+        SetSliced(item.AddComponent<Platform::UI::Image>(), Art::Sprites::Panel());
         auto& icon = MakeImage(item, "Icon", {-420, 0}, {130, 130});
-        auto& description = MakeText(item, "Description", {-80, 0}, {520, 140}, 28);
-        auto& buy = MakeButton(item, "Buy", {370, 0}, {220, 110});
-        auto& cost = MakeText(buy.GetGameObject(), "Cost", {0, 0}, {200, 90});
+        icon.SetPreserveAspect(true);
+        auto& description = MakeText(item, "Description", {-80, 0}, {520, 140}, 34);
+        auto& buy = MakeArtButton(item, "Buy", {370, 0}, {220, 110}, Art::ButtonColour::Green);
+        auto& cost = MakeLabel(buy.GetGameObject(), "Cost", {0, 0}, {200, 90}, 36);
         auto& view = item.AddComponent<UI::Upgrades::UpgradeView>();
         view.Wire(Ref(icon), Ref(description), Ref(cost), Ref(buy));
         return view;
@@ -40,13 +41,18 @@ Template<UI::Upgrades::UpgradeView> UpgradeItemTemplate(const std::string& name)
 Template<UI::Missions::MissionView> MissionItemTemplate() {
     return Template<UI::Missions::MissionView>([](GameObject& parent) -> UI::Missions::MissionView& {
         GameObject& item = MakeChild(parent, "Mission", {0, 0}, {1000, 180});
-        item.AddComponent<Platform::UI::Image>();
-        auto& description = MakeText(item, "Description", {-150, 40}, {640, 80}, 28);
-        auto& bar = MakeImage(item, "Progress", {-150, -40}, {MissionBarWidth, 30});
+        SetSliced(item.AddComponent<Platform::UI::Image>(), Art::Sprites::Panel());
+        auto& description = MakeText(item, "Description", {-150, 40}, {640, 80}, 34);
+        auto& track = MakeImage(item, "ProgressTrack", {-150, -40}, {MissionBarWidth, 36});
+        SetSliced(track, Art::Sprites::ProgressTrack());
+        track.GetGameObject().Rect().SetPivot({0.0f, 0.5f});
+        auto& bar = MakeImage(item, "Progress", {-150, -40}, {MissionBarWidth, 36});
+        SetSliced(bar, Art::Sprites::ProgressFill());
         bar.GetGameObject().Rect().SetPivot({0.0f, 0.5f});
-        auto& progressText = MakeText(item, "ProgressText", {-150, -40}, {MissionBarWidth, 30}, 24);
-        auto& collect = MakeButton(item, "Collect", {370, 0}, {220, 110});
-        MakeText(collect.GetGameObject(), "Label", {0, 0}, {200, 90}).SetText("OK");
+        auto& progressText = MakeLabel(item, "ProgressText", {-150, -40}, {MissionBarWidth, 36}, 28);
+        progressText.GetGameObject().Rect().SetPivot({0.0f, 0.5f});
+        auto& collect = MakeArtButton(item, "Collect", {370, 0}, {220, 110}, Art::ButtonColour::Gold);
+        MakeLabel(collect.GetGameObject(), "Label", {0, 0}, {200, 90}, 40).SetText("OK");
         auto& view = item.AddComponent<UI::Missions::MissionView>();
         view.Wire(Ref(description), MissionBarWidth, Ref(bar), Ref(progressText), Ref(collect));
         return view;
@@ -55,11 +61,14 @@ Template<UI::Missions::MissionView> MissionItemTemplate() {
 
 Template<UI::Shop::ShopPurchaseView> ShopPurchaseItemTemplate() {
     return Template<UI::Shop::ShopPurchaseView>([](GameObject& parent) -> UI::Shop::ShopPurchaseView& {
-        GameObject& item = MakeChild(parent, "GemPack", {0, 0}, {300, 360});
-        item.AddComponent<Platform::UI::Image>();
-        auto& gems = MakeText(item, "Gems", {0, 80}, {260, 80});
-        auto& button = MakeButton(item, "Buy", {0, -110}, {240, 100});
-        auto& price = MakeText(button.GetGameObject(), "Price", {0, 0}, {220, 80});
+        GameObject& item = MakeChild(parent, "GemPack", {0, 0}, {230, 340});
+        SetSliced(item.AddComponent<Platform::UI::Image>(), Art::Sprites::Panel());
+        auto& gem = MakeImage(item, "GemIcon", {0, 70}, {110, 110});
+        gem.SetSprite(Art::Sprites::Gem());
+        gem.SetRaycastTarget(false);
+        auto& gems = MakeLabel(item, "Gems", {0, -20}, {210, 70}, 48);
+        auto& button = MakeArtButton(item, "Buy", {0, -112}, {200, 90}, Art::ButtonColour::Green);
+        auto& price = MakeLabel(button.GetGameObject(), "Price", {0, 0}, {190, 80}, 34);
         auto& view = item.AddComponent<UI::Shop::ShopPurchaseView>();
         view.Wire(Ref(gems), Ref(price), Ref(button));
         return view;
@@ -86,15 +95,20 @@ UI::Shop::ShopPanelSetup& BuildShopTab(GameObject& parent, std::string terms, st
     GameObject& screen = MakeChild(parent, "Shop", {0, 0}, {1080, 1500});
     auto& setup = screen.AddComponent<UI::Shop::ShopPanelSetup>();
     GameObject& packs = MakeChild(screen, "GemPacks", {0, 400}, {1000, 380});
-    packs.AddComponent<Platform::UI::HorizontalLayoutGroup>().SetSpacing(20);
-    auto& roulette = MakeButton(screen, "Wheel", {0, 50}, {600, 160});
-    auto& subscription = MakeButton(screen, "Subscription", {0, -250}, {900, 300});
+    auto& packRow = packs.AddComponent<Platform::UI::HorizontalLayoutGroup>();
+    packRow.SetSpacing(16);
+    packRow.SetChildAlignment(Platform::UI::TextAlignment::MiddleCenter);
+    auto& roulette = MakeArtButton(screen, "Wheel", {0, 50}, {600, 160}, Art::ButtonColour::Gold);
+    MakeLabel(roulette.GetGameObject(), "Label", {0, 0}, {560, 120}, 52).SetText("Spin the wheel");
+    auto& subscription = MakeArtButton(screen, "Subscription", {0, -250}, {900, 300}, Art::ButtonColour::Blue);
     GameObject& active = MakeChild(subscription.GetGameObject(), "Active", {0, 0}, {900, 300});
-    MakeText(active, "Label", {0, 0}, {880, 120});
+    MakeLabel(active, "Label", {0, 0}, {880, 120}, 48).SetText("Subscription active");
     GameObject& notActive = MakeChild(subscription.GetGameObject(), "NotActive", {0, 0}, {900, 300});
-    MakeText(notActive, "Label", {0, 0}, {880, 120});
-    auto& privacy = MakeButton(screen, "Privacy", {-250, -650}, {400, 80});
-    auto& termsButton = MakeButton(screen, "Terms", {250, -650}, {400, 80});
+    MakeLabel(notActive, "Label", {0, 0}, {880, 120}, 48).SetText("Subscribe");
+    auto& privacy = MakeArtButton(screen, "Privacy", {-250, -650}, {400, 80}, Art::ButtonColour::Grey);
+    auto& termsButton = MakeArtButton(screen, "Terms", {250, -650}, {400, 80}, Art::ButtonColour::Grey);
+    MakeLabel(privacy.GetGameObject(), "Label", {0, 0}, {380, 70}, 32).SetText("Privacy policy");
+    MakeLabel(termsButton.GetGameObject(), "Label", {0, 0}, {380, 70}, 32).SetText("Terms of use");
 
     UI::Shop::ShopPanelSetup::Parts parts;
     parts.shopPurchasePrefab = ShopPurchaseItemTemplate();
@@ -118,10 +132,14 @@ UI::Shop::ShopPanelSetup& BuildShopTab(GameObject& parent, std::string terms, st
 UI::Referral::ReferralPanelSetup& BuildReferralTab(GameObject& parent) {
     GameObject& screen = MakeChild(parent, "Referral", {0, 0}, {1080, 1500});
     auto& setup = screen.AddComponent<UI::Referral::ReferralPanelSetup>();
-    auto& code = MakeText(screen, "Code", {-100, 300}, {600, 100});
-    auto& copy = MakeButton(screen, "Copy", {320, 300}, {200, 100});
-    auto& referrals = MakeText(screen, "Referrals", {0, 100}, {600, 80});
-    auto& gems = MakeText(screen, "Gems", {0, 0}, {600, 80});
+    auto& code = MakeLabel(screen, "Code", {-100, 300}, {600, 100}, 48);
+    auto& copy = MakeArtButton(screen, "Copy", {320, 300}, {200, 100}, Art::ButtonColour::Green);
+    MakeLabel(copy.GetGameObject(), "Label", {0, 0}, {180, 80}, 36).SetText("Copy");
+    MakeText(screen, "CodeCaption", {0, 400}, {900, 60}, 36).SetText("Your code");
+    MakeText(screen, "ReferralsCaption", {0, 170}, {900, 60}, 36).SetText("Friends who joined");
+    auto& referrals = MakeLabel(screen, "Referrals", {0, 100}, {600, 80}, 56);
+    MakeText(screen, "GemsCaption", {0, 0}, {900, 60}, 36).SetText("Gems earned");
+    auto& gems = MakeLabel(screen, "Gems", {0, -70}, {600, 80}, 56);
     setup.Wire(Ref(code), Ref(copy), Ref(referrals), Ref(gems));
     return setup;
 }

@@ -3,6 +3,9 @@
 #include "Assets/Gameplay/SceneParts.h"
 
 #include <string>
+#include <utility>
+
+#include "Assets/Art/Palette.h"
 
 namespace Assets::Gameplay {
 
@@ -13,17 +16,40 @@ using namespace UI::TopPanel;
 
 namespace {
 
-FilledButtonView& BuildFilledButton(GameObject& parent, const std::string& name, Vec2 position) {
-    auto& button = MakeButton(parent, name, position, {120, 120});
+using Art::ButtonColour;
+
+FilledButtonView& BuildFilledButton(GameObject& parent, const std::string& name, Vec2 position, ButtonColour colour,
+                                    Platform::UI::SpritePtr icon) {
+    auto& button = MakeArtButton(parent, name, position, {120, 120}, colour);
     GameObject& object = button.GetGameObject();
+    // The fill darkens the button from the left while its timer runs; the icon stays on top.
     auto& fill = MakeFill(object, "Fill", {0, 0}, {110, 110});
+    fill.SetColor(Art::Palette::Ink.WithAlpha(0.55f));
     fill.SetRaycastTarget(false);
-    auto& highlight = MakeImage(object, "Highlight", {0, 0}, {130, 130});
+    auto& highlight = MakeImage(object, "Highlight", {0, 0}, {140, 140});
+    highlight.SetSprite(Art::Sprites::CellHighlight());
     highlight.SetRaycastTarget(false);
     highlight.SetEnabled(false);
+    auto& picture = MakeImage(object, "Icon", {0, 0}, {80, 80});
+    picture.SetSprite(std::move(icon));
+    picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(false);
     auto& view = object.AddComponent<FilledButtonView>();
     view.Wire(Ref(highlight), Ref(fill), Ref(button));
     return view;
+}
+
+// A counter: its icon on the left of a dark plate, the number beside it.
+Platform::UI::Text& BuildCounter(GameObject& parent, const std::string& name, Vec2 position, float width,
+                                 Platform::UI::SpritePtr icon) {
+    auto& plate = MakeImage(parent, name + "Plate", position, {width, 76});
+    SetSliced(plate, Art::Sprites::Panel());
+    plate.SetRaycastTarget(false);
+    auto& picture = MakeImage(parent, name + "Icon", {position.x - width / 2 + 36, position.y}, {72, 72});
+    picture.SetSprite(std::move(icon));
+    picture.SetRaycastTarget(false);
+    auto& number = MakeLabel(parent, name, {position.x + 28, position.y}, {width - 90, 70}, 44);
+    return number;
 }
 
 } // namespace
@@ -32,17 +58,23 @@ TopPanelSetup& BuildTopPanel(GameObject& parent) {
     GameObject& panel = MakeChild(parent, "TopPanel", {0, 860}, {1080, 200});
     auto& setup = panel.AddComponent<TopPanelSetup>();
 
-    GameObject& resources = MakeChild(panel, "Resources", {-220, 40}, {560, 80});
-    auto& money = MakeText(resources, "Money", {-140, 0}, {240, 70});
-    auto& gems = MakeText(resources, "Gems", {100, 0}, {160, 70});
-    auto& shop = MakeButton(resources, "ShopButton", {240, 0}, {70, 70});
+    auto& background = panel.AddComponent<Platform::UI::Image>();
+    background.SetColor(Art::Palette::Panel);
+    background.SetRaycastTarget(false);
+
+    GameObject& resources = MakeChild(panel, "Resources", {-150, 40}, {700, 80});
+    auto& money = BuildCounter(resources, "Money", {-170, 0}, 340, Art::Sprites::Coin());
+    auto& gems = BuildCounter(resources, "Gems", {110, 0}, 200, Art::Sprites::Gem());
+    auto& shop = MakeArtButton(resources, "ShopButton", {260, 0}, {76, 76}, ButtonColour::Green);
+    MakeLabel(shop.GetGameObject(), "Plus", {0, 2}, {70, 70}, 52).SetText("+");
     auto& resourcesView = resources.AddComponent<ResourcesView>();
     resourcesView.Wire(Ref(money), Ref(gems), Ref(shop));
 
-    auto& freeGem = BuildFilledButton(panel, "FreeGem", {-300, -60});
-    auto& relocate = BuildFilledButton(panel, "Relocate", {-150, -60});
-    auto& balance = BuildFilledButton(panel, "Balance", {0, -60});
-    auto& settings = MakeButton(panel, "Settings", {460, 40}, {90, 90});
+    auto& freeGem = BuildFilledButton(panel, "FreeGem", {-300, -50}, ButtonColour::Blue, Art::Sprites::Gem());
+    auto& relocate = BuildFilledButton(panel, "Relocate", {-150, -50}, ButtonColour::Gold, Art::Sprites::Lock());
+    auto& balance = BuildFilledButton(panel, "Balance", {0, -50}, ButtonColour::Green, Art::Sprites::Coin());
+    auto& settings = MakeArtButton(panel, "Settings", {460, 40}, {100, 100}, ButtonColour::Grey);
+    MakeLabel(settings.GetGameObject(), "Label", {0, 0}, {90, 90}, 40).SetText("...");
 
     setup.Wire(Ref(settings), Ref(resourcesView), Ref(freeGem), Ref(relocate), Ref(balance));
     return setup;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Assets/Art/ArtSprites.h"
 #include "Assets/Gameplay/BottomPanelTemplate.h"
 #include "Assets/Gameplay/EffectTemplates.h"
 #include "Assets/Gameplay/FlyingBonusTemplates.h"
@@ -81,6 +82,8 @@ UI::Tooltip::TooltipController& BuildTooltip(GameObject& parent, Platform::Engin
     GameObject& hand = tooltip.CreateChild("Hand");
     hand.Rect().SetSizeDelta({140.0f, 140.0f});
     auto& image = hand.AddComponent<Platform::UI::Image>();
+    // No hand is drawn yet: the lit ring of a drop target shows where the hint points.
+    image.SetSprite(Art::Sprites::CellHighlight());
     image.SetRaycastTarget(false);
     image.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     return tooltip.AddComponent<UI::Tooltip::TooltipController>(Ref(image), Ref(blueBox));

@@ -1,5 +1,6 @@
 #include "Platform/Sdl/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -113,7 +114,16 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
         std::swap(v0, v1);
         flip |= SDL_FLIP_VERTICAL;
     }
-    const SDL_FRect target{left, top, right - left, bottom - top};
+    // Each edge goes to its nearest pixel edge: SDL cuts a float rectangle's corner and size down
+    // one by one, which made the right-hand one of two mirrored rectangles a pixel or two short.
+    const auto snap = [](float low, float high) {
+        const float first = std::round(low);
+        const float last = std::max(std::round(high), high > low ? first + 1.0f : first);
+        return std::pair{first, last - first};
+    };
+    const auto [x, w] = snap(left, right);
+    const auto [y, h] = snap(top, bottom);
+    const SDL_FRect target{x, y, w, h};
     if (bitmap == nullptr) {
         // An opaque fill needs no blending, which saves most of its time.
         SDL_SetRenderDrawBlendMode(_renderer.get(), colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "Assets/Art/ArtSprites.h"
 #include "Platform/Engine/Color.h"
+#include "Platform/UI/Image.h"
 
 namespace Assets::Scenes::Popups {
 namespace {
@@ -18,15 +20,16 @@ constexpr Vec2 CellSize{180.0f, 220.0f};
 constexpr int DecoysBefore = 14;
 constexpr int DecoysAfter = 2;
 constexpr float SlideDistance = CellStep * (DecoysBefore - 2);
-constexpr Platform::Engine::Color CellFace{0.26f, 0.29f, 0.38f, 1.0f};
 constexpr Platform::Engine::Color FrameInk{0.95f, 0.65f, 0.15f, 1.0f};
 
 UI::Popups::RouletteCellView& CreateCell(GameObject& strip, const std::string& name, float x) {
     GameObject& cell = CreateGroup(strip, name, {x, 0.0f}, CellSize);
-    cell.AddComponent<Platform::UI::Image>().SetColor(CellFace);
+    auto& face = cell.AddComponent<Platform::UI::Image>();
+    face.SetSprite(Assets::Art::Sprites::CellFilled());
+    face.SetType(Platform::UI::ImageType::Sliced);
     auto& icon = CreatePicture(cell, "Icon", {0.0f, 20.0f}, {140.0f, 140.0f});
     auto& level = CreateText(cell, "Level", {0.0f, -80.0f}, {160.0f, 50.0f}, 36.0f);
-    level.SetBold(true);
+    Assets::Art::StyleOverArt(level);
     return cell.AddComponent<UI::Popups::RouletteCellView>(&level, &icon);
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Assets/Art/ArtSprites.h"
+#include "Assets/Art/Palette.h"
 #include "Platform/Engine/Color.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/UI/Image.h"
@@ -13,10 +15,7 @@ using Platform::Engine::Color;
 using Platform::Engine::GameObject;
 using Platform::Engine::Vec2;
 
-constexpr Color Backdrop{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color Card{0.16f, 0.18f, 0.24f, 1.0f};
-constexpr Color ButtonFace{0.95f, 0.65f, 0.15f, 1.0f};
-constexpr Color Ink{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color Ink = Assets::Art::Palette::Text;
 
 GameObject& CreatePlaced(GameObject& parent, std::string name, Vec2 position, Vec2 size) {
     GameObject& object = parent.CreateChild(std::move(name));
@@ -32,13 +31,15 @@ GameObject& CreatePopupRoot(GameObject& parent, std::string name) {
     root.SetActive(false);
     root.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     root.Rect().SetSizeDelta({0.0f, 0.0f});
-    root.AddComponent<Platform::UI::Image>().SetColor(Backdrop);
+    root.AddComponent<Platform::UI::Image>().SetColor(Assets::Art::Palette::Backdrop);
     return root;
 }
 
 GameObject& CreatePanel(GameObject& root, Vec2 size) {
     GameObject& panel = CreatePlaced(root, "Panel", {0.0f, 0.0f}, size);
-    panel.AddComponent<Platform::UI::Image>().SetColor(Card);
+    auto& frame = panel.AddComponent<Platform::UI::Image>();
+    frame.SetSprite(Assets::Art::Sprites::PopupFrame());
+    frame.SetType(Platform::UI::ImageType::Sliced);
     return panel;
 }
 
@@ -59,11 +60,12 @@ Platform::UI::Text& CreateLocalizedText(GameObject& parent, std::string name, Ve
 LabelledButton CreateButton(GameObject& parent, std::string name, Vec2 position, Vec2 size) {
     GameObject& object = CreatePlaced(parent, std::move(name), position, size);
     auto& image = object.AddComponent<Platform::UI::Image>();
-    image.SetColor(ButtonFace);
+    image.SetSprite(Assets::Art::Sprites::Button(Assets::Art::ButtonColour::Green));
+    image.SetType(Platform::UI::ImageType::Sliced);
     auto& button = object.AddComponent<Platform::UI::Button>();
     button.SetTargetGraphic(&image);
     auto& label = CreateText(object, "Label", {0.0f, 0.0f}, size, 44.0f);
-    label.SetBold(true);
+    Assets::Art::StyleOverArt(label);
     return {button, label};
 }
 

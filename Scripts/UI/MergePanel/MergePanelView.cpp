@@ -1,5 +1,6 @@
 #include "Scripts/UI/MergePanel/MergePanelView.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,7 +24,14 @@ void MergePanelView::BindInner(const std::shared_ptr<MergePanelViewModel>& vm) {
 }
 
 void MergePanelView::UpdateGrid(const FieldSize& size) {
-    const float cell = SizeHelper::CalculateCellSize(*_grid, _rectTransform->LocalRect(), size);
+    // The cells of a row that the field lost (an extra-row bonus that ended) stay, miners and
+    // all: the grid makes room for every cell it holds, so none reaches out of the field.
+    FieldSize fitted = size;
+    if (size.Width > 0) {
+        const auto count = static_cast<std::int32_t>(_cells.size());
+        fitted.Height = std::max(size.Height, (count + size.Width - 1) / size.Width);
+    }
+    const float cell = SizeHelper::CalculateCellSize(*_grid, _rectTransform->LocalRect(), fitted);
     _grid->SetCellSize({cell, cell});
     _grid->SetConstraint(Platform::UI::GridConstraint::FixedColumnCount);
     _grid->SetConstraintCount(size.Width);
@@ -37,6 +45,9 @@ void MergePanelView::Resize(const int& count) {
         CellView& cell = _cellTemplate.Instantiate(_grid->GetGameObject());
         cell.Bind(ViewModel()->Cells()[index]);
         _cells.emplace_back(cell);
+    }
+    if (ViewModel() && ViewModel()->Size().Value().Width > 0) {
+        UpdateGrid(ViewModel()->Size().Value());
     }
 }
 

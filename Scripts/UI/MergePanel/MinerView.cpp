@@ -10,7 +10,10 @@ MinerView::MinerView(Parts parts)
 
 void MinerView::BindInner(const std::shared_ptr<MinerViewModel>& vm) {
     if (_box) {
+        // A miner of no box source has no box picture: an image without one would cover the
+        // cell in a white square.
         _box->SetSprite(vm->BoxIcon());
+        _box->SetEnabled(vm->BoxIcon() != nullptr);
     }
     Add(vm->IsMaxLevel().Bind({this, &MinerView::UpdateLevel}));
     Add(vm->IsUnlocked().Bind({this, &MinerView::UpdateUnlockedState}));

@@ -105,8 +105,11 @@ TEST_F(MergePanelViewTest, PlacesMinersInTheirCellsAndMovesThemOnSwaps) {
     EXPECT_EQ(miner->GetGameObject().Parent(), &CellObject(7));
 
     // A new field size resizes the miners already shown.
+    vm->SetSize(2, 10);
+    EXPECT_FLOAT_EQ(a->Size().Value(), 80.0f);
+    // A field that lost a row keeps room for the twenty cells it still holds: five rows of 200.
     vm->SetSize(4, 4);
-    EXPECT_FLOAT_EQ(a->Size().Value(), 230.0f);
+    EXPECT_FLOAT_EQ(a->Size().Value(), 180.0f);
 }
 
 TEST_F(MergePanelViewTest, ResetPutsTheMinerBackAtItsCellsOriginAndRemoveDestroysItsView) {

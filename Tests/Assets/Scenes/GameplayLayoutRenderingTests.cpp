@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "Platform/Engine/RectTransform.h"
+#include "Platform/Sdl/Canvas.h"
+#include "Platform/Sdl/SceneRenderer.h"
+#include "Platform/Sdl/SpriteLibrary.h"
+#include "Platform/Sdl/TextRasterizer.h"
+#include "Platform/UI/Image.h"
+#include "Tests/Assets/Scenes/GameplayRun.h"
+
+namespace GameplaySceneTests {
+namespace {
+
+constexpr SDL_Color Black{0, 0, 0, 255};
+
+// The world rectangle of an object, as [left, bottom, right, top].
+struct Box {
+    float left, bottom, right, top;
+};
+Box WorldBox(const Platform::Engine::GameObject& object) {
+    const auto& rect = object.Rect();
+    const auto low = rect.WorldPointOf({0.0f, 0.0f});
+    const auto high = rect.WorldPointOf({1.0f, 1.0f});
+    return {low.x, low.y, high.x, high.y};
+}
+
+// The screen columns that the field's cells cover when only they are drawn on black.
+struct Columns {
+    int first = -1;
+    int last = -1;
+};
+Columns FieldColumns(GameplayRun& run, int width, int height) {
+    auto canvas = Platform::Sdl::Canvas::Offscreen(width, height);
+    Platform::Sdl::SpriteLibrary sprites(ORVEL_SOURCE_DIR "/Assets");
+    Platform::Sdl::TextRasterizer texts;
+    Platform::Sdl::SceneRenderer renderer(*canvas, sprites, texts);
+    renderer.Draw(*run.runtime); // fits the reference screen to this canvas
+    canvas->Clear(Black);
+    renderer.DrawObject(run.At("Canvas/Main/MergePanel/Grid"));
+    const auto picture = canvas->Capture();
+    Columns found;
+    for (int x = 0; x < picture->Width(); ++x) {
+        for (int y = 0; y < picture->Height(); ++y) {
+            const SDL_Color p = picture->PixelAt(x, y);
+            if (p.r + p.g + p.b > 24) {
+                found.first = found.first < 0 ? x : found.first;
+                found.last = x;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+TEST(GameplayLayoutTests, TheFieldIsCentredInWindowsOfEveryShape) {
+    GameplayRun run;
+    ASSERT_TRUE(run.PumpUntil([&run] { return !run.At("Canvas/Main/MergePanel/Grid").Children().empty(); }));
+    run.Pump(2);
+    // Plain squares where the cells are: the art's own drop shadow falls to one side.
+    for (const auto& cell : run.At("Canvas/Main/MergePanel/Grid").Children()) {
+        cell->GetComponent<Platform::UI::Image>()->SetSprite(nullptr);
+        for (const auto& part : cell->Children()) {
+            part->SetActive(false);
+        }
+    }
+    struct Window {
+        int width;
+        int height;
+    };
+    for (const Window window : {Window{540, 960}, Window{800, 1000}, Window{1080, 1500}}) {
+        const Columns columns = FieldColumns(run, window.width, window.height);
+        ASSERT_GE(columns.first, 0) << window.width << " x " << window.height << ": the field is drawn";
+        const int left = columns.first;
+        const int right = window.width - 1 - columns.last;
+        EXPECT_LE(std::abs(left - right), 1) << window.width << " x " << window.height << ": margins " << left
+                                             << " and " << right;
+        EXPECT_GT(left, 0) << window.width << " x " << window.height << ": the field keeps a margin";
+    }
+}
+
+TEST(GameplayLayoutTests, TheCountersFieldShopStripAndTabBarStackWithoutOverlapping) {
+    GameplayRun run;
+    ASSERT_TRUE(run.PumpUntil([&run] { return !run.At("Canvas/Main/MergePanel/Grid").Children().empty(); }));
+    run.Pump(2);
+    float cellsBottom = 1e9f;
+    float cellsTop = -1e9f;
+    for (const auto& cell : run.At("Canvas/Main/MergePanel/Grid").Children()) {
+        const Box box = WorldBox(*cell);
+        cellsBottom = std::min(cellsBottom, box.bottom);
+        cellsTop = std::max(cellsTop, box.top);
+        EXPECT_GE(box.left, 0.0f);
+        EXPECT_LE(box.right, 1080.0f);
+    }
+    const Box top = WorldBox(run.At("Canvas/TopPanel"));
+    const Box strip = WorldBox(run.At("Canvas/Main/MinerShop"));
+    const Box bar = WorldBox(run.At("Canvas/BottomPanel"));
+    EXPECT_LE(top.top, 1920.0f);
+    EXPECT_LE(cellsTop, top.bottom) << "the field reaches under the counters";
+    EXPECT_GE(cellsBottom, strip.top) << "the field reaches under the shop strip";
+    EXPECT_GE(strip.bottom, bar.top) << "the shop strip reaches under the tab bar";
+    EXPECT_GE(bar.bottom, 0.0f);
+}
+
+} // namespace
+} // namespace GameplaySceneTests
