@@ -68,6 +68,8 @@ TEST(PlayThroughTests, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlay
         const auto boxed = phone.Resolve<Orvel::Core::State::Repository::PlayerMinersRepository>()->Get(token)->Miners()[landed];
         const auto view = phone.Resolve<UI::Utils::GameplayViewStorage>()->GetMinerView(boxed.value());
         EXPECT_FALSE(view->ViewModel()->IsUnlocked().Value());
+        // The box flies in and lands first (well under a second); a tap reaches it in its cell.
+        phone.Pump(60);
         phone.Tap(Grid + "Cell[" + std::to_string(landed) + "]");
         EXPECT_TRUE(view->ViewModel()->IsUnlocked().Value());
 
