@@ -10,7 +10,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Assets/Scenes/GameScenes.h"
@@ -129,21 +128,23 @@ public:
 
     bool InGameplay() const { return runtime->ActiveScene().Name() == Assets::Scenes::GameplaySceneName; }
 
-    // Fixed frames, each with a short real pause so that the backend's answers come in.
+    // Fixed frames, each followed by a short idle wait, as the game's own loop spends it: the
+    // backend's answers are read as they arrive, however loaded the machine is.
     void Pump(int frames) {
         for (int i = 0; i < frames; ++i) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            Idle();
             runtime->RunFrame(Frame);
         }
     }
     bool PumpUntil(const std::function<bool()>& condition, int maxFrames = 3000) {
         return runtime->RunUntil(
-            [&condition] {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            [this, &condition] {
+                Idle();
                 return condition();
             },
             maxFrames, Frame);
     }
+    void Idle() { runtime->WaitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(1)); }
 
     // Input steps on scene paths, played to their end.
     void Play(const Platform::Input::InputScript& script, int framesAfter = 3) {

@@ -26,7 +26,7 @@ void Type(Device& device, const std::string& path, const std::string& text) {
 // Waits for the backend to have answered `count` requests to the endpoint, then for the answer to land.
 void AwaitAnswered(Device& device, PlayBackend& backend, const std::string& endpoint, std::size_t count) {
     ASSERT_TRUE(device.PumpUntil([&] { return backend.RequestsTo(endpoint) >= count; })) << endpoint;
-    device.Pump(20);
+    device.Pump(60);
     EXPECT_EQ(backend.RequestsTo(endpoint), count) << endpoint;
 }
 
