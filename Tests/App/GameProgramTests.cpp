@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Tests/Support/Fixtures.h"
+#include "Tests/Support/RulesBackend.h"
 #include "Tools/TestBackend/RulesGameEndpoints.h"
 #include "Tools/TestBackend/TestBackend.h"
 
@@ -87,14 +88,7 @@ TEST(GameProgramTests, ARefusedBackendUrlStopsTheGameBeforeAnySceneWithOneLineNa
 // The launch used to print the configuration's thousand lines. At the default level no answer
 // body shows; verbose shows bodies but the configuration's, whose size stands for it.
 TEST(GameProgramTests, TheLaunchLogShowsNoAnswerBodyByDefaultAndNeverTheConfiguration) {
-    Tools::TestBackend::RulesGameOptions rules;
-    rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
-    rules.StartStateText = Tests::Support::ReadFixture("GameState.json");
-    rules.Seed = 3;
-    Tools::TestBackend::TestBackendOptions options;
-    options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
-    Tools::TestBackend::TestBackend backend(options);
-    backend.Start();
+    const auto backend = Tests::Support::StartFixtureRulesBackend();
 
     struct Case {
         bool verbose;
@@ -112,7 +106,7 @@ TEST(GameProgramTests, TheLaunchLogShowsNoAnswerBodyByDefaultAndNeverTheConfigur
             environment.emplace_back("ORVEL_VERBOSE", "1");
         }
         const auto run = RunGame(
-            {"--headless", "--frames", "240", "--backend-url", backend.BaseUrl(), "--report", report.Path()}, environment);
+            {"--headless", "--frames", "240", "--backend-url", backend->BaseUrl(), "--report", report.Path()}, environment);
         ASSERT_EQ(run.ExitStatus, 0) << run.Output;
         const auto last = nlohmann::json::parse(LastLine(report.Text()));
         ASSERT_EQ(last["scene"], "Gameplay") << "the launch did not finish: " << run.Output;

@@ -14,6 +14,7 @@
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"
 #include "Scripts/UI/Utils/GameplayViewStorage.h"
 #include "Tests/Support/Fixtures.h"
+#include "Tests/Support/RulesBackend.h"
 #include "Tools/TestBackend/RulesGameEndpoints.h"
 #include "Tools/TestBackend/TestBackend.h"
 
@@ -23,19 +24,12 @@ namespace {
 // launch runs to the gameplay scene, whose merge field shows the fixture player's field.
 TEST(GameScenesTests, TheLaunchReachesTheGameplaySceneAndTheFieldShowsTheLoadedMiners) {
     Platform::Log::SetConsoleEnabled(false);
-    Tools::TestBackend::RulesGameOptions rules;
-    rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
-    rules.StartStateText = Tests::Support::ReadFixture("GameState.json");
-    rules.Seed = 3;
-    Tools::TestBackend::TestBackendOptions options;
-    options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
-    Tools::TestBackend::TestBackend backend(options);
-    backend.Start();
+    const auto backend = Tests::Support::StartFixtureRulesBackend();
 
     {
         Platform::Engine::Runtime runtime;
         GameCore::Preloader::BackendSettings settings;
-        settings.BaseUrl = backend.BaseUrl();
+        settings.BaseUrl = backend->BaseUrl();
         Assets::Scenes::InstallGame(runtime, settings, ORVEL_SOURCE_DIR "/Assets");
 
         const bool reached = runtime.RunUntil(
