@@ -61,11 +61,17 @@ void PopupSystemSetup::Setup(std::shared_ptr<GameCore::Connectors::PopupsConnect
 
 void PopupSystemSetup::Awake() { OnSwitchTab(Tabs::Tab::Game); }
 
-void PopupSystemSetup::OnClosePopup(::Utils::MVVM::IPopup<>*) {
+void PopupSystemSetup::OnClosePopup(::Utils::MVVM::IPopup<>* popup) {
     if (_parts.container) {
         _parts.container->SetActive(true);
     }
     _currentPopup.Clear();
+    // A popup that had replaced the no-internet popup closes while actions still wait for a
+    // reconnect: the no-internet popup comes back, or nothing would ever send them again.
+    NoInternetPopup* noInternet = _parts.noInternetPopup.Get();
+    if (!_reconnects->Empty() && noInternet != nullptr && popup != noInternet) {
+        ShowNoInternetPopup();
+    }
 }
 
 void PopupSystemSetup::OnSwitchTab(const Tabs::Tab& tab) {
@@ -262,6 +268,10 @@ void PopupSystemSetup::OnAlert(const AlertData& data) {
 
 void PopupSystemSetup::OnNoInternet(const NoInternetData& data) {
     _reconnects->Add(data.ReconnectAction());
+    ShowNoInternetPopup();
+}
+
+void PopupSystemSetup::ShowNoInternetPopup() {
     ShowPopup<NoInternetPopupViewModel>(
         *_parts.noInternetPopup,
         std::make_shared<NoInternetPopupViewModel>([reconnects = _reconnects] { reconnects->RunAll(); }));

@@ -126,6 +126,7 @@ public:
     void OnBalance(const GameCore::Data::BalanceData& data);
     void OnAlert(const GameCore::Data::AlertData& data);
     void OnNoInternet(const GameCore::Data::NoInternetData& data);
+    void ShowNoInternetPopup();
 
     void Spin(const Orvel::Core::State::Data::Currency& currency);
     void MultiplyIncome(const bool& value);

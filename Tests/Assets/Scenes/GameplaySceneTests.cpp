@@ -144,4 +144,35 @@ TEST(GameplaySceneTests, AFailedActionShowsTheNoInternetPopupAndReconnectRunsEve
     EXPECT_EQ(game.RequestsTo("game/getFreeGem").size(), 1u); // nothing is sent again
 }
 
+TEST(GameplaySceneTests, ClosingThePopupThatReplacedTheNoInternetPopupBringsItBackWhileActionsWait) {
+    GameplayRun game;
+    const std::string noInternet = "Canvas/Popups/NoInternetPopup";
+    const std::string alert = "Canvas/Popups/AlertPopup";
+    const std::size_t minersAtStart = game.Resolve<UI::Utils::GameplayViewStorage>()->Miners().Count();
+    game.backend->Faults().Set("game/spawnBox", *Tools::TestBackend::ParseFault("drop"));
+    TakeIncome(game);
+    game.LetBackendClockRun();
+    ASSERT_TRUE(game.PumpUntil([&] { return game.Shown(noInternet); }));
+
+    // Replaced, then closed by the player: the box still waits, so the no-internet popup returns.
+    game.runtime->ProjectContainer()->Resolve<GameCore::Connectors::AlertConnector>()->ShowAlert("elsewhere", "ok",
+                                                                                                  nullptr);
+    ASSERT_TRUE(game.Shown(alert));
+    game.Click(alert + "/Panel/Button");
+    EXPECT_FALSE(game.Shown(alert));
+    EXPECT_TRUE(game.Shown(noInternet));
+
+    game.backend->Faults().ClearAll();
+    game.Click(noInternet + "/Panel/Button");
+    ASSERT_TRUE(game.PumpUntil(
+        [&] { return game.Resolve<UI::Utils::GameplayViewStorage>()->Miners().Count() == minersAtStart + 1; }));
+
+    // With nothing waiting, a closed popup leaves the screen clear.
+    game.runtime->ProjectContainer()->Resolve<GameCore::Connectors::AlertConnector>()->ShowAlert("again", "ok",
+                                                                                                  nullptr);
+    game.Click(alert + "/Panel/Button");
+    EXPECT_FALSE(game.Shown(noInternet));
+    EXPECT_FALSE(game.Shown(alert));
+}
+
 } // namespace
