@@ -1,7 +1,5 @@
 #include "Scripts/GameCore/Services/GameLoop.h"
 
-#include "Core/Orvel.Core.Commands/GameCommands/CalculateGameCommand.h"
-#include "Core/Orvel.Core.Commands/GameCommands/CheckBonusesGameCommand.h"
 #include "Platform/Engine/Runtime.h"
 #include "Scripts/GameCore/Events/InitGameEvent.h"
 #include "Scripts/GameCore/Services/SessionToken.h"
@@ -39,9 +37,19 @@ void GameLoop::Update(float deltaTime) {
     if (!_sessionData->Working()) {
         return;
     }
-    const std::string& token = SessionToken(*_sessionData);
-    _gameCommandService->Process(GameCommands::CheckBonusesGameCommand(token));
-    _gameCommandService->Process(GameCommands::CalculateGameCommand(token, 0));
+    const FrameCommands& commands = FrameCommandsFor(SessionToken(*_sessionData));
+    _gameCommandService->Process(commands.checkBonuses);
+    _gameCommandService->Process(commands.calculate);
+}
+
+// Commands are immutable, so one pair serves every frame of a session; a command copies its
+// token, and a copy a frame would be the frame's only heap allocations.
+const GameLoop::FrameCommands& GameLoop::FrameCommandsFor(const std::string& token) {
+    if (!_frameCommands || _frameCommands->checkBonuses.Player() != token) {
+        _frameCommands.emplace(FrameCommands{GameCommands::CheckBonusesGameCommand(token),
+                                             GameCommands::CalculateGameCommand(token, 0)});
+    }
+    return *_frameCommands;
 }
 
 } // namespace GameCore::Services

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/Common.DI/Inject.h"
+#include "Core/Orvel.Core.Commands/GameCommands/CalculateGameCommand.h"
+#include "Core/Orvel.Core.Commands/GameCommands/CheckBonusesGameCommand.h"
 #include "Core/Orvel.Core.Commands/Services/CreatePlayerService.h"
 #include "Core/Orvel.Core.Commands/Services/GameCommandService.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
@@ -11,6 +13,8 @@
 #include "Scripts/GameCore/Services/TimerService.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace GameCore::Services {
@@ -61,6 +65,12 @@ public:
     GameLoop& operator=(const GameLoop&) = delete;
 
 private:
+    struct FrameCommands {
+        GameCommands::CheckBonusesGameCommand checkBonuses;
+        GameCommands::CalculateGameCommand calculate;
+    };
+    const FrameCommands& FrameCommandsFor(const std::string& token);
+
     std::shared_ptr<Preloader::SessionData> _sessionData;
     std::shared_ptr<CommandServices::CreatePlayerService> _createPlayerService;
     std::shared_ptr<CommandServices::GameCommandService> _gameCommandService;
@@ -68,6 +78,7 @@ private:
     std::shared_ptr<FlyingBonuses> _flyingBonuses;
     std::shared_ptr<GameStateApplier> _gameStateApplier;
     std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
+    std::optional<FrameCommands> _frameCommands;
 };
 
 } // namespace GameCore::Services

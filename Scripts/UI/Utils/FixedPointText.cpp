@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 namespace UI::Utils {
@@ -21,10 +22,11 @@ std::string FormatF2(double value) {
     if (written.ec != std::errc{}) {
         return "NaN";
     }
-    std::string digits(buffer, written.ptr);
+    // Read in place: the sixty decimals would not fit a short string, the two kept mostly do.
+    const std::string_view digits(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const auto point = digits.find('.');
     const bool roundUp = digits[point + 3] >= '5';
-    std::string text = digits.substr(0, point + 3);
+    std::string text(digits.substr(0, point + 3));
     if (roundUp) {
         std::size_t at = text.size();
         while (at > 0) {
