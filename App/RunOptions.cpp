@@ -1,6 +1,8 @@
 #include "App/RunOptions.h"
 
+#include <charconv>
 #include <stdexcept>
+#include <system_error>
 
 namespace App {
 namespace {
@@ -26,6 +28,15 @@ int PositiveCount(const std::string& flag, const std::string& text) {
     return count;
 }
 
+std::uint32_t Seed(const std::string& flag, const std::string& text) {
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        throw std::invalid_argument(flag + " takes a whole number from 0 to 4294967295, not \"" + text + "\"");
+    }
+    return seed;
+}
+
 } // namespace
 
 RunOptions RunOptions::Read(const std::vector<std::string>& arguments, const Environment& environment) {
@@ -42,6 +53,8 @@ RunOptions RunOptions::Read(const std::vector<std::string>& arguments, const Env
             options.Frames = PositiveCount(flag, ValueAfter(arguments, i));
         } else if (flag == "--input") {
             options.InputScript = ValueAfter(arguments, i);
+        } else if (flag == "--random-input") {
+            options.RandomInputSeed = Seed(flag, ValueAfter(arguments, i));
         } else if (flag == "--screenshot") {
             options.Screenshot = ValueAfter(arguments, i);
         } else if (flag == "--report") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ namespace App {
 //   --unpaced             headless frames back to back, without waiting for their time
 //   --frames N            stop after N frames (headless: 600 unless given, ten seconds of play)
 //   --input FILE          a pointer script (see Platform/Input/InputScript.h)
+//   --random-input SEED   random taps and drags all over the screen (Platform/Input/RandomPointer.h)
 //   --screenshot FILE     write the last frame to a PNG file
 //   --report FILE         write what the scene shows, as JSON lines, at the end of the run
 //   --report-every N      ... and every N frames
@@ -24,6 +26,7 @@ struct RunOptions {
     bool Verbose = false;
     std::optional<int> Frames;
     std::optional<std::string> InputScript;
+    std::optional<std::uint32_t> RandomInputSeed;
     std::optional<std::string> Screenshot;
     std::optional<std::string> Report;
     std::optional<int> ReportEvery;
@@ -31,7 +34,8 @@ struct RunOptions {
     using Environment = std::function<std::optional<std::string>(const char* name)>;
 
     // Throws std::invalid_argument for a flag without its value, a count that is not a positive
-    // whole number, or --report-every without --report.
+    // whole number, a seed that is not a whole number from 0 to 4294967295, or --report-every
+    // without --report.
     static RunOptions Read(const std::vector<std::string>& arguments, const Environment& environment = {});
 };
 

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Headless/SceneReport.h"
 #include "Platform/Input/InputScript.h"
+#include "Platform/Input/RandomPointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Sdl/WindowHost.h"
 #include "Scripts/GameCore/Preloader/BackendSettings.h"
@@ -104,6 +105,9 @@ int main(int argc, char** argv) {
                 scriptFailed = true;
                 runtime.RequestQuit();
             });
+        }
+        if (options.RandomInputSeed) {
+            Platform::Input::RandomPointer::Attach(runtime, *options.RandomInputSeed);
         }
         if (report && options.ReportEvery) {
             report->WriteEvery(runtime, *options.ReportEvery);
