@@ -23,7 +23,8 @@
 // panels, the strip and the popups) and every slot of the field holding a miner, once the launch
 // and the offline income are over; beside it the floor: a plain loop crediting 64 earning rates
 // over the frame. Goals, read by hand: the frame under 1% of 16.7 ms, no heap allocation per
-// frame, and the process's peak memory (peak_rss_mb) under 30 MB.
+// frame (allocating_frames_% shows how many frames allocated at all), and the process's peak
+// memory (peak_rss_mb) under 30 MB.
 namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
@@ -81,10 +82,18 @@ void BM_GameplayFrameOnAFullField(benchmark::State& state) {
     if (game.runtime->ActiveScene().Name() != Assets::Scenes::GameplaySceneName) {
         state.SkipWithError("the launch never reached the gameplay scene");
     } else {
-        Bench::AllocationsPerIteration allocations(state);
-        for (auto _ : state) {
-            game.runtime->RunFrame(FrameSeconds);
+        // Which frames allocate tells a steady cost from the one of an animation step starting.
+        std::int64_t allocatingFrames = 0;
+        {
+            Bench::AllocationsPerIteration allocations(state);
+            for (auto _ : state) {
+                const std::uint64_t before = Bench::AllocationCounter::Total();
+                game.runtime->RunFrame(FrameSeconds);
+                allocatingFrames += Bench::AllocationCounter::Total() != before ? 1 : 0;
+            }
         }
+        state.counters["allocating_frames_%"] =
+            100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(state.iterations());
     }
     state.counters["peak_rss_mb"] = PeakRssMegabytes();
     game.runtime.reset();
