@@ -132,6 +132,7 @@ void MergePanelSetup::AddMiner(const std::string& id, std::int32_t level, std::i
                                MinerSource source) {
     // Checked before anything is registered, so that a refused miner leaves no trace on the field.
     CellAt(slot);
+    FlipMergeShowing(id);
     auto miner = std::make_shared<MinerViewModel>(id, level, _resourceHelper->GetNormalIconByLevel(level),
                                                   _resourceHelper->GetPoweredIconByLevel(level),
                                                   _resourceHelper->GetBoxIconByType(source));
@@ -192,6 +193,14 @@ void MergePanelSetup::UnlockAfter(MinerPtr miner, float seconds) {
     UnlockLater(std::move(miner), seconds, DestroyCancellationToken()).Forget();
 }
 
+struct MergePanelSetup::PendingMerge {
+    OrvelsData data;
+    CellPtr cell;
+    // The id the animation's target is looked up under: the old target's, then the new miner's.
+    std::string currentId;
+    bool flipped = false;
+};
+
 void MergePanelSetup::OnOrvels(const OrvelsData& data) {
     const auto& merged = data.Merged();
     RemoveMiner(merged.at(0));
@@ -202,31 +211,50 @@ void MergePanelSetup::OnOrvels(const OrvelsData& data) {
         throw std::out_of_range("No miner shown with id " + targetId);
     }
     (*target)->Unlock();
-    auto currentId = std::make_shared<std::string>(targetId);
-    CellPtr cell = CellAt(data.Slot());
-    _animatingCells.push_back(cell);
+    auto merge = std::make_shared<PendingMerge>(PendingMerge{data, CellAt(data.Slot()), targetId});
+    _animatingCells.push_back(merge->cell);
+    _pendingMerges.push_back(merge);
     Ref<MergePanelSetup> self(*this);
     ::Animation::AnimationHelper::AnimateMerge(
-        [self, currentId]() -> Ref<Platform::Engine::RectTransform> {
+        [self, merge]() -> Ref<Platform::Engine::RectTransform> {
             if (!self) {
                 return {};
             }
-            const auto* view = self->_gameplayViewStorage->Miners().Find(*currentId);
+            const auto* view = self->_gameplayViewStorage->Miners().Find(merge->currentId);
             if (view == nullptr || !*view || !(*view)->Icon()) {
                 return {};
             }
             return Ref<Platform::Engine::RectTransform>((*view)->Icon()->Rect());
         },
-        [self, currentId, data, cell] {
-            if (!self) {
-                return;
+        [self, merge] {
+            if (self) {
+                self->Flip(*merge);
             }
-            self->RemoveMiner(*currentId);
-            *currentId = data.Id();
-            self->AddMiner(data.Id(), data.Level(), data.Slot(), data.IsMaxLevel(), MinerSource::None);
-            self->ReleaseAnimating(cell);
         });
     ::Animation::HapticsHelper::MergeHaptics(data.MaxLevelIncreased());
+}
+
+// The old target gives way to the new miner. At the half turn, or earlier when the core hands the
+// old target's freed id to an arriving miner: the field would show two miners under one id.
+void MergePanelSetup::Flip(PendingMerge& merge) {
+    if (merge.flipped) {
+        return;
+    }
+    merge.flipped = true;
+    std::erase_if(_pendingMerges, [&merge](const auto& pending) { return pending.get() == &merge; });
+    RemoveMiner(merge.currentId);
+    merge.currentId = merge.data.Id();
+    AddMiner(merge.data.Id(), merge.data.Level(), merge.data.Slot(), merge.data.IsMaxLevel(), MinerSource::None);
+    ReleaseAnimating(merge.cell);
+}
+
+void MergePanelSetup::FlipMergeShowing(const std::string& id) {
+    const auto pending = std::find_if(_pendingMerges.begin(), _pendingMerges.end(),
+                                      [&id](const auto& merge) { return merge->currentId == id; });
+    if (pending != _pendingMerges.end()) {
+        const std::shared_ptr<PendingMerge> merge = *pending;
+        Flip(*merge);
+    }
 }
 
 void MergePanelSetup::OnSwapMiners(const SwapMinersData& data) {

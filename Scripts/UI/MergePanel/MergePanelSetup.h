@@ -82,6 +82,9 @@ private:
     void ShowDustParticles(MinerView& minerView);
     void UnlockAfter(MinerPtr miner, float seconds);
     void OnOrvels(const GameCore::Data::OrvelsData& data);
+    struct PendingMerge;
+    void Flip(PendingMerge& merge);
+    void FlipMergeShowing(const std::string& id);
     void OnSwapMiners(const GameCore::Data::SwapMinersData& data);
     void OnRemoveMiner(const GameCore::Data::RemoveMinerData& data);
     void RemoveMiner(const std::string& id);
@@ -120,6 +123,8 @@ private:
     std::vector<CellPtr> _highlightedCells;
     // A cell may appear more than once; each release takes out one occurrence.
     std::vector<CellPtr> _animatingCells;
+    // Merges whose target still shows under its old id, waiting for their flip.
+    std::vector<std::shared_ptr<PendingMerge>> _pendingMerges;
 };
 
 } // namespace UI::MergePanel

@@ -235,6 +235,38 @@ TEST_F(MergePanelSetupTest, AMergeOntoAClosedBoxOpensItAtOnceAndReplacesItAtTheF
     EXPECT_EQ(other.GetText(), "2");
 }
 
+// The core frees the merged ids at once and hands them to the next miners of their kind, so a
+// box may arrive under the old target's id before the flip. The target gives way to the new
+// miner at that moment; the field then shows each miner once and in its own cell.
+TEST_F(MergePanelSetupTest, AnArrivalUnderTheIdOfAMergeTargetStillShownFlipsThatMergeFirst) {
+    Platform::LogCapture log;
+    DragAndDrop(0, 1);
+    const auto merged = game.MinersRecord()->Miners()[1];
+    ASSERT_TRUE(merged.has_value());
+    ASSERT_TRUE(setup->IsAnimating(1));
+    ASSERT_TRUE(storage->Miners().Contains(b));
+
+    field->AddMinerEvent().Trigger(GameCore::Data::AddMinerData(b, "m1", 1, MinerSource::Shop, 5, false));
+    EXPECT_FALSE(setup->IsAnimating(1));
+    EXPECT_EQ(setup->SlotOf(*merged), 1);
+    EXPECT_EQ(ParentOf(*merged), CellObject(1));
+    EXPECT_EQ(setup->SlotOf(b), 5);
+
+    scene.runtime.RunFrames(60, 0.016f);
+    field->SwapMinersEvent().Trigger(GameCore::Data::SwapMinersData(5, 6));
+    field->SwapMinersEvent().Trigger(GameCore::Data::SwapMinersData(1, 7));
+    EXPECT_EQ(ParentOf(b), CellObject(6));
+    EXPECT_EQ(ParentOf(*merged), CellObject(7));
+    EXPECT_EQ(storage->GetMinerView(*merged)->ViewModel()->Level(), 2);
+    for (const int slot : {0, 1, 5}) {
+        EXPECT_FALSE(Cell(slot)->Filled().Value()) << slot;
+    }
+    for (const int slot : {2, 6, 7}) {
+        EXPECT_TRUE(Cell(slot)->Filled().Value()) << slot;
+    }
+    EXPECT_FALSE(log.Contains("[error]"));
+}
+
 TEST_F(MergePanelSetupTest, AnAnswerWithPartsThatCannotBePlacedFoldsTheRestAndTheNextDropIsStillSent) {
     // Every answer also carries a sound grant after the unusable part, which must still arrive.
     struct Case {
