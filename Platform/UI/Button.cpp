@@ -6,7 +6,14 @@ namespace Platform::UI {
 
 void Button::AddListener(std::function<void()> listener) {
     if (listener) {
-        _listeners.push_back(std::move(listener));
+        _listeners.push_back({std::move(listener), {}, false});
+    }
+}
+
+void Button::AddListener(std::function<void()> listener, std::weak_ptr<const void> owner) {
+    std::erase_if(_listeners, [](const Listener& entry) { return entry.owned && entry.owner.expired(); });
+    if (listener) {
+        _listeners.push_back({std::move(listener), std::move(owner), true});
     }
 }
 
@@ -25,7 +32,7 @@ void Button::Click() {
     // A listener may add listeners; those are first called by the next click.
     std::size_t count = _listeners.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto listener = _listeners[i];
+        auto listener = _listeners[i].call;
         listener();
     }
 }

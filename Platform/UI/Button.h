@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Platform/Engine/Component.h"
@@ -24,8 +25,9 @@ struct SpriteState {
 enum class ButtonTransition { None, SpriteSwap };
 
 // A clickable element: a press and release on it, without a drag, calls every click listener in
-// the order they were added. Listeners stay for the button's life. A non-interactable button
-// ignores the pointer. Its object needs a graphic that catches the pointer (usually the image).
+// the order they were added. Listeners stay for the button's life, or for their owner's when
+// they have one. A non-interactable button ignores the pointer. Its object needs a graphic that
+// catches the pointer (usually the image).
 class Button final : public Engine::Component,
                      public Input::IPointerDownHandler,
                      public Input::IPointerUpHandler,
@@ -33,6 +35,9 @@ class Button final : public Engine::Component,
                      public Input::IPointerExitHandler {
 public:
     void AddListener(std::function<void()> listener);
+    // A listener that is dropped once its owner is gone (at the next listener added), so that
+    // listeners added anew for every showing of a screen do not pile up.
+    void AddListener(std::function<void()> listener, std::weak_ptr<const void> owner);
     std::size_t ListenerCount() const { return _listeners.size(); }
 
     bool Interactable() const { return _interactable; }
@@ -60,7 +65,12 @@ public:
 private:
     void ApplyState();
 
-    std::vector<std::function<void()>> _listeners;
+    struct Listener {
+        std::function<void()> call;
+        std::weak_ptr<const void> owner;
+        bool owned = false;
+    };
+    std::vector<Listener> _listeners;
     bool _interactable = true;
     bool _pressed = false;
     ButtonTransition _transition = ButtonTransition::None;

@@ -9,8 +9,11 @@ namespace Utils::Reactive {
 
 Common::Utils::DisposablePtr ReactiveExtensions::Subscribe(Platform::UI::Button& button, Common::Utils::Callback<> onClick) {
     auto clicked = std::make_shared<ReactiveEvent<>>();
-    button.AddListener([clicked] { clicked->Trigger(); });
-    return clicked->Subscribe(std::move(onClick));
+    Common::Utils::DisposablePtr handle = clicked->Subscribe(std::move(onClick));
+    // Once the handle is gone no click can reach a subscriber: the button then drops the
+    // listener, rather than keep one per call (one per popup showing) for its whole life.
+    button.AddListener([clicked] { clicked->Trigger(); }, handle);
+    return handle;
 }
 
 } // namespace Utils::Reactive

@@ -205,6 +205,18 @@ TEST(ReactiveExtensionsTest, EachAdaptionAddsAListenerAndDisposingDetachesOnlyIt
     button.Click();
     EXPECT_THAT(journal, ElementsAre("first", "second", "second"));
     EXPECT_EQ(button.ListenerCount(), 2u);
+
+    // A popup adapts its button anew at every showing and lets the handle go when it hides: the
+    // button keeps the listeners of the live handles only.
+    first.reset();
+    for (int showing = 0; showing < 100; ++showing) {
+        Utils::Reactive::ReactiveExtensions::Subscribe(button, [&] { journal.push_back("gone"); });
+    }
+    DisposablePtr third = Utils::Reactive::ReactiveExtensions::Subscribe(button, [&] { journal.push_back("third"); });
+    EXPECT_EQ(button.ListenerCount(), 2u);
+    journal.clear();
+    button.Click();
+    EXPECT_THAT(journal, ElementsAre("second", "third"));
 }
 
 } // namespace
