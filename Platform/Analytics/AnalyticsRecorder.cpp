@@ -26,7 +26,11 @@ const char* TypeName(AdRevenueType type) {
 } // namespace
 
 void ReportAdRevenue(const AdRevenueReport& report) {
-    Recorded().push_back(report);
+    std::vector<AdRevenueReport>& recorded = Recorded();
+    if (recorded.size() == RecordedAdRevenueKept) {
+        recorded.erase(recorded.begin());
+    }
+    recorded.push_back(report);
     Log::Debug(fmt::format("Analytics: ad revenue {} {} ({}, {})", report.amount.Text(), report.currency,
                            TypeName(report.type), report.network));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -50,6 +51,19 @@ TEST_F(AnalyticsServiceTest, TheFormatNameChoosesTheAdType) {
     for (std::size_t i = 0; i < reports.size(); ++i) {
         EXPECT_EQ(reports[i].type, cases[i].type) << cases[i].format;
     }
+}
+
+// A session shows advertisements for as long as it is played: the stand-in keeps the latest.
+TEST_F(AnalyticsServiceTest, TheStandInKeepsTheLatestReportsOnly) {
+    const std::size_t kept = Platform::Analytics::RecordedAdRevenueKept;
+    for (std::size_t i = 0; i < kept + 10; ++i) {
+        Analytics::AnalyticsService::HandleAdRevenueEvent(
+            Analytics::AdRevenueEvent("P", "Rewarded", "N" + std::to_string(i), "USD", 1.0));
+    }
+    auto reports = Platform::Analytics::RecordedAdRevenue();
+    ASSERT_EQ(reports.size(), kept);
+    EXPECT_EQ(reports.front().network, "N10");
+    EXPECT_EQ(reports.back().network, "N" + std::to_string(kept + 9));
 }
 
 TEST_F(AnalyticsServiceTest, AValueNoDecimalHoldsIsLoggedAndNotReported) {
