@@ -132,11 +132,15 @@ void PlayerActionProxy::FoldShop(const std::string& token,
     }
 }
 
-// The field shows the usable slots only: a miner outside them would be held but never shown.
+// The field shows the usable slots only: a miner outside them would be held but never shown. A
+// slot that holds a miner here is not overwritten either (the backend's field has drifted from
+// ours): the miner there would leave the field without leaving the screen or the pool.
 void PlayerActionProxy::FoldMiners(const std::string& token,
                                    const std::vector<NetworkData::MinerResponse>& miners) {
     for (const auto& miner : miners) {
-        if (!_minerConfig->Has(miner.Config) || !_playerMinersStateValidator->IsAvailableSlot(token, miner.Slot)) {
+        const bool occupied = _playerMinersStateValidator->CanRemove(token, miner.Slot);
+        if (!_minerConfig->Has(miner.Config) || !_playerMinersStateValidator->IsAvailableSlot(token, miner.Slot) ||
+            occupied) {
             Platform::Log::Warning("The answer's miner " + Printable(miner.Config) + " for slot " +
                                    std::to_string(miner.Slot) + " cannot be placed and was skipped");
             continue;

@@ -304,6 +304,14 @@ TEST_F(PlayerActionProxyTest, WhatTheGameCannotHoldIsSkippedWithOneLogLineAndThe
          {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}, "slot 64"},
         {"an unknown miner kind", 1, ", \"AddedMiners\": [{\"Config\": \"m\\n99\", \"Slot\": 11, \"Source\": 0}]",
          {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}, "miner m?99 for slot 11"},
+
+        // The first case filled slot 9. A backend whose field has drifted from the client's (a
+        // request that failed after its local effect) may grant into it: overwriting would lose
+        // the miner there from the field while the screen still shows it.
+        {"a slot the field already holds", 1,
+         ", \"AddedMiners\": [{\"Config\": \"m2\", \"Slot\": 9, \"Source\": 0},"
+         " {\"Config\": \"m1\", \"Slot\": 12, \"Source\": 0}]",
+         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent", "AddMinerEvent"}, "miner m2 for slot 9"},
     };
     double money = 500;
     for (const auto& test : cases) {
@@ -327,8 +335,10 @@ TEST_F(PlayerActionProxyTest, WhatTheGameCannotHoldIsSkippedWithOneLogLineAndThe
         EXPECT_FALSE(log.Contains(Token));
     }
     const auto& miners = shell->Resolve<PlayerMinersRepository>()->Get(Token)->Miners();
-    EXPECT_TRUE(miners[9].has_value());
+    ASSERT_TRUE(miners[9].has_value());
+    EXPECT_EQ(shell->Resolve<MinerRepository>()->Get(*miners[9])->ConfigId(), "m1");
     EXPECT_TRUE(miners[10].has_value());
+    EXPECT_TRUE(miners[12].has_value());
     EXPECT_FALSE(miners[11].has_value());
     EXPECT_FALSE(miners[20].has_value());
 }
