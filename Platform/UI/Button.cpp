@@ -11,7 +11,11 @@ void Button::AddListener(std::function<void()> listener) {
 }
 
 void Button::AddListener(std::function<void()> listener, std::weak_ptr<const void> owner) {
-    std::erase_if(_listeners, [](const Listener& entry) { return entry.owned && entry.owner.expired(); });
+    // Not while a click walks the list by position: a listener may add one (a popup shown again
+    // from its own button), and the walk must not lose its place.
+    if (_clicking == 0) {
+        std::erase_if(_listeners, [](const Listener& entry) { return entry.owned && entry.owner.expired(); });
+    }
     if (listener) {
         _listeners.push_back({std::move(listener), std::move(owner), true});
     }
@@ -30,7 +34,14 @@ void Button::Click() {
         return;
     }
     // A listener may add listeners; those are first called by the next click.
-    std::size_t count = _listeners.size();
+    struct Walk {
+        int& depth;
+        explicit Walk(int& d) : depth(d) { ++depth; }
+        ~Walk() { --depth; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+    } walk(_clicking);
+    const std::size_t count = _listeners.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto listener = _listeners[i].call;
         listener();

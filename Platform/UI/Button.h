@@ -71,6 +71,8 @@ private:
         bool owned = false;
     };
     std::vector<Listener> _listeners;
+    // Clicks under way (a listener may click again): dropping listeners waits until none is.
+    int _clicking = 0;
     bool _interactable = true;
     bool _pressed = false;
     ButtonTransition _transition = ButtonTransition::None;

@@ -219,4 +219,33 @@ TEST(ReactiveExtensionsTest, EachAdaptionAddsAListenerAndDisposingDetachesOnlyIt
     EXPECT_THAT(journal, ElementsAre("second", "third"));
 }
 
+// A popup's button that shows the popup again adapts the same button from inside its click, after
+// the showing before let its handles go. The running click keeps its place in the list.
+TEST(ReactiveExtensionsTest, AnAdaptionMadeDuringAClickWaitsForTheNextClick) {
+    Platform::Engine::Runtime runtime;
+    auto& button = runtime.ActiveScene().CreateRoot("button").AddComponent<Platform::UI::Button>();
+    std::vector<std::string> journal;
+    DisposablePtr second;
+    DisposablePtr third;
+    DisposablePtr again;
+    DisposablePtr first = Utils::Reactive::ReactiveExtensions::Subscribe(button, [&] {
+        journal.push_back("first");
+        if (again) {
+            return;
+        }
+        for (DisposablePtr* gone : {&second, &third}) {
+            (*gone)->Dispose();
+            gone->reset();
+        }
+        again = Utils::Reactive::ReactiveExtensions::Subscribe(button, [&] { journal.push_back("again"); });
+    });
+    second = Utils::Reactive::ReactiveExtensions::Subscribe(button, [&] { journal.push_back("second"); });
+    third = Utils::Reactive::ReactiveExtensions::Subscribe(button, [&] { journal.push_back("third"); });
+    button.Click();
+    EXPECT_THAT(journal, ElementsAre("first"));
+    journal.clear();
+    button.Click();
+    EXPECT_THAT(journal, ElementsAre("first", "again"));
+}
+
 } // namespace
