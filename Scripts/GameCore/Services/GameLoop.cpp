@@ -42,8 +42,8 @@ void GameLoop::Update(float deltaTime) {
     _gameCommandService->Process(commands.calculate);
 }
 
-// Commands are immutable, so one pair serves every frame of a session; a command copies its
-// token, and a copy a frame would be the frame's only heap allocations.
+// Commands are immutable, so one pair serves every frame of a session: a command copies its
+// token, which is too long for a short string, so a new pair a frame would allocate every frame.
 const GameLoop::FrameCommands& GameLoop::FrameCommandsFor(const std::string& token) {
     if (!_frameCommands || _frameCommands->checkBonuses.Player() != token) {
         _frameCommands.emplace(FrameCommands{GameCommands::CheckBonusesGameCommand(token),

@@ -126,7 +126,6 @@ public:
     void OnBalance(const GameCore::Data::BalanceData& data);
     void OnAlert(const GameCore::Data::AlertData& data);
     void OnNoInternet(const GameCore::Data::NoInternetData& data);
-    void ShowNoInternetPopup();
 
     void Spin(const Orvel::Core::State::Data::Currency& currency);
     void MultiplyIncome(const bool& value);
@@ -135,6 +134,7 @@ public:
     ::Utils::MVVM::IPopup<>* Current() const { return _currentPopup.Get(); }
 
 private:
+    void ShowNoInternetPopup();
     Platform::Engine::Ref<BonusPopup> BonusPopupFor(const std::string& id) const;
     void OnIncomeAdAnswered(bool watched);
     void OnRewardedUnanswered();
