@@ -119,8 +119,9 @@ RunOptions RunOptions::Read(const std::vector<std::string>& arguments, const Env
             ValueAfter(arguments, i);
         } else {
             // Only the name: a value glued on with "=" may be a URL with credentials.
-            throw UnknownArgument(flag.rfind("--", 0) == 0 ? "unknown flag " + flag.substr(0, flag.find('='))
-                                                           : "unexpected argument " + std::to_string(i + 1));
+            const bool looksLikeFlag = flag.size() > 1 && flag[0] == '-';
+            throw UnknownArgument(looksLikeFlag ? "unknown flag " + flag.substr(0, flag.find('='))
+                                                : "unexpected argument " + std::to_string(i + 1));
         }
     }
     if (options.ReportEvery && !options.Report) {
