@@ -58,7 +58,9 @@ void CheckOutputFolder(const char* flag, const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code error;
     if (!parent.empty() && !std::filesystem::is_directory(parent, error)) {
-        throw std::runtime_error(std::string(flag) + " " + path + ": the folder " + parent.string() + " does not exist");
+        const bool there = std::filesystem::exists(parent, error);
+        throw std::runtime_error(std::string(flag) + " " + path + ": " + parent.string() +
+                                 (there ? " is not a folder" : " does not exist"));
     }
 }
 
@@ -70,8 +72,8 @@ const auto FramePeriod = std::chrono::duration_cast<std::chrono::steady_clock::d
     std::chrono::duration<double>(FrameSeconds));
 
 // Frames at the pace of a 60 Hz screen, so the backend's answers arrive as they would in play;
-// unpaced, as fast as they run (soak runs and benchmarks).
-// False when the screenshot could not be written.
+// unpaced, as fast as they run (soak runs and benchmarks). False when the screenshot could not be
+// written.
 bool RunHeadless(Platform::Engine::Runtime& runtime, const App::RunOptions& options) {
     const int frames = options.Frames.value_or(HeadlessFrames);
     Platform::Engine::FramePacer pacer(FramePeriod);
