@@ -119,8 +119,10 @@ TEST(WindowTests, TheWindowFitsTheDisplayInThePhoneShapeUnlessASizeIsGiven) {
     }
     const std::string shot =
         (std::filesystem::temp_directory_path() / ("orvel-window-" + std::to_string(getpid()) + ".png")).string();
-    const std::vector<std::pair<std::string, std::string>> environment{{"DISPLAY", display.Display()},
-                                                                       {"SDL_VIDEODRIVER", "x11"}};
+    // Under the sanitizer build: the X11 and D-Bus libraries an X window loads keep allocations
+    // to the process's end. The game's own leaks are looked for in every other run.
+    const std::vector<std::pair<std::string, std::string>> environment{
+        {"DISPLAY", display.Display()}, {"SDL_VIDEODRIVER", "x11"}, {"LSAN_OPTIONS", "detect_leaks=0"}};
     const std::vector<std::string> common{"--frames", "5", "--verbose", "--backend-url", "http://127.0.0.1:1/",
                                           "--screenshot", shot};
 
