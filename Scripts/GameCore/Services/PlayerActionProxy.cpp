@@ -149,15 +149,22 @@ void PlayerActionProxy::FoldMiners(const std::string& token,
     }
 }
 
+// A purchase counts as settled only when the backend's answer was read and says so: after a
+// refusal, an empty answer or a lost one, the store keeps it pending and delivers it again.
 PlayerActionProxy::ResponseCallback<PlayerActionProxy::GameCoreResponse>
-PlayerActionProxy::OnSuccess(std::function<void()> action) {
+PlayerActionProxy::OnSettled(std::function<void()> action) {
     if (!action) {
         return nullptr;
     }
     return [action = std::move(action)](const RestResponse<GameCoreResponse>* response) {
-        if (response != nullptr) {
-            action();
+        if (response == nullptr) {
+            return;
         }
+        if (!response->Result() || !response->Result()->Success) {
+            Platform::Log::Warning("The backend did not accept a store purchase; it stays pending at the store");
+            return;
+        }
+        action();
     };
 }
 
@@ -247,7 +254,7 @@ void PlayerActionProxy::Purchase(const std::string& id, const std::string& purch
                                  std::function<void()> settled) {
     RestCall<GameCoreResponse>([api = _restAPI, id, purchaseToken](
                                    const std::string& token) { return api->Purchase(token, id, purchaseToken); },
-                               OnSuccess(std::move(settled)))
+                               OnSettled(std::move(settled)))
         .Forget();
 }
 
@@ -256,7 +263,7 @@ void PlayerActionProxy::Subscription(const std::string& subscriptionId, const st
     RestCall<GameCoreResponse>([api = _restAPI, subscriptionId, purchaseToken](const std::string& token) {
         return api->Subscription(token, subscriptionId, purchaseToken);
     },
-                               OnSuccess(std::move(settled)))
+                               OnSettled(std::move(settled)))
         .Forget();
 }
 

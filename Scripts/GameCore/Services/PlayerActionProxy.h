@@ -74,8 +74,8 @@ public:
     void GetOfflineIncome(bool multiply);
     void BuyUpgrade(const std::string& id);
     void CollectMission(const std::string& id);
-    // `settled` runs once the backend answered the purchase with success, before the answer is
-    // folded; not after a reconnect.
+    // `settled` runs once the backend's answer was read and its Success is true, before the
+    // answer is folded; not for a refusal, an answer without a body, or after a reconnect.
     void Purchase(const std::string& id, const std::string& purchaseToken, std::function<void()> settled = nullptr);
     void Subscription(const std::string& subscriptionId, const std::string& purchaseToken,
                       std::function<void()> settled = nullptr);
@@ -143,8 +143,8 @@ private:
     void Fold(const GameCoreResponse& response);
     void FoldShop(const std::string& token, const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop);
     void FoldMiners(const std::string& token, const std::vector<NetworkData::MinerResponse>& miners);
-    // The callback of a request whose caller hears only of a successful answer.
-    static ResponseCallback<GameCoreResponse> OnSuccess(std::function<void()> action);
+    // The callback of a purchase request, whose caller hears only of a purchase the backend accepted.
+    static ResponseCallback<GameCoreResponse> OnSettled(std::function<void()> action);
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
     std::shared_ptr<Preloader::RestAPI> _restAPI;
