@@ -81,6 +81,7 @@ void PlayerActionProxy::Send(Call<GameCoreResponse> call) {
 void PlayerActionProxy::Fold(const GameCoreResponse& response) {
     using namespace Orvel::Core::State::Events;
     const std::string token = SessionToken(*_sessionData);
+    SkippedParts skipped("in this answer");
     if (_playerStateService->SetMoney(token, response.Money)) {
         _eventDispatcherService->Dispatch(ChangeMoneyEvent(token, response.Money));
     }
@@ -89,34 +90,45 @@ void PlayerActionProxy::Fold(const GameCoreResponse& response) {
     }
     // Every rule and screen looks the level's location up: an unknown one would fail each of them.
     if (!_locationConfig->HasLocation(response.Location)) {
-        Platform::Log::Warning("The answer's location " + std::to_string(response.Location) +
-                               " is not configured and was skipped");
+        skipped.Add("location", [&] {
+            return "The answer's location " + std::to_string(response.Location) + " is not configured";
+        });
     } else if (_playerSlotsStateService->SetLevel(token, response.Location)) {
         _eventDispatcherService->Dispatch(UpdateSlotsLevelEvent(token, response.Location));
     }
     _boxService->UpdateBoxTime(token, response.BoxUnlockTime);
     if (response.MinerShop) {
-        FoldShop(token, *response.MinerShop);
+        FoldShop(token, *response.MinerShop, skipped);
     }
     if (response.AddedMiners) {
-        FoldMiners(token, *response.AddedMiners);
+        FoldMiners(token, *response.AddedMiners, skipped);
     }
     if (response.AddedBoosts) {
         for (const auto& boost : *response.AddedBoosts) {
-            if (boost.Duration > 0) {
-                _bonusApplierService->Apply(token, boost.Type, boost.Duration, boost.Power);
+            if (boost.Duration <= 0) {
+                continue;
             }
+            if (_bonusApplierService->Get(boost.Type) == nullptr) {
+                skipped.Add("boost", [&] {
+                    return "The answer's boost of type " + std::to_string(static_cast<std::int32_t>(boost.Type)) +
+                           " is of no known kind";
+                });
+                continue;
+            }
+            _bonusApplierService->Apply(token, boost.Type, boost.Duration, boost.Power);
         }
     }
 }
 
 void PlayerActionProxy::FoldShop(const std::string& token,
-                                 const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop) {
+                                 const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop,
+                                 SkippedParts& skipped) {
     const auto shop = _playerShopRepository->Get(token);
     for (const auto& [level, count] : minerShop) {
         if (!_minerConfig->HasMiner(level)) {
-            Platform::Log::Warning("The answer's shop count for level " + std::to_string(level) +
-                                   " names no miner and was skipped");
+            skipped.Add("shop", [&] {
+                return "The answer's shop count for level " + std::to_string(level) + " names no miner";
+            });
             continue;
         }
         auto& counts = shop->BoughtCount();
@@ -136,13 +148,15 @@ void PlayerActionProxy::FoldShop(const std::string& token,
 // slot that holds a miner here is not overwritten either (the backend's field has drifted from
 // ours): the miner there would leave the field without leaving the screen or the pool.
 void PlayerActionProxy::FoldMiners(const std::string& token,
-                                   const std::vector<NetworkData::MinerResponse>& miners) {
+                                   const std::vector<NetworkData::MinerResponse>& miners, SkippedParts& skipped) {
     for (const auto& miner : miners) {
         const bool occupied = _playerMinersStateValidator->CanRemove(token, miner.Slot);
         if (!_minerConfig->Has(miner.Config) || !_playerMinersStateValidator->IsAvailableSlot(token, miner.Slot) ||
             occupied) {
-            Platform::Log::Warning("The answer's miner " + Printable(miner.Config) + " for slot " +
-                                   std::to_string(miner.Slot) + " cannot be placed and was skipped");
+            skipped.Add("miner", [&] {
+                return "The answer's miner " + Printable(miner.Config) + " for slot " + std::to_string(miner.Slot) +
+                       " cannot be placed";
+            });
             continue;
         }
         _gameCommandService->Process(Commands::AddMinerCommand(token, miner.Config, miner.Slot, miner.Source));

@@ -21,6 +21,7 @@
 #include "Scripts/GameCore/Preloader/RestAPI.h"
 #include "Scripts/GameCore/Preloader/RestResponse.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
+#include "Scripts/GameCore/Services/SkippedParts.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,10 +45,11 @@ namespace GameCore::Services {
 // - Error: nothing happens.
 // - Disconnected: the no-internet popup is requested; its reconnect runs the callback with no
 //   answer and sends nothing again.
-// What of an answer the game cannot hold is skipped with one log line each, and the rest is
-// folded, so that one unusable answer leaves the state and the screens consistent: a location
-// that is not configured, a shop count for a level without a miner, a granted miner of an
-// unknown kind or for a slot outside the usable field. A failure while folding anything else
+// What of an answer the game cannot hold is skipped, and the rest is folded, so that one unusable
+// answer leaves the state and the screens consistent: a location that is not configured, a shop
+// count for a level without a miner, a granted miner of an unknown kind or for a slot outside
+// the usable field, a boost of no known kind. The skips are logged once per kind and answer,
+// with their count. A failure while folding anything else
 // ends the folding at that step and is logged; nothing reaches the caller. Answers still on
 // their way when the proxy is gone are dropped.
 class PlayerActionProxy final {
@@ -142,8 +144,10 @@ private:
     Platform::Tasks::Task<void> RestCall(Call<T> call, ResponseCallback<T> callback);
     void Send(Call<GameCoreResponse> call);
     void Fold(const GameCoreResponse& response);
-    void FoldShop(const std::string& token, const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop);
-    void FoldMiners(const std::string& token, const std::vector<NetworkData::MinerResponse>& miners);
+    void FoldShop(const std::string& token, const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop,
+                  SkippedParts& skipped);
+    void FoldMiners(const std::string& token, const std::vector<NetworkData::MinerResponse>& miners,
+                    SkippedParts& skipped);
     // The callback of a purchase request, whose caller hears only of a purchase the backend accepted.
     static ResponseCallback<GameCoreResponse> OnSettled(std::function<void()> action);
 

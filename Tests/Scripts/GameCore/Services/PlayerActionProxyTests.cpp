@@ -312,6 +312,11 @@ TEST_F(PlayerActionProxyTest, WhatTheGameCannotHoldIsSkippedWithOneLogLineAndThe
          ", \"AddedMiners\": [{\"Config\": \"m2\", \"Slot\": 9, \"Source\": 0},"
          " {\"Config\": \"m1\", \"Slot\": 12, \"Source\": 0}]",
          {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent", "AddMinerEvent"}, "miner m2 for slot 9"},
+        // Code 99 names no kind of boost: the boost after it is still applied.
+        {"a boost of no known kind", 1,
+         ", \"AddedBoosts\": [{\"Type\": 99, \"Duration\": 30, \"Power\": 2},"
+         " {\"Type\": 1, \"Duration\": 30, \"Power\": 2}]",
+         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent", "UseBonusEvent"}, "boost of type 99"},
     };
     double money = 500;
     for (const auto& test : cases) {
@@ -341,6 +346,49 @@ TEST_F(PlayerActionProxyTest, WhatTheGameCannotHoldIsSkippedWithOneLogLineAndThe
     EXPECT_TRUE(miners[12].has_value());
     EXPECT_FALSE(miners[11].has_value());
     EXPECT_FALSE(miners[20].has_value());
+}
+
+TEST_F(PlayerActionProxyTest, ManySkippedPartsOfOneAnswerWriteOneLinePerKindWithTheirCount) {
+    // Every part below but one shop count, one miner and one boost is one the game cannot hold.
+    std::string shop = "\"1\": 2";
+    for (int level = 1000; level < 3000; ++level) {
+        shop += ", \"" + std::to_string(level) + "\": 1";
+    }
+    std::string miners = "{\"Config\": \"m1\", \"Slot\": 9, \"Source\": 0}";
+    for (int i = 0; i < 500; ++i) {
+        miners += ", {\"Config\": \"m1\", \"Slot\": " + std::to_string(64 + i) + ", \"Source\": 0}";
+    }
+    std::string boosts = "{\"Type\": 1, \"Duration\": 30, \"Power\": 2}";
+    for (int i = 0; i < 300; ++i) {
+        boosts += ", {\"Type\": " + std::to_string(100 + i) + ", \"Duration\": 30, \"Power\": 2}";
+    }
+    game->Set("collectMission", Answer(777, 10, 42, LoadedBox,
+                                       ", \"MinerShop\": {" + shop + "}, \"AddedMiners\": [" + miners +
+                                           "], \"AddedBoosts\": [" + boosts + "]"));
+    Platform::LogCapture log;
+    proxy->CollectMission("1");
+    Settle();
+    std::vector<std::string> warnings;
+    for (const auto& line : log.Lines()) {
+        if (line.find("skipped") != std::string::npos) {
+            warnings.push_back(line);
+        }
+    }
+    ASSERT_EQ(warnings.size(), 4u);
+    const char* expected[] = {
+        "location 42 is not configured and was skipped",
+        "shop count for level 1000 names no miner and was skipped, with 1999 more of its kind in this answer",
+        "miner m1 for slot 64 cannot be placed and was skipped, with 499 more of its kind in this answer",
+        "boost of type 100 is of no known kind and was skipped, with 299 more of its kind in this answer",
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NE(warnings[i].find(expected[i]), std::string::npos) << warnings[i];
+    }
+    // What the game can hold is folded all the same.
+    EXPECT_EQ(Player()->Money(), 777.0);
+    EXPECT_EQ(shell->Resolve<PlayerShopRepository>()->Get(Token)->BoughtCount()[1], 2);
+    EXPECT_TRUE(shell->Resolve<PlayerMinersRepository>()->Get(Token)->Miners()[9].has_value());
+    EXPECT_EQ(shell->Resolve<PlayerBonusesRepository>()->Get(Token)->Bonuses().size(), 1u);
 }
 
 TEST_F(PlayerActionProxyTest, EveryOperationReachesItsEndpointUnderTheSessionToken) {
