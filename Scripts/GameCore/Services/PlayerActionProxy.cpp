@@ -29,20 +29,6 @@ PlayerActionProxy::~PlayerActionProxy() = default;
 
 // ---- the answer ------------------------------------------------------------------------------
 
-namespace {
-
-// Text from the backend goes into one log line: control characters would start forged ones.
-std::string Printable(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
-            c = '?';
-        }
-    }
-    return text;
-}
-
-} // namespace
-
 template <typename T>
 Platform::Tasks::Task<void> PlayerActionProxy::RestCall(Call<T> call, ResponseCallback<T> callback) {
     const std::weak_ptr<char> alive = _life;
@@ -154,7 +140,7 @@ void PlayerActionProxy::FoldMiners(const std::string& token,
         if (!_minerConfig->Has(miner.Config) || !_playerMinersStateValidator->IsAvailableSlot(token, miner.Slot) ||
             occupied) {
             skipped.Add("miner", [&] {
-                return "The answer's miner " + Printable(miner.Config) + " for slot " + std::to_string(miner.Slot) +
+                return "The answer's miner " + miner.Config + " for slot " + std::to_string(miner.Slot) +
                        " cannot be placed";
             });
             continue;

@@ -303,7 +303,7 @@ TEST_F(PlayerActionProxyTest, WhatTheGameCannotHoldIsSkippedWithOneLogLineAndThe
         {"a slot outside the slot list", 1, ", \"AddedMiners\": [{\"Config\": \"m1\", \"Slot\": 64, \"Source\": 0}]",
          {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}, "slot 64"},
         {"an unknown miner kind", 1, ", \"AddedMiners\": [{\"Config\": \"m\\n99\", \"Slot\": 11, \"Source\": 0}]",
-         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}, "miner m?99 for slot 11"},
+         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}, "miner m\\n99 for slot 11"},
 
         // The first case filled slot 9. A backend whose field has drifted from the client's (a
         // request that failed after its local effect) may grant into it: overwriting would lose
