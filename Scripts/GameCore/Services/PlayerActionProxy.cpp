@@ -112,7 +112,7 @@ void PlayerActionProxy::FoldShop(const std::string& token,
     const auto shop = _playerShopRepository->Get(token);
     for (const auto& [level, count] : minerShop) {
         if (!_minerConfig->HasMiner(level)) {
-            skipped.Add("shop", [&] {
+            skipped.Add("shop", [level = level] {
                 return "The answer's shop count for level " + std::to_string(level) + " names no miner";
             });
             continue;
