@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace Tools::TestBackend {
 namespace {
 
@@ -73,12 +76,18 @@ SqliteDatabase& Opened(SqliteDatabase& database, bool inMemory) {
     return database;
 }
 
+// Makes the file's folder, and the file itself readable by its owner alone: it holds session
+// tokens. SQLite gives its journal files the same permissions.
 std::string Prepared(const std::string& path) {
     if (path != ":memory:" && !path.empty()) {
         const auto folder = std::filesystem::path(path).parent_path();
         if (!folder.empty()) {
             std::error_code error;
             std::filesystem::create_directories(folder, error);
+        }
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file >= 0) {
+            ::close(file);
         }
     }
     return path;

@@ -177,13 +177,16 @@ TEST_F(BackendStoreTests, TheDefaultDatabaseLivesUnderXdgDataHomeElseTheHomeFold
     }
 }
 
-TEST_F(BackendStoreTests, MakesTheDatabasesFolderAndKeepsPasswordsOnlyAsHashes) {
+TEST_F(BackendStoreTests, MakesTheDatabasesFolderKeepsTheFileToItsOwnerAndPasswordsOnlyAsHashes) {
     const auto path = PathOf("deep/er/backend.sqlite3");
     {
         AccountTable accounts(std::make_shared<BackendStore>(path));
         const auto token = accounts.LogIn("device").Token;
         ASSERT_EQ(accounts.Register(token, "me@example.org", "plain-secret"), AccountTable::Outcome::Done);
     }
+    // It holds session tokens: only its owner may read it.
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     SqliteDatabase database(path);
     auto row = database.Prepare("SELECT password_salt, password_hash FROM players WHERE email = ?");
     row.Bind(1, "me@example.org");
