@@ -1,4 +1,5 @@
 #include "Platform/Http/HttpClient.h"
+#include "Tools/TestBackend/Sqlite.h"
 
 #include <gtest/gtest.h>
 
@@ -225,4 +226,65 @@ TEST(TestBackendProgramTests, KeepsItsPlayersUnderXdgDataHomeAcrossAKillAndARest
     EXPECT_EQ(TokenOf(Get(base + "user/login?deviceId=kept-device")), token);
     EXPECT_EQ(process.StopWith(SIGTERM), 0);
     std::filesystem::remove_all(data);
+}
+
+namespace {
+
+// A whole-number member of a JSON answer, such as "Gems"; -1 when it is missing.
+long long NumberOf(const std::string& body, const std::string& name) {
+    const auto at = body.find("\"" + name + "\":");
+    return at == std::string::npos ? -1 : std::atoll(body.c_str() + at + name.size() + 3);
+}
+
+} // namespace
+
+TEST(TestBackendProgramTests, AKillInTheMiddleOfPurchasesLosesAtMostTheOneInFlightAndNeverHalfOfOne) {
+    char folder[] = "/tmp/orvel-backend-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string database = std::string(folder) + "/backend.sqlite3";
+    std::string token;
+    long long startGems = 0;
+    long long packGems = 0;
+    int answered = 0;
+    {
+        BackendProcess process({"--port", "0", "--db", database});
+        const auto base = BaseUrl(process);
+        ASSERT_FALSE(base.empty());
+        token = TokenOf(Get(base + "user/login?deviceId=buyer"));
+        startGems = NumberOf(Get(base + "game/" + token + "/getState"), "Gems");
+        std::thread killer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            process.StopWith(SIGKILL);
+        });
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < guard) {
+            const auto body = Post(base + "purchase/" + token + "/purchase",
+                                   {{"id", "gems_pack_small"}, {"purchaseToken", "receipt-" + std::to_string(answered)}});
+            if (body.empty()) {
+                break;
+            }
+            ASSERT_NE(body.find("\"Success\":true"), std::string::npos) << body;
+            packGems = (NumberOf(body, "Gems") - startGems) / (answered + 1);
+            ++answered;
+        }
+        killer.join();
+    }
+    ASSERT_GT(answered, 0);
+
+    // Every credited receipt and its gems landed together, or neither did.
+    BackendProcess process({"--port", "0", "--db", database});
+    const auto base = BaseUrl(process);
+    ASSERT_FALSE(base.empty());
+    const auto gems = NumberOf(Get(base + "game/" + token + "/getState"), "Gems");
+    Tools::TestBackend::SqliteDatabase kept(database);
+    auto integrity = kept.Prepare("PRAGMA integrity_check");
+    ASSERT_TRUE(integrity.Step());
+    EXPECT_EQ(integrity.Text(0), "ok");
+    auto credited = kept.Prepare("SELECT COUNT(*) FROM credited_purchases");
+    ASSERT_TRUE(credited.Step());
+    const auto count = credited.Integer(0);
+    EXPECT_TRUE(count == answered || count == answered + 1) << count << " credited, " << answered << " answered";
+    EXPECT_EQ(gems, startGems + count * packGems);
+    EXPECT_EQ(process.StopWith(SIGTERM), 0);
+    std::filesystem::remove_all(folder);
 }
