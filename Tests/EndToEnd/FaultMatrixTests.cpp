@@ -222,4 +222,48 @@ TEST(FaultMatrixTests, AfterALostSwapTheTrashRemovesTheMinerThePlayerSawAndTheHi
 
 INSTANTIATE_TEST_SUITE_P(EveryEndpointAndFault, FaultMatrixTest, ::testing::ValuesIn(Matrix()), CellName);
 
+// A backend that no longer knows the session refuses every request under its token; Reconnect
+// logs the device in again, so play goes on under the session the backend gives, whether it
+// forgot the player or was down and came back without it.
+TEST(FaultMatrixTests, AfterTheBackendForgetsTheSessionOrIsDownForAWhileReconnectPlaysOnUnderTheSessionItGives) {
+    for (const bool outage : {false, true}) {
+        SCOPED_TRACE(outage ? "stopped and started again" : "forgotten");
+        PlayBackend backend;
+        Device device(backend, "outage-phone");
+        device.Tap(OfflineSkip);
+        ASSERT_TRUE(device.PumpUntil([&] { return backend.RequestsTo("game/getOfflineIncome") == 1; }));
+        device.Pump(20);
+        const std::string before = device.Token();
+        if (outage) {
+            backend.Stop();
+        } else {
+            backend.server->Accounts().Delete("outage-phone");
+        }
+
+        device.Drag(Grid + "Cell[3]", Grid + "Cell[2]");
+        ASSERT_TRUE(device.PumpUntil([&] { return device.Shown(NoInternet); }, 600));
+        std::string reconnect = NoInternet + "/Panel/Button";
+        if (outage) {
+            // Still down: the launch itself asks for Reconnect once more.
+            device.Tap(reconnect);
+            reconnect = "PreloaderPopupSystem/NoInternetPopup/Panel/Button";
+            ASSERT_TRUE(device.PumpUntil([&] { return !device.InGameplay() && device.Shown(reconnect); }, 600));
+            backend.StartAgain();
+        }
+        device.Tap(reconnect);
+        ASSERT_TRUE(device.PumpUntil([&] { return device.InGameplay() && backend.RequestsTo("game/getState") > 0 &&
+                                                  device.Session()->Token() != before; }));
+        device.Pump(120);
+        EXPECT_FALSE(device.Shown(NoInternet));
+        EXPECT_TRUE(Agree(device));
+
+        // The new session's requests are answered.
+        device.Drag(Grid + "Cell[1]", Grid + "Cell[0]");
+        ASSERT_TRUE(device.PumpUntil([&] { return backend.RequestsTo("game/orvels") >= 1; }));
+        device.Pump(60);
+        EXPECT_FALSE(device.Shown(NoInternet));
+        EXPECT_TRUE(Agree(device));
+    }
+}
+
 } // namespace
