@@ -153,6 +153,7 @@ TEST(GameplaySceneTests, AFailedActionShowsTheNoInternetPopupAndReconnectRunsEve
     game.Pump(30);
     EXPECT_EQ(game.RequestsTo("game/spawnBox").size(), 2u);
     EXPECT_EQ(game.RequestsTo("game/getFreeGem").size(), 1u); // nothing is sent again
+    EXPECT_EQ(game.RequestsTo("status").size(), 2u) << "both waiting actions start one launch";
     // The player never left: the seconds of the reload are claimed without the offline popup.
     EXPECT_FALSE(game.Shown("Canvas/Popups/OfflineIncomePopup"));
     EXPECT_EQ(game.RequestsTo("game/getOfflineIncome").size(), 2u);
