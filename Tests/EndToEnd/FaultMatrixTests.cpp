@@ -179,7 +179,7 @@ TEST_P(FaultMatrixTest, AFailedExchangeShowsTheNoInternetPopupAndReconnectPlaysO
     // The lost request is never sent again; the box the backend still owes is asked for anew, and
     // the claim of the reload's seconds is a claim of its own.
     EXPECT_EQ(backend.RequestsTo(name), endpoint.boxSoon || claim ? 2u : 1u);
-    EXPECT_TRUE(Agree(device)) << "right after Reconnect, without a relaunch";
+    EXPECT_TRUE(Agree(device)) << "right after Reconnect, in the same run of the game";
 }
 
 // The swap the backend refused is gone from the screen once Reconnect has loaded the backend's
