@@ -110,7 +110,8 @@ std::int32_t SlotField(const FormFields& fields, std::string_view name) {
 
 struct RulesGameEndpoints::Impl {
     struct PlayerEntry {
-        // The income of the absence before the last state request, until it is claimed.
+        // The income of the absences before the state requests since the last claim, until it
+        // is claimed.
         std::optional<double> OfflineIncome;
         std::optional<std::string> ReferralCode;
         std::int32_t Referrals = 0;
@@ -378,8 +379,9 @@ struct RulesGameEndpoints::Impl {
         });
     }
 
-    // The records as they stand; then the absence up to now becomes the offline income waiting
-    // to be claimed, and income is credited from now on.
+    // The records as they stand; then the absence up to now joins the offline income waiting to
+    // be claimed (a game loaded again before its claim keeps what it had not claimed), and income
+    // is credited from now on.
     std::string State(const std::string& token, PlayerEntry& entry) {
         const std::int64_t now = Time->GetCurrentTime();
         auto snapshot = TakeSnapshot(*Core, token, now);
@@ -388,6 +390,7 @@ struct RulesGameEndpoints::Impl {
         snapshot.ReferralRewards = entry.ReferralRewards;
         const auto record = Core->Resolve<Repository::PlayerRepository>()->Get(token);
         entry.OfflineIncome =
+            entry.OfflineIncome.value_or(0.0) +
             Core->Resolve<Commands::Services::IncomeService>()->CalculateIncomeLimited(token, record->LastUpdate(), now);
         Core->Resolve<Orvel::Core::State::Services::State::PlayerStateService>()->SetLastUpdate(token, now);
         return WriteJson(snapshot);

@@ -14,6 +14,7 @@
 #include "Scripts/GameCore/Data/BonusNames.h"
 #include "Scripts/GameCore/Events/SpinWheelEvent.h"
 #include "Platform/Log/Log.h"
+#include "Scripts/GameCore/Services/Relaunch.h"
 #include "Scripts/GameCore/Services/SessionToken.h"
 
 #include <string>
@@ -32,8 +33,14 @@ PlayerActionProxy::~PlayerActionProxy() = default;
 template <typename T>
 Platform::Tasks::Task<void> PlayerActionProxy::RestCall(Call<T> call, ResponseCallback<T> callback) {
     const std::weak_ptr<char> alive = _life;
-    const RestResponse<T> response = co_await call(SessionToken(*_sessionData));
+    const std::string token = SessionToken(*_sessionData);
+    const RestResponse<T> response = co_await call(token);
     if (alive.expired()) {
+        co_return;
+    }
+    // An account restore replaced the session meanwhile: the answer is about another player.
+    if (_sessionData->Token() != token) {
+        Platform::Log::Debug("An answer for the session that was replaced was dropped");
         co_return;
     }
     switch (response.ResultType()) {
@@ -51,7 +58,11 @@ Platform::Tasks::Task<void> PlayerActionProxy::RestCall(Call<T> call, ResponseCa
     case RestResultType::Error:
         break;
     case RestResultType::Disconnected:
-        _alertConnector->ShowNoInternet([alive, callback = std::move(callback)] {
+        // What the backend made of the request is unknown (a lost answer often means it was
+        // applied, and it is not sent again): the reconnect starts the game again from the
+        // backend's record, so that both play the same field.
+        _alertConnector->ShowNoInternet([alive, sessionData = _sessionData, callback = std::move(callback)] {
+            Relaunch(*sessionData, Preloader::SessionData::LaunchReason::Reconnect);
             if (callback && !alive.expired()) {
                 callback(nullptr);
             }

@@ -43,8 +43,12 @@ namespace GameCore::Services {
 //   event only on a change, the box time's always), its granted miners are placed and its boosts
 //   of positive duration applied.
 // - Error: nothing happens.
-// - Disconnected: the no-internet popup is requested; its reconnect runs the callback with no
-//   answer and sends nothing again.
+// - Disconnected: the no-internet popup is requested; its reconnect starts the game again from
+//   the launch sequence, which loads the backend's record (the local effect of the action and
+//   whatever the backend did of it are both unknown to the other side), and runs the callback
+//   with no answer; the request is never sent again.
+// An answer that arrives once the session's token has changed (an account restore) belongs to
+// the player before and is dropped.
 // What of an answer the game cannot hold is skipped, and the rest is folded, so that one unusable
 // answer leaves the state and the screens consistent: a location that is not configured, a shop
 // count for a level without a miner, a granted miner of an unknown kind or for a slot outside

@@ -455,4 +455,32 @@ TEST_F(PlayerActionProxyTest, AnAnswerArrivingAfterTheProxyIsGoneIsDropped) {
     EXPECT_EQ(shell->TakeNames(), Names{});
 }
 
+// An account restore replaces the token while answers of the player before are on their way:
+// folded under the new token they would name a player the state does not hold.
+TEST_F(PlayerActionProxyTest, AnAnswerForASessionThatWasReplacedMeanwhileIsDroppedWithOneDebugLine) {
+    for (const char* fault : {"delay:200", "status:500"}) {
+        SCOPED_TRACE(fault);
+        noInternet.clear();
+        shell->Session->SetToken(Token);
+        game->Set("spawnBox", Answer(999));
+        backend->Faults().Set("game/spawnBox", RestTestSupport::FaultOf(fault));
+        Platform::LogCapture capture;
+        int callbacks = 0;
+        proxy->SpawnBox([&callbacks](bool) { ++callbacks; });
+        shell->Session->SetToken(std::string("token-restored"));
+        Settle();
+        EXPECT_EQ(callbacks, 0);
+        EXPECT_TRUE(noInternet.empty());
+        EXPECT_EQ(Player()->Money(), 500.0);
+        EXPECT_EQ(shell->TakeNames(), Names{});
+        int dropped = 0;
+        for (const auto& line : capture.Lines()) {
+            EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+            dropped += line.find("replaced") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(dropped, 1);
+        backend->Faults().ClearAll();
+    }
+}
+
 } // namespace
