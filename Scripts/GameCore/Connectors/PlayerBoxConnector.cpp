@@ -1,5 +1,7 @@
 #include "Scripts/GameCore/Connectors/PlayerBoxConnector.h"
 
+#include <algorithm>
+
 #include "Scripts/GameCore/Services/SessionToken.h"
 
 #include <cstdint>
@@ -26,6 +28,7 @@ void PlayerBoxConnector::SpeedUp() { _playerActionProxy->SpeedUpBlueBox(); }
 void PlayerBoxConnector::OnTick() {
     if (!_sessionData->Working()) {
         _boxProgress.Set(1.0f);
+        _boxSecondsLeft.Set(0);
         return;
     }
     const std::string& token = Services::SessionToken(*_sessionData);
@@ -35,6 +38,11 @@ void PlayerBoxConnector::OnTick() {
     const float progress =
         static_cast<float>(static_cast<double>(remaining) / -10'000'000.0 / location->SpawnDelay()) + 1.0f;
     _boxProgress.Set(progress);
+    // Ticks of 100 ns; an absurd box time shows as a day at most.
+    constexpr std::int64_t TicksPerSecond = 10'000'000;
+    constexpr std::int64_t MostSeconds = 24 * 60 * 60;
+    const std::int64_t seconds = remaining <= 0 ? 0 : std::min(remaining / TicksPerSecond + (remaining % TicksPerSecond != 0 ? 1 : 0), MostSeconds);
+    _boxSecondsLeft.Set(static_cast<int>(seconds));
     if (progress < 1.0f || _callback) {
         return;
     }
