@@ -553,7 +553,8 @@ def ridge(width, base, amplitude, seed, count):
 
 def crystal(x, y, height, width, turn, light, dark):
     tip = (x + height * math.sin(math.radians(turn)), y - height * math.cos(math.radians(turn)))
-    side = math.radians(turn + 90)
+    # Across the crystal's axis, which runs (sin, -cos) of the turn.
+    side = math.radians(turn)
     dx, dy = width / 2 * math.cos(side), width / 2 * math.sin(side)
     shoulder = 0.72
     left = (x - dx + (tip[0] - x) * shoulder, y - dy + (tip[1] - y) * shoulder)
