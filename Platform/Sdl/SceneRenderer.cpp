@@ -90,11 +90,14 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
         return;
     }
+    const UI::RectMask* mask = nullptr;
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed()) {
             continue;
         }
-        if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
+        if (const auto* clip = dynamic_cast<const UI::RectMask*>(component.get())) {
+            mask = clip->Enabled() ? clip : mask;
+        } else if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
             if (image->Enabled()) {
                 DrawImage(*image);
             }
@@ -112,8 +115,7 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
             }
         }
     }
-    const auto* mask = object.GetComponent<UI::RectMask>();
-    if (mask == nullptr || !mask->Enabled() || mask->IsDestroyed()) {
+    if (mask == nullptr) {
         for (const auto& child : object.Children()) {
             DrawObject(*child);
         }
