@@ -41,7 +41,8 @@ void PlayerBoxConnector::OnTick() {
     // Ticks of 100 ns; an absurd box time shows as a day at most.
     constexpr std::int64_t TicksPerSecond = 10'000'000;
     constexpr std::int64_t MostSeconds = 24 * 60 * 60;
-    const std::int64_t seconds = remaining <= 0 ? 0 : std::min(remaining / TicksPerSecond + (remaining % TicksPerSecond != 0 ? 1 : 0), MostSeconds);
+    const std::int64_t whole = remaining / TicksPerSecond + (remaining % TicksPerSecond != 0 ? 1 : 0);
+    const std::int64_t seconds = remaining <= 0 ? 0 : std::min(whole, MostSeconds);
     _boxSecondsLeft.Set(static_cast<int>(seconds));
     if (progress < 1.0f || _callback) {
         return;
