@@ -80,6 +80,15 @@ Platform::UI::SpritePtr ProgressFill() {
 }
 Platform::UI::SpritePtr TitleEmblem() { return ArtSprite("Art/UI/title_emblem.svg", 600, 600); }
 
+Platform::UI::SpritePtr Hand() { return ArtSprite("Art/UI/hand.svg", 128, 128); }
+
+Platform::UI::SpritePtr WheelFace(int sectors) {
+    const int shown = std::clamp(sectors, 1, 12);
+    return ArtSprite("Art/Wheel/wheel_face_" + std::to_string(shown) + ".svg", 512, 512);
+}
+
+Platform::UI::SpritePtr WheelPointer() { return ArtSprite("Art/Wheel/wheel_pointer.svg", 64, 96); }
+
 } // namespace Sprites
 
 void StyleOverArt(Platform::UI::Text& text) {

@@ -41,6 +41,12 @@ Platform::UI::SpritePtr ProgressTrack();
 Platform::UI::SpritePtr ProgressFill();
 // The launch screen's emblem.
 Platform::UI::SpritePtr TitleEmblem();
+// The idle hint's pointing hand; its fingertip is at HandTip.
+Platform::UI::SpritePtr Hand();
+// The wheel of fortune with this many sectors (1 to 12; more show 12), sector p centred p sectors
+// clockwise of the top; and the pointer over its top.
+Platform::UI::SpritePtr WheelFace(int sectors);
+Platform::UI::SpritePtr WheelPointer();
 } // namespace Sprites
 
 // Where a miner sprite keeps the badge for its level number, as shares of the sprite's side from
@@ -49,6 +55,10 @@ struct MinerBadge {
     static constexpr Platform::Engine::Vec2 centre{0.78f, 0.22f};
     static constexpr float diameter = 0.34f;
 };
+
+// The fingertip of the hand picture, as shares of its side from the lower-left corner: the pivot
+// to give the hand so that it points at its position.
+inline constexpr Platform::Engine::Vec2 HandTip{0.625f, 0.92f};
 
 // Numbers and labels over art: white bold text with an ink outline and a soft shadow below, so
 // that they read on any picture. The outline grows with the font.

@@ -434,11 +434,86 @@ def ui():
     write("UI/dim.svg", svg(8, 8, f'<rect width="8" height="8" fill="{NIGHT}"/>'))
 
 
+def hand():
+    # The idle hint: a gloved hand pointing up and to the right, its fingertip at (80, 10), where
+    # the game puts the point it shows; the hand itself stays below and left of it.
+    glove = (f'<rect x="51" y="6" width="22" height="66" rx="11" fill="url(#glove)" stroke="{INK}" stroke-width="5"/>'
+             f'<rect x="70" y="46" width="19" height="36" rx="9.5" fill="url(#glove)" stroke="{INK}" stroke-width="5"/>'
+             f'<rect x="84" y="52" width="18" height="34" rx="9" fill="url(#glove)" stroke="{INK}" stroke-width="5"/>'
+             f'<rect x="97" y="60" width="16" height="30" rx="8" fill="url(#glove)" stroke="{INK}" stroke-width="5"/>'
+             f'<path d="M51 70 L51 60 Q40 54 32 62 Q28 70 38 80 L52 98 Q58 118 84 118 Q112 118 112 90 L112 76 '
+             f'L51 76 Z" fill="url(#glove)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+             f'<rect x="54" y="112" width="54" height="16" rx="5" fill="{GEM_DEEP}" stroke="{INK}" stroke-width="5"/>'
+             f'<path d="M57 14 L57 40" stroke="{WHITE}" stroke-width="5" stroke-linecap="round" stroke-opacity="0.8"/>')
+    body = (f'<g transform="translate(80 10) rotate(28) scale(0.78) translate(-62 -8)">'
+            f'<g transform="translate(4 6)" opacity="0.3">{glove.replace("url(#glove)", "#000000")}</g>{glove}</g>')
+    write("UI/hand.svg", svg(128, 128, body, vgrad("glove", WHITE, "#d7def5")))
+
+
+# Sector colours of the wheel, deep enough that a white outlined label reads on each.
+WHEEL_COLOURS = ["#2f5fe0", "#7a35d1", "#d9771b", "#1f9a4a", "#c81e3a", "#139c93"]
+
+
+def wheel_face(sectors):
+    """The wheel with `sectors` sectors, sector p centred p sectors clockwise of the top."""
+    c, r = 256, 236
+    colours = [WHEEL_COLOURS[i % len(WHEEL_COLOURS)] for i in range(sectors)]
+    if sectors > 1 and colours[-1] == colours[0]:
+        colours[-1] = WHEEL_COLOURS[(sectors // 2) % len(WHEEL_COLOURS)]
+        if colours[-1] in (colours[0], colours[-2]):
+            colours[-1] = next(x for x in WHEEL_COLOURS if x not in (colours[0], colours[-2]))
+
+    def at(turn, radius):
+        return c + radius * math.sin(turn), c - radius * math.cos(turn)
+
+    parts = [f'<circle cx="{c}" cy="{c + 8}" r="{r + 18}" fill="#000000" fill-opacity="0.3"/>',
+             f'<circle cx="{c}" cy="{c}" r="{r + 16}" fill="url(#rim)" stroke="{INK}" stroke-width="6"/>']
+    step = 2 * math.pi / sectors
+    for p in range(sectors):
+        if sectors == 1:
+            parts.append(f'<circle cx="{c}" cy="{c}" r="{r}" fill="{colours[0]}"/>')
+            break
+        a0, a1 = (p - 0.5) * step, (p + 0.5) * step
+        x0, y0 = at(a0, r)
+        x1, y1 = at(a1, r)
+        large = 1 if step > math.pi else 0
+        parts.append(f'<path d="M{c} {c} L{x0:.1f} {y0:.1f} A{r} {r} 0 {large} 1 {x1:.1f} {y1:.1f} Z" '
+                     f'fill="{colours[p]}"/>')
+    # A soft light from the top over all sectors, the dividing lines, the studs on the rim.
+    parts.append(f'<circle cx="{c}" cy="{c}" r="{r}" fill="url(#shine)"/>')
+    for p in range(sectors if sectors > 1 else 0):
+        x, y = at((p - 0.5) * step, r)
+        parts.append(f'<path d="M{c} {c} L{x:.1f} {y:.1f}" stroke="{INK}" stroke-width="4" stroke-opacity="0.7"/>')
+    for p in range(sectors):
+        x, y = at((p - 0.5) * step, r + 8)
+        parts.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="7" fill="{WHITE}" stroke="{INK}" stroke-width="3"/>')
+    parts.append(f'<circle cx="{c}" cy="{c}" r="{r}" fill="none" stroke="{INK}" stroke-width="5"/>')
+    parts.append(f'<circle cx="{c}" cy="{c}" r="40" fill="url(#hub)" stroke="{INK}" stroke-width="6"/>')
+    parts.append(f'<circle cx="{c - 10}" cy="{c - 12}" r="10" fill="{WHITE}" fill-opacity="0.6"/>')
+    defs = (vgrad("rim", "#ffe27a", GOLD_DEEP) + rgrad("hub", "#fff3b0", GOLD_DEEP, r="0.7")
+            + f'<linearGradient id="shine" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{WHITE}" '
+              f'stop-opacity="0.22"/><stop offset="0.5" stop-color="{WHITE}" stop-opacity="0.04"/>'
+              f'<stop offset="1" stop-color="#000000" stop-opacity="0.18"/></linearGradient>')
+    return svg(512, 512, "\n".join(parts), defs)
+
+
+def wheel_parts():
+    for sectors in range(1, 13):
+        write(f"Wheel/wheel_face_{sectors}.svg", wheel_face(sectors))
+    # The pointer over the wheel's top, its tip down.
+    write("Wheel/wheel_pointer.svg", svg(64, 96,
+                                         f'<path d="M8 14 Q8 4 18 4 L46 4 Q56 4 56 14 L56 40 L32 90 L8 40 Z" '
+                                         f'fill="url(#p)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+                                         f'<circle cx="32" cy="26" r="9" fill="{WHITE}" fill-opacity="0.8" '
+                                         f'stroke="{INK}" stroke-width="3"/>', vgrad("p", "#ff8c96", "#c81e3a")))
+
+
 def title():
     # The launch screen's emblem: a great gem over crossed pickaxes, rays behind; the name is a text.
+    # The rays fade out before the picture's edge, so no side of the square cuts them.
     rays = "".join(
-        f'<polygon points="{polygon([(300, 300), (300 + 320 * math.cos(a - 0.09), 300 + 320 * math.sin(a - 0.09)), (300 + 320 * math.cos(a + 0.09), 300 + 320 * math.sin(a + 0.09))])}" '
-        f'fill="{GOLD}" fill-opacity="0.10"/>' for a in [i * math.pi / 8 for i in range(16)])
+        f'<polygon points="{polygon([(300, 300), (300 + 292 * math.cos(a - 0.09), 300 + 292 * math.sin(a - 0.09)), (300 + 292 * math.cos(a + 0.09), 300 + 292 * math.sin(a + 0.09))])}" '
+        f'fill="url(#rays)"/>' for a in [i * math.pi / 8 for i in range(16)])
     pick = lambda turn: (f'<g transform="rotate({turn} 300 300)">'
                          f'<rect x="288" y="170" width="24" height="300" rx="10" fill="#a0643a" stroke="{INK}" stroke-width="8"/>'
                          f'<path d="M170 210 Q300 120 430 210 Q300 165 170 210 Z" fill="url(#steel)" stroke="{INK}" '
@@ -446,6 +521,9 @@ def title():
     body = (rays + f'<circle cx="300" cy="300" r="210" fill="url(#halo)"/>' + pick(-35) + pick(35)
             + gem_shape(300, 360, 112))
     defs = (GEM_DEFS + vgrad("steel", "#eef2ff", "#6c7796")
+            + f'<radialGradient id="rays" cx="300" cy="300" r="292" gradientUnits="userSpaceOnUse">'
+              f'<stop offset="0" stop-color="{GOLD}" stop-opacity="0.26"/><stop offset="0.6" stop-color="{GOLD}" '
+              f'stop-opacity="0.12"/><stop offset="1" stop-color="{GOLD}" stop-opacity="0"/></radialGradient>'
             + f'<radialGradient id="halo" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="{GEM}" stop-opacity="0.55"/>'
               f'<stop offset="1" stop-color="{GEM}" stop-opacity="0"/></radialGradient>')
     write("UI/title_emblem.svg", svg(600, 600, body, defs))
@@ -456,8 +534,8 @@ LOCATIONS = [
     ("#5fb8ff", "#d2f1ff", "#7cc98a", "#4fa865", "#6b4a33", "#3a281c", GOLD),
     ("#ff9f5a", "#ffe3a3", "#e6b26a", "#cf8f45", "#8a5a2c", "#4a2e16", "#ff6a2a"),
     ("#8fa8ff", "#eaf1ff", "#ffffff", "#c6d6f5", "#5a6a8a", "#2c3550", GEM),
+    None,  # Crystal Caves: drawn under ground, below
     ("#2a0c1c", "#a3341f", "#3a1a20", "#24121a", "#3a2024", "#1a0c10", "#ff6a2a"),
-    ("#2e8f6b", "#b6ecb0", "#2f7a4a", "#1f5c36", "#3c3320", "#1e1a10", POWER),
     ("#1d1b4a", "#4a3b8f", "#3a2f7a", "#2a2260", "#2a2350", "#120f2a", "#ff7ac8"),
     ("#05061a", "#1f2260", "#8a8fa8", "#5c6180", "#4a4e66", "#23263a", GEM),
 ]
@@ -473,8 +551,61 @@ def ridge(width, base, amplitude, seed, count):
     return polygon(points)
 
 
+def crystal(x, y, height, width, turn, light, dark):
+    tip = (x + height * math.sin(math.radians(turn)), y - height * math.cos(math.radians(turn)))
+    # Across the crystal's axis, which runs (sin, -cos) of the turn.
+    side = math.radians(turn)
+    dx, dy = width / 2 * math.cos(side), width / 2 * math.sin(side)
+    shoulder = 0.72
+    left = (x - dx + (tip[0] - x) * shoulder, y - dy + (tip[1] - y) * shoulder)
+    right = (x + dx + (tip[0] - x) * shoulder, y + dy + (tip[1] - y) * shoulder)
+    body = [(x - dx, y - dy), left, tip, right, (x + dx, y + dy)]
+    return (f'<polygon points="{polygon(body)}" fill="{dark}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<polygon points="{polygon([(x - dx, y - dy), left, tip, (x, y)])}" fill="{light}" fill-opacity="0.85"/>')
+
+
+def crystal_caves():
+    # A cave seen from inside: rock walls around a glowing hollow, crystal clusters on the floor
+    # and hanging from the roof.
+    defs = (rgrad("glow", "#5d4fc9", "#120f2e", cx="0.5", cy="0.45", r="0.7") + vgrad("floor", "#2a2458", "#0d0b22")
+            + vgrad("wall", "#231d4a", "#0f0c26"))
+    parts = ['<rect width="540" height="960" fill="url(#glow)"/>']
+    # Far crystals glowing in the hollow.
+    for i in range(7):
+        x = 70 + i * 68
+        parts.append(f'<ellipse cx="{x}" cy="{470 - (i % 3) * 30}" rx="38" ry="60" fill="{GEM}" fill-opacity="0.10"/>')
+    roof = [(0, 0), (540, 0), (540, 260), (480, 200), (430, 250), (380, 180), (320, 230), (270, 170), (220, 240),
+            (160, 190), (110, 250), (60, 200), (0, 270)]
+    parts.append(f'<polygon points="{polygon(roof)}" fill="url(#wall)"/>')
+    walls = [(0, 270), (60, 330), (40, 480), (90, 560), (0, 620)]
+    parts.append(f'<polygon points="{polygon(walls)}" fill="url(#wall)"/>')
+    walls = [(540, 260), (470, 340), (500, 470), (450, 560), (540, 640)]
+    parts.append(f'<polygon points="{polygon(walls)}" fill="url(#wall)"/>')
+    parts.append(f'<polygon points="{ridge(540, 560, 60, 4.2, 8)}" fill="url(#floor)"/>')
+    # Hanging crystals.
+    for x, h in [(90, 70), (200, 50), (300, 80), (410, 60), (480, 45)]:
+        parts.append(crystal(x, 200 + (x % 3) * 10, -h, 22, 0, "#b8f1ff", GEM_DEEP))
+    # Clusters on the floor, in the gem colours and a violet.
+    clusters = [(80, 600, 1.0, GEM, GEM_DEEP), (250, 570, 1.3, "#d9a8ff", "#7a35d1"), (430, 610, 1.1, GEM, GEM_DEEP),
+                (150, 760, 0.9, "#d9a8ff", "#7a35d1"), (370, 800, 1.2, GEM, GEM_DEEP), (70, 900, 0.8, GEM, GEM_DEEP),
+                (480, 900, 0.9, "#d9a8ff", "#7a35d1")]
+    for x, y, k, light, dark in clusters:
+        parts.append(f'<ellipse cx="{x}" cy="{y}" rx="{70 * k:.0f}" ry="{22 * k:.0f}" fill="{light}" fill-opacity="0.18"/>')
+        for dx, h, w, turn in [(-24, 60, 20, -22), (0, 95, 26, 0), (22, 70, 22, 18), (-8, 45, 16, -40), (34, 40, 14, 38)]:
+            parts.append(crystal(x + dx * k, y, h * k, w * k, turn, light, dark))
+    for i in range(30):
+        x = (i * 131) % 540
+        y = 120 + (i * 83) % 820
+        parts.append(f'<circle cx="{x}" cy="{y}" r="{1.2 + (i % 3) * 0.8:.1f}" fill="{WHITE}" fill-opacity="0.55"/>')
+    return svg(540, 960, "\n".join(parts), defs)
+
+
 def locations():
-    for index, (sky0, sky1, far, near, ground0, ground1, ore) in enumerate(LOCATIONS, start=1):
+    for index, palette in enumerate(LOCATIONS, start=1):
+        if palette is None:
+            write(f"Locations/location_{index}.svg", crystal_caves())
+            continue
+        sky0, sky1, far, near, ground0, ground1, ore = palette
         defs = vgrad("sky", sky0, sky1) + vgrad("ground", ground0, ground1)
         parts = ['<rect width="540" height="960" fill="url(#sky)"/>']
         if index in (6, 7):
@@ -482,7 +613,7 @@ def locations():
                 x = (i * 137) % 540
                 y = (i * 71) % 420
                 parts.append(f'<circle cx="{x}" cy="{y}" r="{1.5 + (i % 3)}" fill="{WHITE}" fill-opacity="0.8"/>')
-        sun = "#fff4c2" if index not in (4, 7) else ("#ff9a3a" if index == 4 else "#e8ecff")
+        sun = "#fff4c2" if index not in (5, 7) else ("#ff9a3a" if index == 5 else "#e8ecff")
         parts.append(f'<circle cx="{120 + index * 40}" cy="{150 + (index % 3) * 30}" r="56" fill="{sun}" fill-opacity="0.9"/>')
         parts.append(f'<polygon points="{ridge(540, 430, 150, index * 1.3, 7)}" fill="{far}"/>')
         parts.append(f'<polygon points="{ridge(540, 500, 110, index * 2.1 + 1, 9)}" fill="{near}"/>')
@@ -491,8 +622,15 @@ def locations():
             x = 20 + (i * 97) % 500
             y = 560 + (i * 53) % 380
             parts.append(f'<polygon points="{polygon(regular(x, y, 5 + i % 4, 5, i))}" fill="{ore}" fill-opacity="0.55"/>')
-        if index == 4:
+        if index == 5:
+            # Magma Depths: lava falls from the hills and runs in cracks across the ground.
             parts.append(f'<path d="M250 430 Q270 480 240 520 L300 520 Q280 480 290 430 Z" fill="#ff6a2a" fill-opacity="0.9"/>')
+            parts.append(f'<path d="M100 470 Q115 500 95 520 L135 520 Q120 500 128 470 Z" fill="#ff6a2a" fill-opacity="0.8"/>')
+            for y, wave in [(600, 40), (720, -30), (850, 50)]:
+                parts.append(f'<path d="M0 {y} Q135 {y - wave} 270 {y} T540 {y}" fill="none" stroke="#ff6a2a" '
+                             f'stroke-width="9" stroke-opacity="0.85" stroke-linecap="round"/>'
+                             f'<path d="M0 {y} Q135 {y - wave} 270 {y} T540 {y}" fill="none" stroke="{GOLD}" '
+                             f'stroke-width="3" stroke-opacity="0.9" stroke-linecap="round"/>')
         write(f"Locations/location_{index}.svg", svg(540, 960, "\n".join(parts), defs))
 
 
@@ -509,4 +647,6 @@ if __name__ == "__main__":
     icons()
     ui()
     title()
+    hand()
+    wheel_parts()
     locations()

@@ -39,20 +39,21 @@ BottomPanelSetup& BuildBottomPanel(GameObject& parent, Platform::UI::SpritePtr t
     auto& missions = BuildTab(panel, "Missions", 260, "Missions", Art::Sprites::Clock());
     auto& referral = BuildTab(panel, "Referral", 440, "Friends", Art::Sprites::Coin());
 
-    // The box sits on the bar's middle, a little higher than the tabs; its fill shades it while
-    // the next box is on its way.
+    // The box sits on the bar's middle, a little higher than the tabs; a bar across its foot
+    // fills toward the next box, with the time left on it.
     auto& boxButton = MakeButton(panel, "BlueBox", {0, 10}, {200, 200});
     auto& boxImage = *boxButton.GetGameObject().GetComponent<Platform::UI::Image>();
-    const auto boxSprite = Art::ArtSprite("Art/Boxes/box_common.svg", 200, 200);
-    boxImage.SetSprite(boxSprite);
+    boxImage.SetSprite(Art::ArtSprite("Art/Boxes/box_common.svg", 200, 200));
     boxImage.SetPreserveAspect(true);
-    // The shade takes the box's own outline, not a square over the bar.
-    auto& fill = MakeFill(boxButton.GetGameObject(), "Fill", {0, 0}, {200, 200});
-    fill.SetSprite(boxSprite);
-    fill.SetColor(Art::Palette::Ink.WithAlpha(0.5f));
+    auto& track = MakeImage(boxButton.GetGameObject(), "Timer", {0, -74}, {176, 44});
+    SetSliced(track, Art::Sprites::ProgressTrack());
+    track.SetRaycastTarget(false);
+    auto& fill = MakeFill(track.GetGameObject(), "Fill", {0, 0}, {166, 34});
+    fill.SetSprite(Art::Sprites::ProgressFill());
     fill.SetRaycastTarget(false);
+    auto& timer = MakeLabel(track.GetGameObject(), "Time", {0, 0}, {176, 44}, 30);
     auto& box = boxButton.GetGameObject().AddComponent<BlueBoxView>();
-    box.Wire(Ref(fill), Ref(boxButton));
+    box.Wire(Ref(fill), Ref(boxButton), Ref(timer));
 
     GameObject& area = MakeChild(panel, "Area", {0, 150}, {1080, 100});
     GameObject& social = MakeChild(area, "Social", {0, 0}, {1080, 100});

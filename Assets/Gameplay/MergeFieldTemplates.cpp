@@ -67,8 +67,9 @@ Platform::Engine::Template<UI::MergePanel::MinerView> MakeMinerTemplate() {
         GameObject& iconObject = Stretched(common, "Icon");
         auto& icon = Decoration<Platform::UI::Image>(iconObject);
         icon.SetPreserveAspect(true);
-        // The level number sits in the badge that every miner picture leaves free for it.
-        GameObject& levelObject = common.CreateChild("Level");
+        // The level number sits in the badge that every miner picture leaves free for it, on the
+        // icon, so that it turns and shakes with the picture.
+        GameObject& levelObject = iconObject.CreateChild("Level");
         constexpr auto badge = Art::MinerBadge::centre;
         constexpr float half = Art::MinerBadge::diameter / 2.0f;
         // Wider than the badge so that "MAX" stays on one line.

@@ -1,6 +1,7 @@
 #include "Assets/Gameplay/TabScreensTemplates.h"
 
 #include "Assets/Gameplay/SceneParts.h"
+#include "Assets/Art/Palette.h"
 #include "Platform/UI/LinearLayoutGroup.h"
 
 #include <utility>
@@ -100,11 +101,17 @@ UI::Shop::ShopPanelSetup& BuildShopTab(GameObject& parent, std::string terms, st
     packRow.SetChildAlignment(Platform::UI::TextAlignment::MiddleCenter);
     auto& roulette = MakeArtButton(screen, "Wheel", {0, 50}, {600, 160}, Art::ButtonColour::Gold);
     MakeLabel(roulette.GetGameObject(), "Label", {0, 0}, {560, 120}, 52).SetText("Spin the wheel");
-    auto& subscription = MakeArtButton(screen, "Subscription", {0, -250}, {900, 300}, Art::ButtonColour::Blue);
-    GameObject& active = MakeChild(subscription.GetGameObject(), "Active", {0, 0}, {900, 300});
-    MakeLabel(active, "Label", {0, 0}, {880, 120}, 48).SetText("Subscription active");
-    GameObject& notActive = MakeChild(subscription.GetGameObject(), "NotActive", {0, 0}, {900, 300});
-    MakeLabel(notActive, "Label", {0, 0}, {880, 120}, 48).SetText("Subscribe");
+    // The subscription card: its name, what it gives (from the configuration) and for how long.
+    auto& subscription = MakeArtButton(screen, "Subscription", {0, -260}, {900, 340}, Art::ButtonColour::Blue);
+    GameObject& card = subscription.GetGameObject();
+    GameObject& active = MakeChild(card, "Active", {0, 0}, {900, 340});
+    MakeLabel(active, "Label", {0, 112}, {860, 70}, 50).SetText("Subscription active");
+    GameObject& notActive = MakeChild(card, "NotActive", {0, 0}, {900, 340});
+    MakeLabel(notActive, "Label", {0, 112}, {860, 70}, 54).SetText("Subscribe");
+    auto& period = MakeLabel(notActive, "Period", {0, -118}, {860, 50}, 36);
+    period.SetText("30 days");
+    period.SetColor(Art::Palette::Gold);
+    auto& benefits = MakeLabel(card, "Benefits", {0, 0}, {860, 150}, 36);
     auto& privacy = MakeArtButton(screen, "Privacy", {-250, -650}, {400, 80}, Art::ButtonColour::Grey);
     auto& termsButton = MakeArtButton(screen, "Terms", {250, -650}, {400, 80}, Art::ButtonColour::Grey);
     MakeLabel(privacy.GetGameObject(), "Label", {0, 0}, {380, 70}, 32).SetText("Privacy policy");
@@ -119,6 +126,7 @@ UI::Shop::ShopPanelSetup& BuildShopTab(GameObject& parent, std::string terms, st
     parts.termsButton = Ref(termsButton);
     parts.subscriptionActive = Ref(active);
     parts.subscriptionNotActive = Ref(notActive);
+    parts.subscriptionBenefits = Ref(benefits);
     parts.terms = std::move(terms);
     parts.privacypolicy = std::move(privacyPolicy);
     setup.Wire(std::move(parts));

@@ -18,22 +18,25 @@ namespace {
 
 using Art::ButtonColour;
 
+// A fill button: its icon on the left, its name beside it; the fill darkens it from the left while
+// its timer runs, and the lit frame shows once the action is ready.
 FilledButtonView& BuildFilledButton(GameObject& parent, const std::string& name, Vec2 position, ButtonColour colour,
-                                    Platform::UI::SpritePtr icon) {
-    auto& button = MakeArtButton(parent, name, position, {120, 120}, colour);
+                                    Platform::UI::SpritePtr icon, const std::string& label) {
+    constexpr Vec2 size{220, 84};
+    auto& button = MakeArtButton(parent, name, position, size, colour);
     GameObject& object = button.GetGameObject();
-    // The fill darkens the button from the left while its timer runs; the icon stays on top.
-    auto& fill = MakeFill(object, "Fill", {0, 0}, {110, 110});
+    auto& fill = MakeFill(object, "Fill", {0, 0}, {size.x - 18, size.y - 18});
     fill.SetColor(Art::Palette::Ink.WithAlpha(0.55f));
     fill.SetRaycastTarget(false);
-    auto& highlight = MakeImage(object, "Highlight", {0, 0}, {140, 140});
-    highlight.SetSprite(Art::Sprites::CellHighlight());
+    auto& highlight = MakeImage(object, "Highlight", {0, 0}, {size.x + 16, size.y + 16});
+    SetSliced(highlight, Art::ArtSprite("Art/Field/cell_highlight.svg", 128, 128, {36, 36, 36, 36}));
     highlight.SetRaycastTarget(false);
     highlight.SetEnabled(false);
-    auto& picture = MakeImage(object, "Icon", {0, 0}, {80, 80});
+    auto& picture = MakeImage(object, "Icon", {-size.x / 2 + 40, 2}, {60, 60});
     picture.SetSprite(std::move(icon));
     picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
+    MakeLabel(object, "Label", {34, 2}, {size.x - 72, 60}, 28).SetText(label);
     auto& view = object.AddComponent<FilledButtonView>();
     view.Wire(Ref(highlight), Ref(fill), Ref(button));
     return view;
@@ -70,9 +73,10 @@ TopPanelSetup& BuildTopPanel(GameObject& parent) {
     auto& resourcesView = resources.AddComponent<ResourcesView>();
     resourcesView.Wire(Ref(money), Ref(gems), Ref(shop));
 
-    auto& freeGem = BuildFilledButton(panel, "FreeGem", {-300, -50}, ButtonColour::Blue, Art::Sprites::Gem());
-    auto& relocate = BuildFilledButton(panel, "Relocate", {-150, -50}, ButtonColour::Gold, Art::Sprites::Lock());
-    auto& balance = BuildFilledButton(panel, "Balance", {0, -50}, ButtonColour::Green, Art::Sprites::Coin());
+    // A row below the counters, clear of their plates.
+    auto& freeGem = BuildFilledButton(panel, "FreeGem", {-400, -50}, ButtonColour::Blue, Art::Sprites::Gem(), "Gift");
+    auto& relocate = BuildFilledButton(panel, "Relocate", {-168, -50}, ButtonColour::Gold, Art::Sprites::Lock(), "Move");
+    auto& balance = BuildFilledButton(panel, "Balance", {64, -50}, ButtonColour::Green, Art::Sprites::Coin(), "Balance");
     auto& settings = MakeArtButton(panel, "Settings", {460, 40}, {100, 100}, ButtonColour::Grey);
     MakeLabel(settings.GetGameObject(), "Label", {0, 0}, {90, 90}, 40).SetText("...");
 

@@ -80,10 +80,12 @@ MergeField BuildMergeField(GameObject& parent) {
 UI::Tooltip::TooltipController& BuildTooltip(GameObject& parent, Platform::Engine::RectTransform& blueBox) {
     GameObject& tooltip = Stretched(parent, "Tooltip");
     GameObject& hand = tooltip.CreateChild("Hand");
-    hand.Rect().SetSizeDelta({140.0f, 140.0f});
+    hand.Rect().SetSizeDelta({180.0f, 180.0f});
+    // The fingertip is the point shown; the hand reaches down and left of it, clear of the badge
+    // at a miner's lower right.
+    hand.Rect().SetPivot(Art::HandTip);
     auto& image = hand.AddComponent<Platform::UI::Image>();
-    // No hand is drawn yet: the lit ring of a drop target shows where the hint points.
-    image.SetSprite(Art::Sprites::CellHighlight());
+    image.SetSprite(Art::Sprites::Hand());
     image.SetRaycastTarget(false);
     image.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     return tooltip.AddComponent<UI::Tooltip::TooltipController>(Ref(image), Ref(blueBox));

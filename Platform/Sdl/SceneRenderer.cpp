@@ -68,7 +68,8 @@ void SceneRenderer::Draw(const Engine::Runtime& runtime) {
     const SDL_Rect inside{static_cast<int>(std::floor(_viewport.offsetX)), static_cast<int>(std::floor(_viewport.offsetY)),
                           static_cast<int>(std::ceil(_viewport.referenceWidth * _viewport.scale)),
                           static_cast<int>(std::ceil(_viewport.referenceHeight * _viewport.scale))};
-    SDL_RenderSetClipRect(_canvas.Renderer(), &inside);
+    _clip = inside;
+    SDL_RenderSetClipRect(_canvas.Renderer(), &_clip);
     _canvas.DrawQuad(nullptr,
                      {{{_viewport.offsetX, _viewport.offsetY},
                        {_viewport.offsetX + _viewport.referenceWidth * _viewport.scale, _viewport.offsetY},
@@ -89,11 +90,14 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
         return;
     }
+    const UI::RectMask* mask = nullptr;
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed()) {
             continue;
         }
-        if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
+        if (const auto* clip = dynamic_cast<const UI::RectMask*>(component.get())) {
+            mask = clip->Enabled() ? clip : mask;
+        } else if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
             if (image->Enabled()) {
                 DrawImage(*image);
             }
@@ -111,9 +115,43 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
             }
         }
     }
+    if (mask == nullptr) {
+        for (const auto& child : object.Children()) {
+            DrawObject(*child);
+        }
+        return;
+    }
+    // The children draw inside the overlap of the clip so far and the object's box on screen.
+    const Quad quad = ScreenQuad(object.Rect(), 0.0f, 0.0f, 1.0f, 1.0f);
+    float left = quad[0].x;
+    float right = quad[0].x;
+    float top = quad[0].y;
+    float bottom = quad[0].y;
+    for (const SDL_FPoint& corner : quad) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    if (!std::isfinite(left + right + top + bottom)) {
+        return;
+    }
+    const SDL_Rect outer = _clip;
+    const SDL_Rect box{static_cast<int>(std::lround(std::clamp(left, -1e6f, 1e6f))),
+                       static_cast<int>(std::lround(std::clamp(top, -1e6f, 1e6f))),
+                       static_cast<int>(std::lround(std::clamp(right - left, 0.0f, 2e6f))),
+                       static_cast<int>(std::lround(std::clamp(bottom - top, 0.0f, 2e6f)))};
+    SDL_Rect inner{};
+    if (SDL_IntersectRect(&outer, &box, &inner) != SDL_TRUE) {
+        return;
+    }
+    _clip = inner;
+    SDL_RenderSetClipRect(_canvas.Renderer(), &_clip);
     for (const auto& child : object.Children()) {
         DrawObject(*child);
     }
+    _clip = outer;
+    SDL_RenderSetClipRect(_canvas.Renderer(), &_clip);
 }
 
 SDL_FPoint SceneRenderer::ScreenPoint(const Engine::RectTransform& rect, float fx, float fy) const {

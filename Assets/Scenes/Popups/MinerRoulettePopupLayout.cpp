@@ -6,6 +6,7 @@
 #include "Assets/Art/ArtSprites.h"
 #include "Platform/Engine/Color.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RectMask.h"
 
 namespace Assets::Scenes::Popups {
 namespace {
@@ -27,8 +28,13 @@ UI::Popups::RouletteCellView& CreateCell(GameObject& strip, const std::string& n
     auto& face = cell.AddComponent<Platform::UI::Image>();
     face.SetSprite(Assets::Art::Sprites::CellFilled());
     face.SetType(Platform::UI::ImageType::Sliced);
-    auto& icon = CreatePicture(cell, "Icon", {0.0f, 20.0f}, {140.0f, 140.0f});
-    auto& level = CreateText(cell, "Level", {0.0f, -80.0f}, {160.0f, 50.0f}, 36.0f);
+    constexpr float iconSide = 140.0f;
+    constexpr float iconY = 10.0f;
+    auto& icon = CreatePicture(cell, "Icon", {0.0f, iconY}, {iconSide, iconSide});
+    // The level number sits in the badge that the miner picture leaves free for it.
+    const Vec2 badge{(Assets::Art::MinerBadge::centre.x - 0.5f) * iconSide,
+                     iconY + (Assets::Art::MinerBadge::centre.y - 0.5f) * iconSide};
+    auto& level = CreateText(cell, "Level", badge, {2.0f * Assets::Art::MinerBadge::diameter * iconSide, 48.0f}, 34.0f);
     Assets::Art::StyleOverArt(level);
     return cell.AddComponent<UI::Popups::RouletteCellView>(&level, &icon);
 }
@@ -39,7 +45,9 @@ UI::Popups::MinerRoulettePopup& BuildMinerRoulettePopup(GameObject& parent) {
     auto& root = CreatePopupRoot(parent, "MinerRoulettePopup");
     auto& panel = CreatePanel(root, {1000.0f, 700.0f});
     CreateLocalizedText(panel, "Title", {0.0f, 260.0f}, {900.0f, 90.0f}, 56.0f, "text-roulette");
-    GameObject& window = CreateGroup(panel, "Window", {0.0f, -20.0f}, {1000.0f, 260.0f});
+    // The strip shows only inside the window, within the panel's frame.
+    GameObject& window = CreateGroup(panel, "Window", {0.0f, -20.0f}, {920.0f, 260.0f});
+    window.AddComponent<Platform::UI::RectMask>();
     UI::Popups::MinerRoulettePopup::Widgets widgets;
     GameObject& strip = CreateGroup(window, "Spinner", {0.0f, 0.0f}, {10.0f, CellSize.y});
     widgets.spinner = &strip.Rect();

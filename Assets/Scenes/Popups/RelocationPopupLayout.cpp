@@ -1,6 +1,9 @@
 #include "Assets/Scenes/Popups/PlayPopupsLayout.h"
 #include "Assets/Scenes/Popups/PopupParts.h"
 
+#include "Assets/Art/ArtSprites.h"
+#include "Platform/UI/Button.h"
+
 namespace Assets::Scenes::Popups {
 namespace {
 
@@ -8,7 +11,8 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Vec2;
 
 constexpr Platform::Engine::Color ActiveInk{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Platform::Engine::Color InactiveInk{0.55f, 0.55f, 0.6f, 1.0f};
+// Light on the grey face the button takes while the move is not open yet.
+constexpr Platform::Engine::Color InactiveInk{0.84f, 0.86f, 0.93f, 1.0f};
 
 // A localized caption on the left and its figure on the right.
 Platform::UI::Text& CreateFigure(GameObject& panel, const std::string& name, float y, const char* captionKey) {
@@ -36,6 +40,11 @@ UI::Popups::RelocationPopup& BuildRelocationPopup(GameObject& parent) {
     widgets.maxMinerLevel = &CreateFigure(panel, "MaxMinerLevel", -270.0f, "text-location-max-miner");
     const auto relocate = CreateButton(panel, "RelocateButton", {0.0f, -420.0f}, {700.0f, 170.0f});
     relocate.label.SetFontSize(40.0f);
+    // A move the player cannot make yet looks switched off, not like a green go.
+    Platform::UI::SpriteState faces;
+    faces.disabledSprite = Assets::Art::Sprites::Button(Assets::Art::ButtonColour::Grey);
+    relocate.button.SetSpriteState(faces);
+    relocate.button.SetTransition(Platform::UI::ButtonTransition::SpriteSwap);
     widgets.relocateButton = &relocate.button;
     widgets.buttonText = &relocate.label;
     widgets.closeButton = &CreateLocalizedButton(panel, "CloseButton", {0.0f, -590.0f}, {380.0f, 110.0f}, "button-close").button;

@@ -1,11 +1,13 @@
 #include "Assets/Scenes/Popups/PlayPopupsLayout.h"
 #include "Assets/Scenes/Popups/PopupParts.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "Platform/Engine/Color.h"
+#include "Assets/Art/ArtSprites.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/UI/Text.h"
 
 namespace Assets::Scenes::Popups {
 namespace {
@@ -13,10 +15,12 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::Engine::Vec2;
 
-constexpr float WheelSide = 760.0f;
-constexpr float SectorRadius = 235.0f;
-constexpr Platform::Engine::Color WheelFace{0.26f, 0.29f, 0.38f, 1.0f};
-constexpr Platform::Engine::Color PointerInk{0.95f, 0.65f, 0.15f, 1.0f};
+constexpr float WheelSide = 840.0f;
+constexpr float WheelY = 110.0f;
+// From the wheel's centre: the middle of each prize's icon and of its label. The label takes the
+// outer ring, where a sector is widest.
+constexpr float IconRadius = 175.0f;
+constexpr float LabelRadius = 300.0f;
 
 } // namespace
 
@@ -25,31 +29,34 @@ UI::Popups::WheelPopup& BuildWheelPopup(GameObject& parent, const Configs::SetOf
     auto& panel = CreatePanel(root, {1000.0f, 1500.0f});
     CreateLocalizedText(panel, "Title", {0.0f, 660.0f}, {900.0f, 90.0f}, 56.0f, "text-wheel");
 
-    GameObject& wheelObject = CreateGroup(panel, "Wheel", {0.0f, 150.0f}, {WheelSide, WheelSide});
+    const auto sectors = static_cast<std::int32_t>(prizes.Rewards.empty() ? 1 : prizes.Rewards.size());
+    GameObject& wheelObject = CreateGroup(panel, "Wheel", {0.0f, WheelY}, {WheelSide, WheelSide});
     auto& face = wheelObject.AddComponent<Platform::UI::Image>();
-    face.SetSprite(ShapeSprite("circle", 512));
-    face.SetColor(WheelFace);
+    face.SetSprite(Assets::Art::Sprites::WheelFace(sectors));
     face.SetRaycastTarget(false);
     // The turn to position p ends at p sectors counterclockwise of a whole turn, so sector p sits
     // p sectors clockwise of the top, where the pointer is.
-    const auto sectors = static_cast<std::int32_t>(prizes.Rewards.empty() ? 1 : prizes.Rewards.size());
+    std::vector<Platform::Engine::Ref<Platform::UI::Text>> labels;
     for (std::int32_t p = 0; p < static_cast<std::int32_t>(prizes.Rewards.size()); ++p) {
         const float degrees = -360.0f * static_cast<float>(p) / static_cast<float>(sectors);
-        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-        const Vec2 at{-SectorRadius * std::sin(radians), SectorRadius * std::cos(radians)};
-        GameObject& sector = CreateGroup(wheelObject, "Sector-" + std::to_string(p), at, {170.0f, 260.0f});
+        GameObject& sector = CreateGroup(wheelObject, "Sector-" + std::to_string(p), {0.0f, 0.0f}, {0.0f, 0.0f});
         sector.Rect().SetLocalRotation(degrees);
-        CreatePicture(sector, "Icon", {0.0f, 80.0f}, {90.0f, 90.0f}).SetSprite(prizes.Rewards[p].Sprite);
-        auto& label = CreateText(sector, "Label", {0.0f, -15.0f}, {170.0f, 80.0f}, 24.0f);
+        CreatePicture(sector, "Icon", {0.0f, IconRadius}, {96.0f, 96.0f}).SetSprite(prizes.Rewards[p].Sprite);
+        auto& label = CreateText(sector, "Label", {0.0f, LabelRadius}, {210.0f, 116.0f}, 28.0f);
+        Assets::Art::StyleOverArt(label);
         label.SetText(prizes.Rewards[p].Description);
+        // A label in the lower half turns half round, so that it reads upright while the wheel rests.
+        if (UI::Popups::WheelPopup::ReadsUpsideDown(degrees)) {
+            label.Rect().SetLocalRotation(180.0f);
+        }
+        labels.emplace_back(label);
     }
-    auto& pointer = CreateGroup(panel, "Pointer", {0.0f, 150.0f + WheelSide / 2.0f + 10.0f}, {40.0f, 70.0f})
-                        .AddComponent<Platform::UI::Image>();
-    pointer.SetColor(PointerInk);
-    pointer.SetRaycastTarget(false);
+    auto& pointer = CreatePicture(panel, "Pointer", {0.0f, WheelY + WheelSide / 2.0f - 10.0f}, {64.0f, 96.0f});
+    pointer.SetSprite(Assets::Art::Sprites::WheelPointer());
 
     UI::Popups::WheelPopup::Widgets widgets;
     widgets.wheel = &wheelObject.Rect();
+    widgets.prizeLabels = std::move(labels);
     GameObject& buttons = CreateGroup(panel, "ButtonsPanel", {0.0f, -420.0f}, {900.0f, 170.0f});
     widgets.buttonsPanel = &buttons;
     widgets.spinForAdsButton =

@@ -28,6 +28,7 @@ void PlayerBoxConnector::SpeedUp() { _playerActionProxy->SpeedUpBlueBox(); }
 void PlayerBoxConnector::OnTick() {
     if (!_sessionData->Working()) {
         _boxProgress.Set(1.0f);
+        _boxSecondsLeft.Set(0);
         return;
     }
     const std::string& token = Services::SessionToken(*_sessionData);
@@ -38,6 +39,12 @@ void PlayerBoxConnector::OnTick() {
     const float progress =
         static_cast<float>(static_cast<double>(remaining) / -10'000'000.0 / location->SpawnDelay()) + 1.0f;
     _boxProgress.Set(progress);
+    // Ticks of 100 ns; an absurd box time shows as a day at most.
+    constexpr std::int64_t MostSeconds = 24 * 60 * 60;
+    constexpr std::int64_t TicksPerSecond = Common::Utils::TimeService::TicksPerSecond;
+    const std::int64_t whole = remaining / TicksPerSecond + (remaining % TicksPerSecond != 0 ? 1 : 0);
+    const std::int64_t seconds = remaining <= 0 ? 0 : std::min(whole, MostSeconds);
+    _boxSecondsLeft.Set(static_cast<int>(seconds));
     if (progress < 1.0f) {
         _answeredAt.reset();
         _retryAt.reset();

@@ -33,6 +33,9 @@ public:
     // 1 minus the remaining seconds over the location's box delay; not clamped (negative while
     // more than one delay remains, above 1 once the time has passed). 1 while the game is paused.
     Utils::Reactive::IReactiveProperty<float>& BoxProgress() { return _boxProgress; }
+    // The whole seconds until the next box, rounded up; 0 once its time has come and while the
+    // game is paused.
+    Utils::Reactive::IReactiveProperty<int>& BoxSecondsLeft() { return _boxSecondsLeft; }
 
     // The box was tapped.
     void SpeedUp();
@@ -72,6 +75,7 @@ private:
     std::shared_ptr<Services::TimerService> _timerService;
     std::shared_ptr<StateServices::RandomSlotService> _randomSlotService;
     Utils::Reactive::ReactiveProperty<float> _boxProgress;
+    Utils::Reactive::ReactiveProperty<int> _boxSecondsLeft;
     // The pending mark: the callback of the box request in flight, empty when none is.
     std::function<void(bool)> _callback;
     // When the last request was answered, until a tick judges the answer.

@@ -12,11 +12,12 @@ PurchaseConnector::PurchaseConnector(
     std::shared_ptr<Repository::PlayerSubscriptionRepository> playerSubscriptionRepository,
     std::shared_ptr<Config::IAPConfig> iapConfig,
     std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
-    std::shared_ptr<Common::Utils::TimeService> timeService, std::shared_ptr<Services::PurchaseLedger> purchaseLedger)
+    std::shared_ptr<Common::Utils::TimeService> timeService, std::shared_ptr<Services::PurchaseLedger> purchaseLedger,
+    std::shared_ptr<Config::SubscriptionConfig> subscriptionConfig)
     : _sessionData(std::move(sessionData)), _playerActionProxy(std::move(playerActionProxy)),
       _playerSubscriptionRepository(std::move(playerSubscriptionRepository)), _iapConfig(std::move(iapConfig)),
       _eventSubscriptionService(std::move(eventSubscriptionService)), _timeService(std::move(timeService)),
-      _purchaseLedger(std::move(purchaseLedger)) {
+      _purchaseLedger(std::move(purchaseLedger)), _subscriptionConfig(std::move(subscriptionConfig)) {
     _subscription =
         _eventSubscriptionService->Subscribe<Events::InitGameEvent>({this, &PurchaseConnector::OnInitGame});
 }

@@ -5,6 +5,7 @@
 #include "Core/Common.Utils/TimeService.h"
 #include "Core/Orvel.Core.State/Config/IAPConfig.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/Config/SubscriptionConfig.h"
 #include "Core/Orvel.Core.State/Services/EventSubscriptionService.h"
 #include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Data/ProductsData.h"
@@ -55,7 +56,8 @@ public:
         Config::IAPConfig,
         StateServices::EventSubscriptionService,
         Common::Utils::TimeService,
-        Services::PurchaseLedger>;
+        Services::PurchaseLedger,
+        Config::SubscriptionConfig>;
     PurchaseConnector(std::shared_ptr<Preloader::SessionData> sessionData,
                       std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
                       std::shared_ptr<Repository::PlayerSubscriptionRepository>
@@ -63,9 +65,13 @@ public:
                       std::shared_ptr<Config::IAPConfig> iapConfig,
                       std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
                       std::shared_ptr<Common::Utils::TimeService> timeService,
-                      std::shared_ptr<Services::PurchaseLedger> purchaseLedger);
+                      std::shared_ptr<Services::PurchaseLedger> purchaseLedger,
+                      std::shared_ptr<Config::SubscriptionConfig> subscriptionConfig);
     PurchaseConnector(const PurchaseConnector&) = delete;
     PurchaseConnector& operator=(const PurchaseConnector&) = delete;
+
+    // What the subscription gives while it runs, in configuration order.
+    const std::vector<Config::SubscriptionConfigItem>& SubscriptionBoosts() const { return _subscriptionConfig->Items(); }
 
 private:
     void OnInitGame(const Events::InitGameEvent& gameEvent);
@@ -80,6 +86,7 @@ private:
     // The game's clock, which reads UTC.
     std::shared_ptr<Common::Utils::TimeService> _timeService;
     std::shared_ptr<Services::PurchaseLedger> _purchaseLedger;
+    std::shared_ptr<Config::SubscriptionConfig> _subscriptionConfig;
     Utils::Reactive::ReactiveEvent<Data::ProductsData> _addProductEvent;
     Utils::Reactive::ReactiveEvent<std::string> _initPurchaseEvent;
     Utils::Reactive::ReactiveEvent<> _subscriptionEvent;

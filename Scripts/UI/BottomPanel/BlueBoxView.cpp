@@ -9,13 +9,34 @@ namespace UI::BottomPanel {
 
 using ::Utils::MVVM::MVVMExtensions;
 
-void BlueBoxView::Wire(Platform::Engine::Ref<Platform::UI::Image> progress, Platform::Engine::Ref<Platform::UI::Button> button) {
+void BlueBoxView::Wire(Platform::Engine::Ref<Platform::UI::Image> progress, Platform::Engine::Ref<Platform::UI::Button> button,
+                       Platform::Engine::Ref<Platform::UI::Text> timer) {
     _progress = std::move(progress);
     _button = std::move(button);
+    _timer = std::move(timer);
+}
+
+std::string BlueBoxView::FormatSecondsLeft(int seconds) {
+    if (seconds <= 0) {
+        return {};
+    }
+    if (seconds < 60) {
+        return std::to_string(seconds) + "s";
+    }
+    const int rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
 void BlueBoxView::BindInner(const std::shared_ptr<BlueBoxViewModel>& vm) {
     MVVMExtensions::AddTo(vm->Progress().Bind([this](const float& progress) { _progress->SetFillAmount(progress); }), *this);
+    if (_timer) {
+        MVVMExtensions::AddTo(vm->SecondsLeft().Bind([this](const int& seconds) {
+            if (_timer) {
+                _timer->SetText(FormatSecondsLeft(seconds));
+            }
+        }),
+                              *this);
+    }
     MVVMExtensions::AddTo(::Utils::Reactive::ReactiveExtensions::Subscribe(*_button, [vm] { vm->ButtonClick(); }), *this);
 }
 

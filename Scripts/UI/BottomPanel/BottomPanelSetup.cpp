@@ -33,6 +33,8 @@ void BottomPanelSetup::Setup(std::shared_ptr<GameCore::Connectors::PlayerBoxConn
     _blueBoxViewModel = std::make_shared<BlueBoxViewModel>();
 
     _subscriptions.Add(_playerBoxConnector->BoxProgress().Subscribe({_blueBoxViewModel.get(), &BlueBoxViewModel::SetProgress}));
+    _subscriptions.Add(
+        _playerBoxConnector->BoxSecondsLeft().Subscribe({_blueBoxViewModel.get(), &BlueBoxViewModel::SetSecondsLeft}));
 
     auto switchTo = [this](Ref<Platform::UI::Button>& button, Tab tab) {
         _subscriptions.Add(ReactiveExtensions::Subscribe(*button, [switcher = _tabSwitcher, tab] { switcher->SwitchTab(tab); }));

@@ -138,7 +138,7 @@ void PopupSystemSetup::OnRelocation(const RelocationPopupData& data) {
 
 void PopupSystemSetup::OnWheel() {
     WheelPopup& popup = *_parts.wheelPopup;
-    auto vm = std::make_shared<WheelPopupViewModel>();
+    auto vm = std::make_shared<WheelPopupViewModel>(_wheelConnector->PrizeAmounts());
     ShowPopup<WheelPopupViewModel>(popup, vm);
     MVVMExtensions::AddTo(_wheelConnector->SpinEvent().Subscribe([vm](const SpinData& spin) { vm->Spin(spin.Id()); }),
                           popup);

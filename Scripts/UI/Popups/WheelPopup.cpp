@@ -1,11 +1,13 @@
 #include "Scripts/UI/Popups/WheelPopup.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
 #include "Platform/Tasks/Delay.h"
 #include "Platform/Tween/SceneTweens.h"
 #include "Platform/Tween/TweenTask.h"
+#include "Scripts/UI/Utils/LargeNumberFormatter.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
@@ -15,7 +17,16 @@ namespace Tween = Platform::Tween;
 using ::Utils::MVVM::MVVMExtensions;
 using ::Utils::Reactive::ReactiveExtensions;
 
-WheelPopup::WheelPopup(Widgets widgets) : _widgets(std::move(widgets)) {}
+WheelPopup::WheelPopup(Widgets widgets) : _widgets(std::move(widgets)) {
+    for (const auto& label : _widgets.prizeLabels) {
+        _prizeDescriptions.push_back(label ? label->GetText() : std::string());
+    }
+}
+
+bool WheelPopup::ReadsUpsideDown(float degrees) {
+    const float turn = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
+    return turn > 90.0f && turn < 270.0f;
+}
 
 void WheelPopup::SetRewards(std::int32_t rewards) {
     if (rewards < 1) {
@@ -34,6 +45,16 @@ float WheelPopup::TargetAngle(std::int32_t rewards, std::int32_t turns, std::int
 }
 
 void WheelPopup::BindInner(const std::shared_ptr<WheelPopupViewModel>& vm) {
+    const auto& amounts = vm->PrizeAmounts();
+    for (std::size_t p = 0; p < _widgets.prizeLabels.size(); ++p) {
+        if (Platform::UI::Text* label = _widgets.prizeLabels[p].Get(); label != nullptr) {
+            std::string text = _prizeDescriptions[p];
+            if (p < amounts.size() && amounts[p]) {
+                text += "\n" + UI::Utils::LargeNumberFormatter::FormatNumber(*amounts[p]);
+            }
+            label->SetText(std::move(text));
+        }
+    }
     ++_showing;
     _spinPending = false;
     SetSpinButtonsInteractable(true);

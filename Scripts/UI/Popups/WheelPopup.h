@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Core/Orvel.Core.State/Data/Currency.h"
 #include "Platform/Engine/GameObject.h"
@@ -9,6 +11,7 @@
 #include "Platform/Engine/Ref.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
 #include "Scripts/UI/Popups/WheelPopupViewModel.h"
 #include "Scripts/Utils/MVVM/Popup.h"
 #include "Scripts/Utils/Reactive/IReactiveSubscription.h"
@@ -30,6 +33,9 @@ public:
         Platform::Engine::Ref<Platform::UI::Button> closeButton;
         Platform::Engine::Ref<Platform::Engine::GameObject> buttonsPanel;
         Platform::Engine::Ref<Platform::Engine::RectTransform> wheel;
+        // The prizes' labels on the wheel, by list position; each keeps the text it has when the
+        // popup is made and adds the amount the view model gives for its position.
+        std::vector<Platform::Engine::Ref<Platform::UI::Text>> prizeLabels;
     };
 
     explicit WheelPopup(Widgets widgets);
@@ -45,6 +51,8 @@ public:
 
     // The z angle the wheel ends at for the prize position: whole turns, then the sector.
     static float TargetAngle(std::int32_t rewards, std::int32_t turns, std::int32_t reward);
+    // Whether a label turned by this many degrees (counterclockwise) reads upside down.
+    static bool ReadsUpsideDown(float degrees);
 
     // Starts the turn to the prize; it runs on its own to the end, also when the popup is hidden.
     void OnSpin(const std::int32_t& reward);
@@ -69,6 +77,7 @@ private:
     static Platform::Tasks::Task<void> Turn(Platform::Engine::Ref<WheelPopup> popup, std::int32_t reward);
 
     Widgets _widgets;
+    std::vector<std::string> _prizeDescriptions;
     std::int32_t _rewards = 6;
     std::int32_t _turns = 5;
     std::uint64_t _showing = 0;

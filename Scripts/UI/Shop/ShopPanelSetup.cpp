@@ -23,7 +23,42 @@ void ShopPanelSetup::Setup(std::shared_ptr<GameCore::Connectors::PurchaseConnect
     _subscriptions.Add(ReactiveExtensions::Subscribe(*_parts.subscriptionButton,
                                                      [purchases = _purchaseConnector] { purchases->InitSubscription(); }));
 
+    if (_parts.subscriptionBenefits) {
+        _parts.subscriptionBenefits->SetText(DescribeBoosts(_purchaseConnector->SubscriptionBoosts()));
+    }
     ShowSubscription(false);
+}
+
+std::string ShopPanelSetup::DescribeBoosts(const std::vector<Orvel::Core::State::Config::SubscriptionConfigItem>& boosts) {
+    using Orvel::Core::State::Data::BoostType;
+    std::string lines;
+    for (const auto& boost : boosts) {
+        const std::string times = std::to_string(boost.Value());
+        std::string line;
+        switch (boost.Type()) {
+        case BoostType::NoAds:
+            line = "No advertisements";
+            break;
+        case BoostType::PowerUp:
+            line = "Miners earn x" + times;
+            break;
+        case BoostType::BoxFilling:
+            line = "The box fills " + times + " times faster";
+            break;
+        case BoostType::PowerAll:
+            line = "Every slot is powered";
+            break;
+        case BoostType::BoxUpgrade:
+            line = "Boxes come one level higher";
+            break;
+        default:
+            break;
+        }
+        if (!line.empty()) {
+            lines += (lines.empty() ? "" : "\n") + line;
+        }
+    }
+    return lines;
 }
 
 void ShopPanelSetup::PrivacyPolicy() {

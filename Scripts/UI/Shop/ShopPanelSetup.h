@@ -6,6 +6,7 @@
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Template.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
 #include "Scripts/GameCore/Connectors/PopupsConnector.h"
 #include "Scripts/GameCore/Connectors/PurchaseConnector.h"
 #include "Scripts/GameCore/Data/ProductsData.h"
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace UI::Shop {
 
@@ -36,6 +38,8 @@ public:
         Ref<Platform::UI::Button> termsButton;
         Ref<Platform::Engine::GameObject> subscriptionActive;
         Ref<Platform::Engine::GameObject> subscriptionNotActive;
+        // Where the subscription's benefits are listed, one a line (optional).
+        Ref<Platform::UI::Text> subscriptionBenefits;
         std::string terms;
         std::string privacypolicy;
     };
@@ -43,6 +47,10 @@ public:
 
     void Setup(std::shared_ptr<GameCore::Connectors::PurchaseConnector> purchaseConnector,
                std::shared_ptr<GameCore::Connectors::PopupsConnector> popupsConnector);
+
+    // The subscription's boosts as the card lists them: one line each, of the kinds a player
+    // meets elsewhere; a kind without a line of its own is left out.
+    static std::string DescribeBoosts(const std::vector<Orvel::Core::State::Config::SubscriptionConfigItem>& boosts);
 
     // Bound to buttons in the editor.
     void PrivacyPolicy();

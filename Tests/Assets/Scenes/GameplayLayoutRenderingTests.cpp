@@ -107,3 +107,37 @@ TEST(GameplayLayoutTests, TheCountersFieldShopStripAndTabBarStackWithoutOverlapp
 
 } // namespace
 } // namespace GameplaySceneTests
+
+namespace GameplaySceneTests {
+namespace {
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+TEST(GameplayLayoutTests, TheTopFillButtonsCarryTheirNamesAndStayClearOfTheCounterPlatesAndEachOther) {
+    GameplayRun run;
+    ASSERT_TRUE(run.PumpUntil([&run] { return !run.At("Canvas/Main/MergePanel/Grid").Children().empty(); }));
+    const std::vector<std::string> buttons{"FreeGem", "Relocate", "Balance"};
+    const std::vector<std::string> plates{"MoneyPlate", "GemsPlate", "ShopButton"};
+    const Box panel = WorldBox(run.At("Canvas/TopPanel"));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i]);
+        auto& button = run.At("Canvas/TopPanel/" + buttons[i]);
+        EXPECT_FALSE(run.TextAt("Canvas/TopPanel/" + buttons[i] + "/Label").empty());
+        // The lit frame is the widest part of a button.
+        const Box lit = WorldBox(run.At("Canvas/TopPanel/" + buttons[i] + "/Highlight"));
+        for (const auto& plate : plates) {
+            EXPECT_FALSE(Overlap(lit, WorldBox(run.At("Canvas/TopPanel/Resources/" + plate)))) << plate;
+        }
+        EXPECT_FALSE(Overlap(lit, WorldBox(run.At("Canvas/TopPanel/Settings"))));
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(Overlap(WorldBox(button), WorldBox(run.At("Canvas/TopPanel/" + buttons[j])))) << buttons[j];
+        }
+        EXPECT_GE(lit.bottom, panel.bottom);
+        EXPECT_GE(lit.left, panel.left);
+    }
+}
+
+} // namespace
+} // namespace GameplaySceneTests

@@ -12,6 +12,7 @@
 #include "Scripts/UI/Popups/EmailPopup.h"
 #include "Scripts/UI/Popups/PopupSystemSetup.h"
 #include "Scripts/UI/Popups/WheelPopup.h"
+#include "Scripts/UI/Utils/LargeNumberFormatter.h"
 #include "Scripts/UI/Utils/GameplayViewStorage.h"
 #include "Tests/Assets/Scenes/GameplayRun.h"
 
@@ -139,6 +140,22 @@ TEST(PlayPopupsSceneTests, AGemSpinIsPaidOnceTurnsToTheAnsweredPrizeAndShowsItsR
     EXPECT_FLOAT_EQ(game.At(Popups + "WheelPopup/Panel/Wheel").Rect().LocalRotation(),
                     UI::Popups::WheelPopup::TargetAngle(wheel.Rewards(), wheel.Turns(), outcome.answered[0]));
     EXPECT_EQ(wheel.Rewards(), 8);
+}
+
+TEST(PlayPopupsSceneTests, TheWheelsMoneyPrizeShowsWhatItPaysNow) {
+    GameplayRun game;
+    StartPlaying(game);
+    const auto amounts = game.Resolve<GameCore::Connectors::WheelConnector>()->PrizeAmounts();
+    ASSERT_EQ(amounts.size(), 8u);
+    ASSERT_TRUE(amounts[1].has_value()) << "the fixture's second prize is the money prize";
+    EXPECT_GT(*amounts[1], 0.0);
+    for (std::size_t p = 0; p < amounts.size(); ++p) {
+        EXPECT_EQ(amounts[p].has_value(), p == 1) << p;
+    }
+    game.Resolve<GameCore::Connectors::PopupsConnector>()->SpinWheel();
+    ASSERT_TRUE(Showing(game, "WheelPopup"));
+    EXPECT_EQ(game.TextAt(Popups + "WheelPopup/Panel/Wheel/Sector-1/Label"),
+              "Money\n" + UI::Utils::LargeNumberFormatter::FormatNumber(*amounts[1]));
 }
 
 TEST(PlayPopupsSceneTests, AnAdvertisementSpinTakesPlaceOnlyWhenWatchedAndTheButtonsComeBackOtherwise) {

@@ -147,6 +147,39 @@ TEST_F(SceneRenderingTest, FillsAlphaRotationAndChildOrder) {
     EXPECT_EQ(shot->PixelAt(55, 160), background);
 }
 
+TEST_F(SceneRenderingTest, AMaskClipsItsChildrenToItsRectangleAndMasksInsideMasksToTheOverlap) {
+    // A 100 x 40 window at (100, 100) whose strip of two 80-wide cells reaches far beyond it.
+    GameObject& window = Box(nullptr, "window", 100.0f, 100.0f, 100.0f, 40.0f);
+    auto& mask = window.AddComponent<UI::RectMask>();
+    GameObject& strip = Box(&window, "strip", 100.0f, 100.0f, 160.0f, 40.0f);
+    Box(&strip, "left", 60.0f, 100.0f, 80.0f, 40.0f).AddComponent<UI::Image>().SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    Box(&strip, "right", 140.0f, 100.0f, 80.0f, 40.0f).AddComponent<UI::Image>().SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    // A second mask inside, reaching beyond the first on the right: only the overlap shows.
+    GameObject& inner = Box(&window, "inner", 160.0f, 100.0f, 60.0f, 10.0f);
+    inner.AddComponent<UI::RectMask>();
+    Box(&inner, "bar", 160.0f, 100.0f, 200.0f, 10.0f).AddComponent<UI::Image>().SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+    // Drawn after the window: the clip is lifted again.
+    Box(nullptr, "after", 20.0f, 20.0f, 20.0f, 20.0f).AddComponent<UI::Image>().SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+
+    auto shot = Screenshot();
+    ASSERT_TRUE(shot);
+    const SDL_Color background = shot->PixelAt(2, 2);
+    EXPECT_EQ(shot->PixelAt(55, 90), (SDL_Color{255, 0, 0, 255})) << "inside the window";
+    EXPECT_EQ(shot->PixelAt(45, 90), background) << "left of the window";
+    EXPECT_EQ(shot->PixelAt(60, 125), background) << "below the window";
+    EXPECT_EQ(shot->PixelAt(145, 90), (SDL_Color{0, 255, 0, 255}));
+    EXPECT_EQ(shot->PixelAt(155, 90), background) << "right of the window";
+    EXPECT_EQ(shot->PixelAt(145, 100), (SDL_Color{0, 0, 255, 255})) << "the inner mask's overlap";
+    EXPECT_EQ(shot->PixelAt(125, 100), (SDL_Color{0, 255, 0, 255})) << "left of the inner mask";
+    EXPECT_EQ(shot->PixelAt(170, 100), background) << "inside the inner mask but outside the outer one";
+    EXPECT_EQ(shot->PixelAt(20, 180), (SDL_Color{255, 255, 255, 255})) << "after the masked subtree";
+
+    mask.SetEnabled(false);
+    auto unmasked = Screenshot();
+    ASSERT_TRUE(unmasked);
+    EXPECT_EQ(unmasked->PixelAt(45, 90), (SDL_Color{255, 0, 0, 255})) << "a disabled mask clips nothing";
+}
+
 TEST_F(SceneRenderingTest, SpritesShowTheirPartOfThePictureTintedAndShapesComeFromCode) {
     // A 16 x 16 picture: the lower half green, the upper half blue.
     auto picture = Bitmap::Blank(16, 16);

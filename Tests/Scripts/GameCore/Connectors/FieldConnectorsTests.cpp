@@ -219,6 +219,27 @@ TEST_F(PlayerBoxConnectorTests, ProgressIsOneMinusTheRemainingShareOfTheDelayAnd
     EXPECT_TRUE(game.Backend->Requests().empty());
 }
 
+TEST_F(PlayerBoxConnectorTests, TheSecondsLeftRoundUpAndReadZeroOnceTheTimeHasComeOrWhilePaused) {
+    game.Session->SetWorking(true);
+    struct Case {
+        double secondsLeft;
+        int shown;
+    };
+    for (const Case& test : {Case{7.5, 8}, Case{30, 30}, Case{0.01, 1}, Case{1e9, 24 * 60 * 60}}) {
+        BoxIn(test.secondsLeft);
+        game.Tick();
+        EXPECT_EQ(box->BoxSecondsLeft().Value(), test.shown) << test.secondsLeft;
+    }
+    game.Game->Set("spawnBox", "null");
+    BoxIn(-1);
+    game.Tick();
+    EXPECT_EQ(box->BoxSecondsLeft().Value(), 0);
+    BoxIn(12);
+    game.Session->SetWorking(false);
+    game.Tick();
+    EXPECT_EQ(box->BoxSecondsLeft().Value(), 0);
+}
+
 TEST_F(PlayerBoxConnectorTests, WhilePausedTheBoxReadsFullAndAsksForNothing) {
     EXPECT_EQ(box->BoxProgress().Value(), 0.0f);
     BoxIn(-10);

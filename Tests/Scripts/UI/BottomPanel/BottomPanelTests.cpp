@@ -92,10 +92,27 @@ TEST_F(BottomPanelTest, TheBlueBoxSpeedsTheBoxUpAndFromAnotherTabFirstReturnsToT
 }
 
 TEST_F(BottomPanelTest, TheBoxFillFollowsTheBoxProgressOnlyFromItsFirstChange) {
-    auto& fill = *Part("BlueBox").Child(0).GetComponent<Platform::UI::Image>();
+    auto& fill = *Part("BlueBox").Child(0).Child(0).GetComponent<Platform::UI::Image>();
+    auto& time = *Part("BlueBox").Child(0).Child(1).GetComponent<Platform::UI::Text>();
     EXPECT_FLOAT_EQ(fill.FillAmount(), 0.0f);
-    game.Tick(); // paused: the box shows full
+    game.Tick(); // paused: the box shows full, without a time
     EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
+    EXPECT_EQ(time.GetText(), "");
+    game.Session->SetWorking(true);
+    game.Resolve<Orvel::Core::State::Repository::PlayerBoxRepository>()->Get(ConnectorTests::ConnectorHarness::Token)->SetSpawnTime(
+        *game.Now + 75 * ConnectorTests::ConnectorHarness::TicksPerSecond);
+    game.Tick();
+    EXPECT_EQ(time.GetText(), "1:15");
+}
+
+TEST(BlueBoxViewTests, TheTimeLeftReadsInSecondsUnderAMinuteAndInMinutesAndSecondsFromOne) {
+    struct Case {
+        int seconds;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0, ""}, Case{-5, ""}, Case{1, "1s"}, Case{59, "59s"}, Case{60, "1:00"}, Case{605, "10:05"}}) {
+        EXPECT_EQ(UI::BottomPanel::BlueBoxView::FormatSecondsLeft(c.seconds), c.shown) << c.seconds;
+    }
 }
 
 TEST_F(BottomPanelTest, TheTrashCanReplacesTheSocialBlockWhileAMinerIsDragged) {

@@ -11,6 +11,7 @@
 #include "Platform/Log/LogCapture.h"
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"
 #include "Tests/Scripts/GameCore/Connectors/ConnectorHarness.h"
+#include "Assets/Art/ArtSprites.h"
 #include "Assets/Gameplay/EffectTemplates.h"
 #include "Assets/Gameplay/MinerShopTemplate.h"
 #include "Tests/Scripts/UI/FieldScene.h"
@@ -100,6 +101,46 @@ TEST_F(MergePanelSetupTest, ADropOntoTheSameKindMergesIntoTheTargetCellAfterTheF
     EXPECT_EQ(view->GetGameObject().Parent(), CellObject(1));
     EXPECT_FALSE(Cell(0)->Filled().Value());
     EXPECT_TRUE(Cell(1)->Filled().Value());
+}
+
+// The first active child on the path of names below the object, or none.
+Platform::Engine::GameObject* Below(Platform::Engine::GameObject* object, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        Platform::Engine::GameObject* next = nullptr;
+        for (const auto& child : object->Children()) {
+            if (child->Name() == name && !child->IsDestroyed() && child->ActiveSelf()) {
+                next = child.get();
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        object = next;
+    }
+    return object;
+}
+
+TEST_F(MergePanelSetupTest, TheLevelNumberStaysInItsBadgeWhileTheMergeFlipTurnsThePicture) {
+    DragAndDrop(0, 1);
+    float turned = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        Platform::Engine::GameObject* icon = Below(CellObject(1), {"Miner", "CommonState", "Icon"});
+        ASSERT_NE(icon, nullptr) << frame;
+        Platform::Engine::GameObject* level = Below(icon, {"Level"});
+        ASSERT_NE(level, nullptr) << "the number belongs to the picture";
+        // Where the picture's badge is now, and where the number's middle is.
+        const auto side = icon->Rect().LocalRect();
+        const Vec2 badge = icon->Rect().LocalToWorld().Apply(
+            {side.x + Assets::Art::MinerBadge::centre.x * side.width, side.y + Assets::Art::MinerBadge::centre.y * side.height});
+        const auto own = level->Rect().LocalRect();
+        const Vec2 number = level->Rect().LocalToWorld().Apply({own.x + own.width / 2.0f, own.y + own.height / 2.0f});
+        EXPECT_NEAR(number.x, badge.x, 0.5f) << frame;
+        EXPECT_NEAR(number.y, badge.y, 0.5f) << frame;
+        turned = std::max(turned, std::abs(icon->Rect().Rotation()));
+        scene.runtime.RunFrame(0.016f);
+    }
+    EXPECT_GT(turned, 10.0f) << "the flip turned the picture";
 }
 
 TEST_F(MergePanelSetupTest, ADropOntoAnEmptyCellOrAnotherKindSwapsWhenTheConnectorReportsIt) {
@@ -229,9 +270,9 @@ TEST_F(MergePanelSetupTest, AMergeOntoAClosedBoxOpensItAtOnceAndReplacesItAtTheF
     EXPECT_EQ(merged->GetGameObject().Parent(), CellObject(9));
     EXPECT_EQ(setup->SlotOf("new"), 9);
     // At the location's highest level the miner shows "MAX" in place of its level.
-    auto& levelText = *merged->GetGameObject().Child(0).Child(1).GetComponent<Platform::UI::Text>();
+    auto& levelText = *merged->GetGameObject().Child(0).Child(0).Child(0).GetComponent<Platform::UI::Text>();
     EXPECT_EQ(levelText.GetText(), "MAX");
-    auto& other = *storage->GetMinerView(c)->GetGameObject().Child(0).Child(1).GetComponent<Platform::UI::Text>();
+    auto& other = *storage->GetMinerView(c)->GetGameObject().Child(0).Child(0).Child(0).GetComponent<Platform::UI::Text>();
     EXPECT_EQ(other.GetText(), "2");
 }
 

@@ -1,3 +1,4 @@
+#include "Assets/Art/ArtSprites.h"
 #include "Assets/Scenes/Popups/PlayPopupsLayout.h"
 #include "PopupTestScene.h"
 #include "Platform/Localization/Localization.h"
@@ -76,6 +77,9 @@ TEST_F(RelocationPopupTests, TheButtonFollowsTheRequiredLevelFirstAndThenTheMone
         EXPECT_EQ(TextOf("RelocateButton/Label"), c.label);
         const auto ink = Part("RelocateButton/Label").GetComponent<Platform::UI::Text>()->GetColor();
         inks[c.active ? 1 : 0].push_back(ink);
+        // A move not open yet shows the grey face, an open one its own.
+        const auto& face = Part("RelocateButton").GetComponent<Platform::UI::Image>()->ActiveSprite();
+        EXPECT_EQ(face == Assets::Art::Sprites::Button(Assets::Art::ButtonColour::Grey), !c.active);
         popup.HideForce();
     }
     // One colour for the enabled button's text, another for the disabled one's.

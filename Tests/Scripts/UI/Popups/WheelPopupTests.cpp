@@ -1,10 +1,12 @@
 #include "Assets/Scenes/Popups/PlayPopupsLayout.h"
 #include "PopupTestScene.h"
 #include "Platform/Tween/TweenManager.h"
+#include "Scripts/UI/Utils/LargeNumberFormatter.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,32 @@ TEST(WheelPopupAngleTests, ThePrizeAngleIsWholeTurnsThenTheTruncatedSector) {
         EXPECT_EQ(WheelPopup::TargetAngle(c.rewards, c.turns, c.reward), c.angle)
             << c.rewards << " sectors, prize " << c.reward;
     }
+}
+
+TEST_F(WheelPopupTests, EveryLabelReadsUprightAtRestAndAnAmountIsAddedUnderItsPrizeForOneShowing) {
+    wheel.Show(std::make_shared<WheelPopupViewModel>(std::vector<std::optional<double>>{std::nullopt, 1234.0}));
+    for (int p = 0; p < 6; ++p) {
+        auto& label = Part("Wheel/Sector-" + std::to_string(p) + "/Label");
+        EXPECT_FALSE(WheelPopup::ReadsUpsideDown(label.Rect().Rotation())) << "prize " << p;
+    }
+    auto text = [this](int p) {
+        return Part("Wheel/Sector-" + std::to_string(p) + "/Label").GetComponent<Platform::UI::Text>()->GetText();
+    };
+    EXPECT_EQ(text(0), "prize 0");
+    EXPECT_EQ(text(1), "prize 1\n" + UI::Utils::LargeNumberFormatter::FormatNumber(1234.0));
+    Tap(Button("CloseButton"));
+    wheel.Show(std::make_shared<WheelPopupViewModel>());
+    EXPECT_EQ(text(1), "prize 1") << "the amount of an earlier showing goes";
+}
+
+TEST(WheelPopupLabelTests, ALabelReadsUpsideDownOnlyWhenTurnedBeyondAQuarterEitherWay) {
+    EXPECT_FALSE(WheelPopup::ReadsUpsideDown(0.0f));
+    EXPECT_FALSE(WheelPopup::ReadsUpsideDown(-90.0f));
+    EXPECT_FALSE(WheelPopup::ReadsUpsideDown(-2160.0f));
+    EXPECT_FALSE(WheelPopup::ReadsUpsideDown(315.0f));
+    EXPECT_TRUE(WheelPopup::ReadsUpsideDown(-135.0f));
+    EXPECT_TRUE(WheelPopup::ReadsUpsideDown(180.0f));
+    EXPECT_TRUE(WheelPopup::ReadsUpsideDown(-1980.0f));
 }
 
 TEST_F(WheelPopupTests, ASpinTapIsTakenOnceUntilItsOutcome) {

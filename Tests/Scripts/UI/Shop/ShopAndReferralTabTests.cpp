@@ -52,6 +52,24 @@ TEST_F(ShopTabTest, TheSubscriptionOfferIsUsableUntilTheSubscriptionIsActive) {
     EXPECT_EQ(seen.size(), 1u);
 }
 
+TEST_F(ShopTabTest, TheSubscriptionCardListsWhatTheConfiguredSubscriptionGives) {
+    game.InitGame();
+    // The rules configuration's subscription is the advertisements' removal alone.
+    EXPECT_EQ(Part("Benefits").GetComponent<Platform::UI::Text>()->GetText(), "No advertisements");
+    EXPECT_EQ(Part("Period").GetComponent<Platform::UI::Text>()->GetText(), "30 days");
+}
+
+TEST(ShopPanelSetupTest, EachBoostOfTheSubscriptionIsOneLineAndAKindWithoutALineIsLeftOut) {
+    using Orvel::Core::State::Config::SubscriptionConfigItem;
+    using Orvel::Core::State::Data::BoostType;
+    const std::vector<SubscriptionConfigItem> boosts{
+        {BoostType::PowerUp, 3}, {BoostType::Gems, 50}, {BoostType::PowerAll, 1}, {static_cast<BoostType>(99), 1},
+        {BoostType::BoxFilling, 4}};
+    EXPECT_EQ(UI::Shop::ShopPanelSetup::DescribeBoosts(boosts),
+              "Miners earn x3\nEvery slot is powered\nThe box fills 4 times faster");
+    EXPECT_EQ(UI::Shop::ShopPanelSetup::DescribeBoosts({}), "");
+}
+
 TEST_F(ShopTabTest, EachGemPackShowsItsGemsAndPriceAndBuysItsProduct) {
     auto purchases = game.Resolve<PurchaseConnector>();
     std::vector<std::string> seen;
