@@ -2,6 +2,8 @@
 
 #include "Assets/Gameplay/SceneParts.h"
 #include "Platform/UI/LinearLayoutGroup.h"
+#include "Platform/UI/RectMask.h"
+#include "Platform/UI/ScrollRect.h"
 
 #include <utility>
 
@@ -15,9 +17,23 @@ namespace {
 
 constexpr float MissionBarWidth = 400.0f;
 
+// A list that scrolls when its rows outgrow the screen: the viewport `List` clips and drags
+// (its clear image catches the pointer between the rows), and its content `name` stacks the rows
+// from the top. Returns the content, the rows' parent.
 GameObject& MakeList(GameObject& parent, const std::string& name) {
-    GameObject& list = MakeChild(parent, name, {0, 0}, {1000, 1400});
-    list.AddComponent<Platform::UI::VerticalLayoutGroup>().SetSpacing(12);
+    GameObject& viewport = MakeChild(parent, "List", {0, 0}, {1040, 1480});
+    auto& catcher = viewport.AddComponent<Platform::UI::Image>();
+    catcher.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    viewport.AddComponent<Platform::UI::RectMask>();
+    GameObject& list = viewport.CreateChild(name);
+    list.Rect().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    list.Rect().SetPivot({0.5f, 1.0f});
+    list.Rect().SetSizeDelta({0.0f, 1480.0f});
+    auto& layout = list.AddComponent<Platform::UI::VerticalLayoutGroup>();
+    layout.SetSpacing(12);
+    layout.SetPadding({0.0f, 0.0f, 10.0f, 10.0f});
+    layout.SetChildAlignment(Platform::UI::TextAlignment::UpperCenter);
+    viewport.AddComponent<Platform::UI::ScrollRect>(Ref(list.Rect()));
     return list;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/ChildClipper.h"
 #include "Platform/Engine/Guard.h"
 #include "Platform/Engine/RaycastTarget.h"
 #include "Platform/Engine/RectTransform.h"
@@ -78,12 +79,23 @@ bool CatchesPointer(const GameObject& object) {
     return false;
 }
 
+bool ClipsChildren(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* clipper = dynamic_cast<const Engine::IChildClipper*>(component.get());
+            clipper != nullptr && !component->IsDestroyed() && clipper->ClipsChildren()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 GameObject* HitTest(GameObject& object, Vec2 position, const GameObject* exclude) {
     if (&object == exclude || !object.ActiveInHierarchy() || object.IsDestroyed()) {
         return nullptr;
     }
     const auto& children = object.Children();
-    for (std::size_t i = children.size(); i-- > 0;) {
+    const bool clipped = ClipsChildren(object) && !object.Rect().ContainsWorldPoint(position);
+    for (std::size_t i = clipped ? 0 : children.size(); i-- > 0;) {
         if (GameObject* hit = HitTest(*children[i], position, exclude); hit != nullptr) {
             return hit;
         }

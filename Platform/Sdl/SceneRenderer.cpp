@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "Platform/Engine/ChildClipper.h"
 #include "Platform/Engine/RectTransform.h"
 
 namespace Platform::Sdl {
@@ -69,6 +70,7 @@ void SceneRenderer::Draw(const Engine::Runtime& runtime) {
                           static_cast<int>(std::ceil(_viewport.referenceWidth * _viewport.scale)),
                           static_cast<int>(std::ceil(_viewport.referenceHeight * _viewport.scale))};
     SDL_RenderSetClipRect(_canvas.Renderer(), &inside);
+    _clip = inside;
     _canvas.DrawQuad(nullptr,
                      {{{_viewport.offsetX, _viewport.offsetY},
                        {_viewport.offsetX + _viewport.referenceWidth * _viewport.scale, _viewport.offsetY},
@@ -89,9 +91,13 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
         return;
     }
+    bool clips = false;
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed()) {
             continue;
+        }
+        if (const auto* clipper = dynamic_cast<const Engine::IChildClipper*>(component.get())) {
+            clips = clips || clipper->ClipsChildren();
         }
         if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
             if (image->Enabled()) {
@@ -111,9 +117,36 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
             }
         }
     }
+    if (!clips) {
+        for (const auto& child : object.Children()) {
+            DrawObject(*child);
+        }
+        return;
+    }
+    // The children inside this rectangle only (upright, within the clip already set).
+    const Quad corners = ScreenQuad(object.Rect(), 0.0f, 0.0f, 1.0f, 1.0f);
+    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const SDL_FPoint& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    const SDL_Rect outer = _clip;
+    SDL_Rect own{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), 0, 0};
+    own.w = std::max(0, static_cast<int>(std::lround(right)) - own.x);
+    own.h = std::max(0, static_cast<int>(std::lround(bottom)) - own.y);
+    SDL_Rect inner{};
+    if (!SDL_IntersectRect(&outer, &own, &inner)) {
+        return;
+    }
+    _clip = inner;
+    SDL_RenderSetClipRect(_canvas.Renderer(), &_clip);
     for (const auto& child : object.Children()) {
         DrawObject(*child);
     }
+    _clip = outer;
+    SDL_RenderSetClipRect(_canvas.Renderer(), &_clip);
 }
 
 SDL_FPoint SceneRenderer::ScreenPoint(const Engine::RectTransform& rect, float fx, float fy) const {

@@ -66,6 +66,8 @@ private:
     Viewport _viewport;
     SDL_Color _inside{32, 32, 40, 255};
     SDL_Color _bars{0, 0, 0, 255};
+    // Where drawing may go now: the viewport, narrowed inside clipping objects.
+    SDL_Rect _clip{};
     std::vector<Engine::GameObject*> _roots;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

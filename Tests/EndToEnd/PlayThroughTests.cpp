@@ -92,12 +92,12 @@ TEST(PlayThroughTests, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlay
         }
 
         phone.Tap("Canvas/BottomPanel/Upgrades");
-        phone.Tap("Canvas/Upgrades/Items/UpgradeGems[1]/Buy");
+        phone.Tap("Canvas/Upgrades/List/Items/UpgradeGems[1]/Buy");
         AwaitAnswered(phone, backend, "game/buyUpgrade", 1);
         EXPECT_TRUE(Agree(phone));
 
         phone.Tap("Canvas/BottomPanel/Missions");
-        phone.Tap("Canvas/Missions/Items/Mission[0]/Collect");
+        phone.Tap("Canvas/Missions/List/Items/Mission[0]/Collect");
         AwaitAnswered(phone, backend, "game/collectMission", 1);
         EXPECT_TRUE(Agree(phone));
 

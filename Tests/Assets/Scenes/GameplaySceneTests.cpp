@@ -84,8 +84,8 @@ TEST(GameplaySceneTests, EveryScreenShowsItsStartUpListingBecauseItsConnectorExi
     EXPECT_EQ(game.TextAt("Canvas/TopPanel/Resources/Gems"), "85");
     EXPECT_FALSE(game.At("Canvas/Main/MinerShop/Placeholder").ActiveSelf());
     EXPECT_GT(game.At("Canvas/Main/MinerShop/Items").ChildCount(), 0u);
-    EXPECT_GT(game.At("Canvas/Upgrades/Items").ChildCount(), 0u);
-    EXPECT_GT(game.At("Canvas/Missions/Items").ChildCount(), 0u);
+    EXPECT_GT(game.At("Canvas/Upgrades/List/Items").ChildCount(), 0u);
+    EXPECT_GT(game.At("Canvas/Missions/List/Items").ChildCount(), 0u);
     EXPECT_GT(game.At("Canvas/Shop/GemPacks").ChildCount(), 0u);
     EXPECT_EQ(game.TextAt("Canvas/Referral/Code"), "ORV3LX9");
     EXPECT_EQ(game.TextAt("Canvas/Referral/Referrals"), "2");
