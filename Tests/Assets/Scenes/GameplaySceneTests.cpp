@@ -11,6 +11,7 @@
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"
 #include "Scripts/UI/MinerShop/MinerShopPanelSetup.h"
 #include "Scripts/UI/Tabs/TabSwitcher.h"
+#include "Scripts/UI/Tooltip/TooltipController.h"
 #include "Scripts/UI/TopPanel/TopPanelSetup.h"
 #include "Scripts/UI/Utils/GameplayViewStorage.h"
 #include "Scripts/UI/Utils/IResourceHelper.h"
@@ -89,6 +90,51 @@ TEST(GameplaySceneTests, EveryScreenShowsItsStartUpListingBecauseItsConnectorExi
     EXPECT_GT(game.At("Canvas/Shop/GemPacks").ChildCount(), 0u);
     EXPECT_EQ(game.TextAt("Canvas/Referral/Code"), "ORV3LX9");
     EXPECT_EQ(game.TextAt("Canvas/Referral/Referrals"), "2");
+}
+
+TEST(GameplaySceneTests, TheFlyingBonusesAndTheIdleHintShowOnlyWithTheMainScreenAndAPopupRestartsTheHintsCountdown) {
+    GameplayRun game;
+    const std::vector<std::string> layers = {"Canvas/Overlay/FlyingBonuses", "Canvas/Overlay/Tooltip"};
+    auto shown = [&] {
+        std::vector<std::string> active;
+        for (const std::string& layer : layers) {
+            if (game.Shown(layer)) {
+                active.push_back(layer);
+            }
+        }
+        return active;
+    };
+    EXPECT_TRUE(shown().empty()) << "under the offline income popup";
+    auto& hint = *game.At("Canvas/Overlay/Tooltip").GetComponent<UI::Tooltip::TooltipController>();
+    TakeIncome(game);
+    EXPECT_EQ(shown(), layers);
+
+    // Idle for two seconds, then a popup comes up by itself; the press that closes it, however
+    // late, gives the player the whole idle time again.
+    game.Pump(120);
+    ASSERT_LT(hint.Delay(), 1.0f);
+    game.runtime->ProjectContainer()->Resolve<GameCore::Connectors::AlertConnector>()->ShowAlert("news", "ok", nullptr);
+    game.Pump(2);
+    EXPECT_TRUE(shown().empty()) << "under the alert";
+    game.Pump(120);
+    game.Click("Canvas/Popups/AlertPopup/Panel/Button");
+    EXPECT_EQ(shown(), layers);
+    EXPECT_FLOAT_EQ(hint.Delay(), 2.5f);
+    EXPECT_FALSE(hint.IsShowingHint());
+
+    for (const std::string tab : {"Shop", "Upgrades", "Missions", "Referral"}) {
+        game.Click("Canvas/BottomPanel/" + tab);
+        EXPECT_TRUE(shown().empty()) << tab;
+    }
+    game.Pump(200);
+    EXPECT_FALSE(hint.IsShowingHint());
+    game.Click("Canvas/BottomPanel/BlueBox");
+    EXPECT_EQ(shown(), layers);
+    EXPECT_FLOAT_EQ(hint.Delay(), 2.5f);
+    game.Pump(200);
+    EXPECT_TRUE(hint.IsShowingHint()) << "idle on the main screen";
+    game.Click("Canvas/BottomPanel/Upgrades");
+    EXPECT_FALSE(hint.IsShowingHint()) << "the hand goes with the screen";
 }
 
 TEST(GameplaySceneTests, TheTabButtonsSwitchTheFiveScreensAndTheSimulationRunsOnlyOnTheMainOne) {
