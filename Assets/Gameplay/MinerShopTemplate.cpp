@@ -35,7 +35,9 @@ Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins s
         };
         GameObject& money = mark("MoneyMark", {0, -40}, {34, 34}, Art::Sprites::Coin());
         GameObject& gem = mark("GemMark", {0, -40}, {34, 34}, Art::Sprites::Gem());
-        GameObject& ads = mark("AdsMark", {0, -58}, {64, 50}, Art::Sprites::Ad());
+        GameObject& ads = mark("AdsMark", {0, -40}, {44, 38}, Art::Sprites::Ad());
+        // Where a price would stand: what the advertisement offer takes.
+        MakeLabel(ads, "Label", {0, -42}, {110, 40}, 24).SetText("Watch");
 
         auto& view = item.AddComponent<MinerShopView>();
         MinerShopView::Parts parts;

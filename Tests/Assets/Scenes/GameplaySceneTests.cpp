@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Orvel.Core.State/Config/GameConfig.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/ScenePath.h"
 #include "Scripts/Configs/AssetSets.h"
 #include "Scripts/GameCore/AppInstaller.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
@@ -135,6 +137,49 @@ TEST(GameplaySceneTests, TheFlyingBonusesAndTheIdleHintShowOnlyWithTheMainScreen
     EXPECT_TRUE(hint.IsShowingHint()) << "idle on the main screen";
     game.Click("Canvas/BottomPanel/Upgrades");
     EXPECT_FALSE(hint.IsShowingHint()) << "the hand goes with the screen";
+}
+
+// An advertisement offer reads as one: a video mark and "Watch" on a button of its own colour, and
+// no price; every priced button shows the mark of its currency beside the price.
+TEST(GameplaySceneTests, AdvertisementOffersSayWatchAndPricedButtonsShowTheirCurrency) {
+    using Orvel::Core::State::Data::Currency;
+    GameplayRun game;
+    const auto config = game.Resolve<Orvel::Core::State::Config::GameConfig>();
+    const auto& rows = game.At("Canvas/Upgrades/List/Items").Children();
+    // A part of the row's buy button, when there is one and it is not hidden itself.
+    auto part = [](const Platform::Engine::GameObject& row, const std::string& name) -> Platform::Engine::GameObject* {
+        for (const auto& buy : row.Children()) {
+            if (buy->Name() == "Buy") {
+                for (const auto& child : buy->Children()) {
+                    if (child->Name() == name && child->ActiveSelf()) {
+                        return child.get();
+                    }
+                }
+            }
+        }
+        return nullptr;
+    };
+    auto text = [](const Platform::Engine::GameObject* object) {
+        return object != nullptr ? object->GetComponent<Platform::UI::Text>()->GetText() : std::string("(none)");
+    };
+    std::size_t i = 0;
+    for (const auto& upgrade : config->Upgrades()->GetAll()) {
+        SCOPED_TRACE(upgrade->Id());
+        ASSERT_LT(i, rows.size());
+        const auto& row = *rows[i++];
+        const bool ads = upgrade->Currency() == Currency::Ads;
+        EXPECT_EQ(part(row, "VideoMark") != nullptr, ads);
+        EXPECT_EQ(part(row, "MoneyMark") != nullptr, upgrade->Currency() == Currency::Money);
+        EXPECT_EQ(part(row, "GemMark") != nullptr, upgrade->Currency() == Currency::Gems);
+        EXPECT_EQ(part(row, "Cost") != nullptr, !ads);
+        EXPECT_EQ(text(part(row, ads ? "Label" : "Cost")), ads ? "Watch" : std::to_string(upgrade->Price()));
+    }
+    EXPECT_EQ(i, rows.size());
+
+    const std::string wheel = "Canvas/Popups/WheelPopup/Panel/ButtonsPanel/";
+    EXPECT_EQ(game.TextAt(wheel + "SpinForGemsButton/Price"), std::to_string(config->WheelGemsCost()));
+    EXPECT_NE(config->WheelGemsCost(), 0);
+    EXPECT_EQ(game.TextAt(wheel + "SpinForAdsButton/Price"), "Watch");
 }
 
 TEST(GameplaySceneTests, TheTabButtonsSwitchTheFiveScreensAndTheSimulationRunsOnlyOnTheMainOne) {
