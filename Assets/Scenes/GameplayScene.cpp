@@ -131,7 +131,11 @@ void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::p
     GameObject& flyingBonuses = Stretched(overlay, "FlyingBonuses");
     Gameplay::BuildFlyingBonuses(flyingBonuses, {GameplayLayout::FlyingBonusMinY, GameplayLayout::FlyingBonusMaxY});
     auto& tooltip = BuildTooltip(overlay, blueBox.Rect());
-    main.AddComponent<UI::Utils::ScreenCompanions>(std::vector<Ref<GameObject>>{Ref(flyingBonuses), Ref(tooltip.GetGameObject())});
+    GameObject& socialLinks = ChildNamed(ChildNamed(ChildNamed(bottomPanel.GetGameObject(), "Area"), "Social"), "Links");
+    main.AddComponent<UI::Utils::ScreenCompanions>(
+        std::vector<Ref<GameObject>>{Ref(flyingBonuses), Ref(tooltip.GetGameObject()), Ref(socialLinks)});
+    // Over everything but the popups, and under them with the rest of the overlay.
+    ChildNamed(topPanel.GetGameObject(), "SettingsPanel").SetParent(&overlay, false);
 
     GameObject& dragLayer = Stretched(canvas, "DragLayer");
     auto& dragHelper = dragLayer.AddComponent<UI::Utils::DragHelper>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core/Orvel.Core.State/Config/GameConfig.h"
+#include "Platform/Application/Application.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/ScenePath.h"
 #include "Scripts/Configs/AssetSets.h"
@@ -180,6 +181,41 @@ TEST(GameplaySceneTests, AdvertisementOffersSayWatchAndPricedButtonsShowTheirCur
     EXPECT_EQ(game.TextAt(wheel + "SpinForGemsButton/Price"), std::to_string(config->WheelGemsCost()));
     EXPECT_NE(config->WheelGemsCost(), 0);
     EXPECT_EQ(game.TextAt(wheel + "SpinForAdsButton/Price"), "Watch");
+}
+
+TEST(GameplaySceneTests, TheSettingsButtonOpensAPanelOfTheAccountAndTheTwoLinksAndTheSocialBlockLinksThemToo) {
+    GameplayRun game;
+    TakeIncome(game);
+    const std::string panel = "Canvas/Overlay/SettingsPanel";
+    EXPECT_FALSE(game.Shown(panel));
+    game.Click("Canvas/TopPanel/Settings");
+    ASSERT_TRUE(game.Shown(panel));
+    game.Click(panel + "/Panel/Channel");
+    EXPECT_EQ(Platform::Application::LastOpenedUrl(), "https://www.example.com/orvel/news");
+    game.Click(panel + "/Panel/Community");
+    EXPECT_EQ(Platform::Application::LastOpenedUrl(), "https://www.example.com/orvel/community");
+    game.Click(panel + "/Panel/Close");
+    EXPECT_FALSE(game.Shown(panel));
+
+    game.Click("Canvas/TopPanel/Settings");
+    game.Click(panel + "/Panel/Account");
+    game.Pump(2);
+    EXPECT_FALSE(game.Shown(panel));
+    EXPECT_TRUE(game.Shown("Canvas/Popups/EmailPopup"));
+    game.Click("Canvas/Popups/EmailPopup/Panel/CloseButton");
+    game.Pump(2);
+
+    const std::string social = "Canvas/BottomPanel/Area/Social/Links";
+    ASSERT_TRUE(game.Shown(social));
+    game.Click(social + "/Channel");
+    EXPECT_EQ(Platform::Application::LastOpenedUrl(), "https://www.example.com/orvel/news");
+    game.Click(social + "/Community");
+    EXPECT_EQ(Platform::Application::LastOpenedUrl(), "https://www.example.com/orvel/community");
+    // Under the tab screens' lists the block would cover their last rows: it goes with the main screen.
+    game.Click("Canvas/BottomPanel/Missions");
+    EXPECT_FALSE(game.Shown(social));
+    game.Click("Canvas/BottomPanel/BlueBox");
+    EXPECT_TRUE(game.Shown(social));
 }
 
 TEST(GameplaySceneTests, TheTabButtonsSwitchTheFiveScreensAndTheSimulationRunsOnlyOnTheMainOne) {
