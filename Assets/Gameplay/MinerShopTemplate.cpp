@@ -2,6 +2,8 @@
 
 #include "Assets/Gameplay/SceneParts.h"
 #include "Platform/UI/LinearLayoutGroup.h"
+#include "Platform/UI/RectMask.h"
+#include "Platform/UI/ScrollRect.h"
 
 #include <string>
 #include <utility>
@@ -24,7 +26,7 @@ Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins s
         icon.SetRaycastTarget(false);
         auto& level = MakeLabel(item, "Level", {-32, 88}, {44, 40}, 28);
         // The price takes the item's whole width under its currency mark: "15.22K" fits on one line.
-        auto& price = MakeLabel(item, "Price", {0, -82}, {110, 40}, 26);
+        auto& price = MakeLabel(item, "Price", {0, -82}, {110, 40}, 23);
         auto mark = [&item](const std::string& name, Platform::Engine::Vec2 position, Platform::Engine::Vec2 size,
                             Platform::UI::SpritePtr sprite) -> GameObject& {
             auto& image = MakeImage(item, name, position, size);
@@ -84,6 +86,9 @@ MinerShopPanelSetup& BuildMinerShopStrip(GameObject& parent, MinerShopSkins skin
     layout.SetChildAlignment(Platform::UI::TextAlignment::MiddleCenter);
     auto& view = items.AddComponent<ShopPanelView>();
     view.Wire(Ref(layout), MinerShopItemTemplate(std::move(skins)));
+    // More offers than the strip is wide slide sideways under its edges.
+    strip.AddComponent<Platform::UI::RectMask>();
+    strip.AddComponent<Platform::UI::ScrollRect>(Ref(items.Rect()), Platform::UI::ScrollRect::Axis::Horizontal);
 
     setup.Wire(Ref(placeholder), Ref(view));
     return setup;

@@ -16,28 +16,40 @@ constexpr float RestSpeed = 1.0f;
 
 } // namespace
 
-ScrollRect::ScrollRect(Engine::Ref<Engine::RectTransform> content) : _content(std::move(content)) {}
+ScrollRect::ScrollRect(Engine::Ref<Engine::RectTransform> content, Axis axis)
+    : _content(std::move(content)), _axis(axis) {}
 
-float ScrollRect::ContentExtent() const {
+std::pair<float, float> ScrollRect::Range() const {
     const Engine::RectTransform* content = _content.Get();
     if (content == nullptr) {
-        return 0.0f;
+        return {0.0f, 0.0f};
     }
+    // In the content's own space, at no offset: what it covers, and what the viewport shows.
     const Engine::RectF area = content->LocalRect();
-    const float top = area.y + area.height;
-    float extent = 0.0f;
+    float low = Along({area.x, area.y});
+    float high = Along({area.x + area.width, area.y + area.height});
     for (const auto& child : content->GetGameObject().Children()) {
         if (!child->ActiveSelf() || child->IsDestroyRequested()) {
             continue;
         }
         const Engine::RectTransform& rect = child->Rect();
-        const float bottom = rect.LocalPosition().y - rect.Pivot().y * rect.Height();
-        extent = std::max(extent, top - bottom);
+        const Engine::Vec3 at = rect.LocalPosition();
+        const float start = Along({at.x, at.y}) - Along(rect.Pivot()) * Along(rect.Size());
+        low = std::min(low, start);
+        high = std::max(high, start + Along(rect.Size()));
     }
-    return extent;
+    const Engine::Vec3 contentAt = content->LocalPosition();
+    const float shift = Along({contentAt.x, contentAt.y}) - _applied;
+    const Engine::RectF view = Rect().LocalRect();
+    const float viewLow = Along({view.x, view.y}) - shift;
+    const float viewHigh = Along({view.x + view.width, view.y + view.height}) - shift;
+    const float min = viewHigh - high;
+    const float max = viewLow - low;
+    if (min > max) {
+        return {0.0f, 0.0f};
+    }
+    return {std::min(min, 0.0f), std::max(max, 0.0f)};
 }
-
-float ScrollRect::MaxOffset() const { return std::max(0.0f, ContentExtent() - Rect().Height()); }
 
 void ScrollRect::SetOffset(float offset) {
     _offset = std::isfinite(offset) ? offset : 0.0f;
@@ -45,9 +57,12 @@ void ScrollRect::SetOffset(float offset) {
 }
 
 void ScrollRect::Apply() {
-    _offset = std::clamp(_offset, 0.0f, MaxOffset());
+    const auto [min, max] = Range();
+    _offset = std::clamp(_offset, min, max);
     if (Engine::RectTransform* content = _content.Get()) {
-        content->SetAnchoredPosition({content->AnchoredPosition().x, _offset});
+        const Engine::Vec2 at = content->AnchoredPosition();
+        content->SetAnchoredPosition(_axis == Axis::Vertical ? Engine::Vec2{at.x, _offset} : Engine::Vec2{_offset, at.y});
+        _applied = _offset;
     }
 }
 
@@ -62,7 +77,7 @@ void ScrollRect::OnDrag(const Input::PointerEventData& event) {
         return;
     }
     // The content follows the pointer: dragging up shows the rows further down.
-    _offset += event.delta.y;
+    _offset += Along(event.delta);
     Apply();
 }
 
@@ -83,8 +98,8 @@ void ScrollRect::LateUpdate() {
         } else if (_velocity != 0.0f) {
             _offset += _velocity * dt;
             _velocity *= std::pow(_decelerationRate, dt);
-            const float max = MaxOffset();
-            if (_offset <= 0.0f || _offset >= max || std::abs(_velocity) < RestSpeed) {
+            const auto [min, max] = Range();
+            if (_offset <= min || _offset >= max || std::abs(_velocity) < RestSpeed) {
                 _velocity = 0.0f;
             }
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/RectTransform.h"
@@ -7,25 +9,31 @@
 
 namespace Platform::UI {
 
-// A vertical list that the player drags. Put it on the viewport (with a RectMask, and a graphic
-// that catches the pointer between the rows); the content is a child whose top stays at the
-// viewport's top when not scrolled. The content's height is what its active children cover, so a
-// layout group may add and remove rows freely.
+// A list that the player drags, up and down or side to side. Put it on the viewport (with a
+// RectMask, and a graphic that catches the pointer between the rows); the content is a child of
+// it that moves along the axis. What can be scrolled to is what the content's rectangle and its
+// active children cover together, so a layout group may add and remove rows freely: a vertical
+// list whose content's top is at the viewport's top rests there and scrolls down as far as the
+// last row; a row of items centred in the viewport stays centred until it is wider than it.
 //
 // A press that moves less than the input's drag threshold stays a tap on the row under it; a
 // longer one drags the list, which keeps its speed after the release and slows down, and stops at
-// either end (the first row at the top, the last at the bottom).
+// either end.
 class ScrollRect final : public Engine::Behaviour,
                          public Input::IBeginDragHandler,
                          public Input::IDragHandler,
                          public Input::IEndDragHandler {
 public:
-    explicit ScrollRect(Engine::Ref<Engine::RectTransform> content);
+    enum class Axis { Vertical, Horizontal };
 
-    // How far the content is scrolled: 0 at the top, MaxOffset() at the bottom.
+    explicit ScrollRect(Engine::Ref<Engine::RectTransform> content, Axis axis = Axis::Vertical);
+
+    // How far the content is moved along the axis from where it was built (up or right is
+    // positive): a vertical list runs from 0 at its top to MaxOffset() at its bottom.
     float Offset() const { return _offset; }
     void SetOffset(float offset);
-    float MaxOffset() const;
+    float MinOffset() const { return Range().first; }
+    float MaxOffset() const { return Range().second; }
     float Velocity() const { return _velocity; }
     bool IsDragging() const { return _dragging; }
     // The speed kept after one second of coasting (0.135: most of it gone within a second).
@@ -38,12 +46,16 @@ public:
     void OnDisable() override;
 
 private:
-    // The height the content's active children cover, from its top.
-    float ContentExtent() const;
+    // The offsets at which the covered span still fills the viewport (both 0 when it does not).
+    std::pair<float, float> Range() const;
+    float Along(Engine::Vec2 v) const { return _axis == Axis::Vertical ? v.y : v.x; }
     void Apply();
 
     Engine::Ref<Engine::RectTransform> _content;
+    Axis _axis;
     float _offset = 0.0f;
+    // The offset the content was last placed at.
+    float _applied = 0.0f;
     float _lastOffset = 0.0f;
     float _velocity = 0.0f;
     float _decelerationRate = 0.135f;

@@ -76,6 +76,31 @@ void ScrollTo(Device& device, const std::string& list, const std::string& path) 
     FAIL() << path << " could not be scrolled into " << list;
 }
 
+// The same sideways, for the miner shop strip.
+void ScrollSidewaysTo(Device& device, const std::string& strip, const std::string& path) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        auto& viewport = At(device, strip);
+        const float left = viewport.Rect().WorldPointOf({0.0f, 0.0f}).x;
+        const float right = viewport.Rect().WorldPointOf({1.0f, 1.0f}).x;
+        const float low = At(device, path).Rect().WorldPointOf({0.0f, 0.0f}).x;
+        const float high = At(device, path).Rect().WorldPointOf({1.0f, 1.0f}).x;
+        float by = low < left ? left - low + 10.0f : (high > right ? right - high - 10.0f : 0.0f);
+        if (by == 0.0f) {
+            return;
+        }
+        by = std::clamp(by, -(right - left) * 0.7f, (right - left) * 0.7f);
+        const Vec2 from = viewport.Rect().WorldPointOf({by > 0.0f ? 0.15f : 0.85f, 0.5f});
+        Platform::Input::InputScript stroke;
+        stroke.Press(from);
+        for (int i = 1; i <= 12; ++i) {
+            stroke.Wait(1).Move(from + Vec2{by * static_cast<float>(i) / 12.0f, 0.0f});
+        }
+        stroke.Wait(30).Release(from + Vec2{by, 0.0f});
+        device.Play(stroke, 10);
+    }
+    FAIL() << path << " could not be scrolled into " << strip;
+}
+
 std::size_t Rows(Device& device, const std::string& list) { return At(device, list + "/Items").ChildCount(); }
 
 // The path of the list's row at that place.
@@ -158,6 +183,27 @@ TEST(ScrolledListsTests, TheStripShowsWhatABuyCostsAndTheNextPriceAfterIt) {
     AwaitAnswered(phone, backend, "game/buyMiner", 1);
     EXPECT_EQ(shown(), UI::Utils::LargeNumberFormatter::FormatNumber(helper->GetMinerPrice(phone.Token(), level3)));
     EXPECT_NE(shown(), UI::Utils::LargeNumberFormatter::FormatNumber(price));
+}
+
+// A player far along has more offers than the strip is wide: the last one starts beyond the
+// screen's edge, slides into view and sells.
+TEST(ScrolledListsTests, TheStripsOffersBeyondTheScreensEdgeCanBeSlidInAndBought) {
+    auto state = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json"));
+    state["Miners"]["MaxLevelAchieved"] = 20;
+    PlayBackend backend(state, nlohmann::ordered_json::parse(Tests::Support::ReadFixture("ConfigSummary.json")));
+    Device phone(backend, "far-along-phone");
+    if (phone.Shown("Canvas/Popups/OfflineIncomePopup")) {
+        phone.Tap("Canvas/Popups/OfflineIncomePopup/Panel/SkipButton");
+        phone.Pump(30);
+    }
+    const std::string strip = "Canvas/Main/MinerShop";
+    const std::string last = Platform::Engine::PathOf(*At(phone, strip + "/Items").Children().back());
+    ASSERT_GT(At(phone, last).Rect().WorldPointOf({1.0f, 1.0f}).x, 1080.0f) << "starts out of sight";
+    ScrollSidewaysTo(phone, strip, last);
+    ASSERT_LE(At(phone, last).Rect().WorldPointOf({1.0f, 1.0f}).x, 1080.0f);
+    phone.Tap(last);
+    AwaitAnswered(phone, backend, "game/buyMiner", 1);
+    EXPECT_EQ(backend.RequestsTo("game/buyMiner"), 1u);
 }
 
 } // namespace

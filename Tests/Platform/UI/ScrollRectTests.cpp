@@ -177,3 +177,65 @@ TEST_F(ScrollRectTest, APressStopsACoastingListAndRemovedRowsPullTheEndBack) {
 }
 
 } // namespace
+
+namespace {
+
+// A strip 400 wide centred on the screen (x 300 to 700), its items 100 wide centred in it by a
+// horizontal layout, as the miner shop strip holds its offers.
+class HorizontalScrollRectTest : public ::testing::Test {
+protected:
+    HorizontalScrollRectTest() {
+        runtime.SetScreenSize({1000.0f, 1000.0f});
+        GameObject& canvas = runtime.ActiveScene().CreateRoot("canvas");
+        canvas.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        canvas.Rect().SetSizeDelta({0.0f, 0.0f});
+        GameObject& strip = canvas.CreateChild("strip");
+        strip.Rect().SetSizeDelta({400.0f, 100.0f});
+        strip.AddComponent<RectMask>();
+        content = &strip.CreateChild("items");
+        content->Rect().SetSizeDelta({400.0f, 100.0f});
+        content->AddComponent<HorizontalLayoutGroup>().SetChildAlignment(TextAlignment::MiddleCenter);
+        scroll = &strip.AddComponent<ScrollRect>(Ref(content->Rect()), ScrollRect::Axis::Horizontal);
+    }
+
+    void Add(int count) {
+        for (int i = 0; i < count; ++i) {
+            GameObject& item = content->CreateChild("item");
+            item.Rect().SetSizeDelta({100.0f, 100.0f});
+            item.AddComponent<Image>();
+            items.push_back(&item);
+        }
+        runtime.RunFrame(1.0f / 60.0f);
+    }
+
+    EngineTests::QuietLog quiet;
+    Runtime runtime;
+    GameObject* content = nullptr;
+    ScrollRect* scroll = nullptr;
+    std::vector<GameObject*> items;
+};
+
+TEST_F(HorizontalScrollRectTest, AFewItemsStayCentredAndARowWiderThanTheStripScrollsToEitherEnd) {
+    Add(3);
+    EXPECT_EQ(scroll->MinOffset(), 0.0f);
+    EXPECT_EQ(scroll->MaxOffset(), 0.0f);
+    EXPECT_FLOAT_EQ(items[1]->Rect().Position().x, 500.0f);
+
+    Add(5); // eight: 800 wide, 200 beyond each side
+    EXPECT_FLOAT_EQ(scroll->MinOffset(), -200.0f);
+    EXPECT_FLOAT_EQ(scroll->MaxOffset(), 200.0f);
+    // Dragged left as far as it goes: the last item ends at the strip's right edge.
+    runtime.Input().PointerDown({500.0f, 500.0f});
+    runtime.RunFrame(1.0f / 60.0f);
+    for (int i = 1; i <= 10; ++i) {
+        runtime.Input().PointerMove({500.0f - 40.0f * static_cast<float>(i), 500.0f});
+        runtime.RunFrame(1.0f / 60.0f);
+    }
+    EXPECT_FLOAT_EQ(scroll->Offset(), -200.0f);
+    EXPECT_FLOAT_EQ(items.back()->Rect().Position().x, 650.0f);
+    runtime.Input().PointerUp({100.0f, 500.0f});
+    runtime.RunFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(scroll->Offset(), -200.0f);
+}
+
+} // namespace
