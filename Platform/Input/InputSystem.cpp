@@ -113,6 +113,7 @@ InputSystem::InputSystem(Engine::Runtime& runtime) : _runtime(runtime) {}
 void InputSystem::PointerDown(Vec2 position) { _queue.push_back({RawType::Down, position, 0, {}}); }
 void InputSystem::PointerMove(Vec2 position) { _queue.push_back({RawType::Move, position, 0, {}}); }
 void InputSystem::PointerUp(Vec2 position) { _queue.push_back({RawType::Up, position, 0, {}}); }
+void InputSystem::Scroll(Vec2 position, Vec2 delta) { _queue.push_back({RawType::Scroll, position, 0, {}, delta}); }
 void InputSystem::SetTouchCount(int count) { _queue.push_back({RawType::Touches, {}, std::max(0, count), {}}); }
 void InputSystem::TypeText(std::string text) { _queue.push_back({RawType::Text, {}, 0, std::move(text)}); }
 void InputSystem::Backspace() { _queue.push_back({RawType::Backspace, {}, 0, {}}); }
@@ -152,6 +153,7 @@ void InputSystem::Dispatch() {
         case RawType::Move: HandleMove(event.position); break;
         case RawType::Up: HandleUp(event.position); break;
         case RawType::Touches: _touchCount = event.count; break;
+        case RawType::Scroll: HandleScroll(event.position, event.delta); break;
         case RawType::Text:
         case RawType::Backspace:
         case RawType::Submit: HandleText(event); break;
@@ -229,6 +231,13 @@ void InputSystem::HandleUp(Vec2 position) {
     _dragging = false;
     _pressHit = _pressTarget = _clickTarget = _drag = nullptr;
     UpdateHover();
+}
+
+void InputSystem::HandleScroll(Vec2 position, Vec2 delta) {
+    PointerEventData event = MakeEvent();
+    event.position = position;
+    event.scrollDelta = delta;
+    Send<IScrollHandler>(FindHandler<IScrollHandler>(Raycast(position)), event, &IScrollHandler::OnScroll, "OnScroll");
 }
 
 void InputSystem::HandleText(const RawEvent& event) {

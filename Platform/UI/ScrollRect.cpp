@@ -13,6 +13,8 @@ namespace {
 
 // Below this speed (pixels per second) coasting stops.
 constexpr float RestSpeed = 1.0f;
+// Pixels a notch of the mouse wheel moves a list.
+constexpr float WheelStep = 120.0f;
 
 } // namespace
 
@@ -82,6 +84,19 @@ void ScrollRect::OnDrag(const Input::PointerEventData& event) {
 }
 
 void ScrollRect::OnEndDrag(const Input::PointerEventData&) { _dragging = false; }
+
+void ScrollRect::OnScroll(const Input::PointerEventData& event) {
+    if (_dragging || !std::isfinite(event.scrollDelta.x) || !std::isfinite(event.scrollDelta.y)) {
+        return;
+    }
+    _velocity = 0.0f;
+    if (_axis == Axis::Vertical) {
+        _offset -= event.scrollDelta.y * WheelStep;
+    } else {
+        _offset -= (event.scrollDelta.x != 0.0f ? event.scrollDelta.x : -event.scrollDelta.y) * WheelStep;
+    }
+    Apply();
+}
 
 void ScrollRect::LateUpdate() {
     const float dt = Engine::Runtime::Current().Clock().UnscaledDeltaTime();

@@ -18,11 +18,12 @@ namespace Platform::UI {
 //
 // A press that moves less than the input's drag threshold stays a tap on the row under it; a
 // longer one drags the list, which keeps its speed after the release and slows down, and stops at
-// either end.
+// either end. Over it a mouse wheel scrolls it too.
 class ScrollRect final : public Engine::Behaviour,
                          public Input::IBeginDragHandler,
                          public Input::IDragHandler,
-                         public Input::IEndDragHandler {
+                         public Input::IEndDragHandler,
+                         public Input::IScrollHandler {
 public:
     enum class Axis { Vertical, Horizontal };
 
@@ -42,6 +43,9 @@ public:
     void OnBeginDrag(const Input::PointerEventData& event) override;
     void OnDrag(const Input::PointerEventData& event) override;
     void OnEndDrag(const Input::PointerEventData& event) override;
+    // A mouse wheel moves the list a step a notch: down shows what is further down or, on a
+    // sideways list, further right.
+    void OnScroll(const Input::PointerEventData& event) override;
     void LateUpdate() override;
     void OnDisable() override;
 

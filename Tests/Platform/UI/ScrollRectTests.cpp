@@ -147,6 +147,22 @@ TEST_F(ScrollRectTest, AFlingCoastsSlowsDownAndStopsAtTheEnds) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(ScrollRectTest, TheMouseWheelStepsTheListAndStopsAtItsEnds) {
+    runtime.Input().Scroll({500.0f, 500.0f}, {0.0f, -2.0f}); // two notches towards the player
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->Offset(), 240.0f);
+    runtime.Input().Scroll({500.0f, 500.0f}, {0.0f, -10.0f});
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->Offset(), 600.0f);
+    runtime.Input().Scroll({500.0f, 500.0f}, {0.0f, 1.0f});
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->Offset(), 480.0f);
+    runtime.Input().Scroll({500.0f, 150.0f}, {0.0f, 5.0f}); // over the button below the list
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->Offset(), 480.0f);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(ScrollRectTest, RowsOutsideTheViewportCatchNoPointerAndWhatLiesThereDoes) {
     // Row 5 lies below the viewport, over the button beneath the list.
     ASSERT_NEAR(RowCentreY(5), 150.0f, 0.5f);
@@ -236,6 +252,10 @@ TEST_F(HorizontalScrollRectTest, AFewItemsStayCentredAndARowWiderThanTheStripScr
     runtime.Input().PointerUp({100.0f, 500.0f});
     runtime.RunFrame(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(scroll->Offset(), -200.0f);
+    // A wheel turned away from the player brings the first items back.
+    runtime.Input().Scroll({500.0f, 500.0f}, {0.0f, 1.0f});
+    runtime.RunFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(scroll->Offset(), -80.0f);
 }
 
 } // namespace
