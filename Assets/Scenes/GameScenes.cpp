@@ -11,12 +11,15 @@
 #include "Scripts/GameCore/Preloader/Constants.h"
 #include "Scripts/GameCore/Preloader/PreloaderPlatform.h"
 #include "Scripts/GameCore/Preloader/RestClient.h"
+#include "Scripts/Configs/AssetSetsLoader.h"
 #include "Scripts/GameCore/ProjectInstaller.h"
 
 namespace Assets::Scenes {
 
 void InstallGame(Platform::Engine::Runtime& runtime, const GameCore::Preloader::BackendSettings& settings,
                  const std::filesystem::path& assetsDir) {
+    // Broken art is refused now, not in the middle of the launch when the gameplay scene loads.
+    Configs::LoadAssetSets(assetsDir / "Data" / "AssetSets.json", assetsDir);
     Localization::LoadTable();
     GameCore::Preloader::Constants::SetGooglePlayLink(settings.GooglePlayLink);
 

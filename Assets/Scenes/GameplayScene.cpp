@@ -140,7 +140,7 @@ void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::p
     GameObject& dragLayer = Stretched(canvas, "DragLayer");
     auto& dragHelper = dragLayer.AddComponent<UI::Utils::DragHelper>();
 
-    const Configs::AssetSets assets = Configs::LoadAssetSets(assetsDir / "Data" / "AssetSets.json");
+    const Configs::AssetSets assets = Configs::LoadAssetSets(assetsDir / "Data" / "AssetSets.json", assetsDir);
     Popups::BuildGameplayPopupSystem(canvas,
                                      {overlay, main, shopTab.GetGameObject(), upgradesTab.GetGameObject(),
                                       missionsTab.GetGameObject(), referralTab.GetGameObject()},

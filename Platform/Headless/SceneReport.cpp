@@ -101,10 +101,11 @@ nlohmann::ordered_json DescribeScene(Engine::Runtime& runtime) {
 struct SceneReport::Output {
     std::ofstream file;
     std::optional<std::uint64_t> lastFrame;
+    bool failed = false;
 
     void Write(Engine::Runtime& runtime) {
         const auto frame = runtime.Clock().FrameCount();
-        if (lastFrame == frame) {
+        if (failed || lastFrame == frame) {
             return;
         }
         lastFrame = frame;
@@ -112,6 +113,7 @@ struct SceneReport::Output {
         file << DescribeScene(runtime).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
              << '\n';
         file.flush();
+        failed = !file;
     }
 };
 
@@ -123,6 +125,8 @@ SceneReport::SceneReport(const std::filesystem::path& file) : _output(std::make_
 }
 
 void SceneReport::Write(Engine::Runtime& runtime) { _output->Write(runtime); }
+
+bool SceneReport::Failed() const { return _output->failed; }
 
 Engine::HookId SceneReport::WriteEvery(Engine::Runtime& runtime, int frames) {
     const auto every = static_cast<std::uint64_t>(std::max(frames, 1));

@@ -39,6 +39,9 @@ public:
     // what it writes to, so it may outlive this object.
     Engine::HookId WriteEvery(Engine::Runtime& runtime, int frames);
 
+    // Whether a line could not be written (a full disk, say); the lines after it are dropped.
+    bool Failed() const;
+
 private:
     struct Output;
     std::shared_ptr<Output> _output;

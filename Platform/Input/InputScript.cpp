@@ -138,9 +138,15 @@ InputScript& InputScript::Tap(std::string_view path) { return AddTap(At(std::str
 
 InputScript& InputScript::AddTap(Point point) {
     const auto origin = Begin("tap " + Describe(point));
-    Add(Kind::Press, point, origin);
+    Add(Kind::Press, std::move(point), origin);
     _steps.push_back({Kind::Wait, {}, {}, 0.0f, 1, origin});
-    return Add(Kind::Release, std::move(point), origin);
+    return Add(Kind::Release, Point{{}, {}, true}, origin);
+}
+
+InputScript& InputScript::WaitFor(std::string_view path, int frames) {
+    const auto origin = Begin("waitfor " + std::string(path));
+    _steps.push_back({Kind::WaitFor, At(std::string(path)), {}, 0.0f, frames < 0 ? 0 : frames, origin});
+    return *this;
 }
 
 InputScript& InputScript::Drag(Engine::Vec2 from, Engine::Vec2 to, int steps) {
@@ -225,6 +231,13 @@ InputScript InputScript::Parse(std::string_view text) {
             }
         } else if (step == "wait") {
             script.Wait(count(0));
+        } else if (step == "waitfor") {
+            if (at >= words.size() || MaybeNumber(words[at])) {
+                Fail(lineNumber, "'waitfor' needs the path of an object");
+            }
+            const std::string path(words[at++]);
+            const int frames = at < words.size() ? count(0) : DefaultWaitForFrames;
+            script.WaitFor(path, frames);
         } else if (step == "touches") {
             script.Touches(count(0));
         } else if (step == "drag") {
@@ -247,7 +260,11 @@ Engine::HookId InputScript::Attach(Engine::Runtime& runtime, FailureHandler onFa
         FailureHandler onFailure;
         std::size_t next = 0;
         int skip = 0;
+        // Frames the current waitfor has waited.
+        int waited = 0;
         Engine::Vec2 lastPress;
+        // Where the current drag's end last showed.
+        std::optional<Engine::Vec2> lastTarget;
         bool failed = false;
     };
     auto progress = std::make_shared<Progress>();
@@ -262,6 +279,23 @@ Engine::HookId InputScript::Attach(Engine::Runtime& runtime, FailureHandler onFa
             --progress->skip;
             return;
         }
+        auto find = [&](const std::string& path) -> std::optional<Engine::Vec2> {
+            if (Engine::GameObject* object = Engine::FindActiveByPath(runtime.ActiveScene(), path)) {
+                return object->Rect().WorldPointOf({0.5f, 0.5f});
+            }
+            return std::nullopt;
+        };
+        auto fail = [&](const Step& step, const std::string& why) {
+            const std::string message = "Input script " + progress->origins[step.origin] + ": " + why;
+            Log::Error(message);
+            progress->failed = true;
+            if (progress->onFailure) {
+                progress->onFailure(message);
+            }
+        };
+        auto missing = [&](const std::string& path) {
+            return "no active object has the path \"" + path + "\" in the scene \"" + runtime.ActiveScene().Name() + "\"";
+        };
         auto resolve = [&](const Point& point, const Step& step) -> std::optional<Engine::Vec2> {
             if (point.lastPress) {
                 return progress->lastPress;
@@ -269,18 +303,25 @@ Engine::HookId InputScript::Attach(Engine::Runtime& runtime, FailureHandler onFa
             if (point.path.empty()) {
                 return point.pixels;
             }
-            if (Engine::GameObject* object = Engine::FindActiveByPath(runtime.ActiveScene(), point.path)) {
-                return object->Rect().WorldPointOf({0.5f, 0.5f});
+            if (auto found = find(point.path)) {
+                return found;
             }
-            const std::string message = "Input script " + progress->origins[step.origin] +
-                                        ": no active object has the path \"" + point.path + "\" in the scene \"" +
-                                        runtime.ActiveScene().Name() + "\"";
-            Log::Error(message);
-            progress->failed = true;
-            if (progress->onFailure) {
-                progress->onFailure(message);
-            }
+            fail(step, missing(point.path));
             return std::nullopt;
+        };
+        // A drag's move: towards its end where that shows now, else where it last showed, else
+        // just far enough from the press for the drag to begin.
+        auto dragMove = [&](const Step& step) -> Engine::Vec2 {
+            std::optional<Engine::Vec2> target = step.to.path.empty() ? std::optional(step.to.pixels) : find(step.to.path);
+            if (target) {
+                progress->lastTarget = target;
+            } else if (progress->lastTarget) {
+                target = progress->lastTarget;
+            } else {
+                const float lift = runtime.Input().DragThreshold() + 1.0f;
+                return {progress->lastPress.x, progress->lastPress.y + lift};
+            }
+            return Lerp(progress->lastPress, *target, step.t);
         };
         InputSystem& input = runtime.Input();
         while (progress->next < progress->steps.size()) {
@@ -293,23 +334,34 @@ Engine::HookId InputScript::Attach(Engine::Runtime& runtime, FailureHandler onFa
                 input.SetTouchCount(step.count);
                 continue;
             }
-            auto position = resolve(step.from, step);
-            if (position && step.t > 0.0f) {
-                const auto to = resolve(step.to, step);
-                position = to ? std::optional(Lerp(*position, *to, step.t)) : std::nullopt;
+            if (step.kind == Kind::WaitFor) {
+                if (find(step.from.path)) {
+                    progress->waited = 0;
+                    continue;
+                }
+                if (progress->waited >= step.count) {
+                    fail(step, missing(step.from.path) + " after " + std::to_string(step.count) + " frames");
+                    return;
+                }
+                ++progress->waited;
+                --progress->next;
+                return;
             }
+            const auto position = step.t > 0.0f ? std::optional(dragMove(step)) : resolve(step.from, step);
             if (!position) {
                 return;
             }
             switch (step.kind) {
             case Kind::Press:
                 progress->lastPress = *position;
+                progress->lastTarget.reset();
                 input.PointerDown(*position);
                 break;
             case Kind::Move: input.PointerMove(*position); break;
             case Kind::Release: input.PointerUp(*position); break;
             case Kind::Touches:
-            case Kind::Wait: break;
+            case Kind::Wait:
+            case Kind::WaitFor: break;
             }
         }
     });

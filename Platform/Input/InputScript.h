@@ -26,13 +26,22 @@ namespace Platform::Input {
 //     press 300 500        # also: move, release
 //     wait 1
 //     release Canvas/MergePanel/Grid/Cell3
-//     tap Canvas/BottomPanel/Upgrades           # press, wait 1, release
+//     tap Canvas/BottomPanel/Upgrades           # press, wait 1, release where it pressed
 //     drag 300 500 700 500 10                   # press, then 10 moves one frame apart, then release
 //     drag Canvas/A Canvas/B                    # 10 moves unless a count follows
+//     waitfor Canvas/Popups/OfflineIncomePopup 600   # until the object is active, 600 frames at most
 //     touches 1
 //
 // A drag's moves go from where it pressed towards its end, whose path is looked up again at each
-// move and at the release (so it may name an object that shows only once the drag has begun).
+// move and at the release, so it may name an object that shows only once the drag has begun: a
+// move that finds no such object yet heads for where it last showed or, before it has shown,
+// lifts the pointer just past the drag threshold straight up from the press. The release needs
+// the object. A tap looks its point up once: what it pressed may be gone by the release.
+//
+// "waitfor" holds the steps after it until an active object has the path, looking at each frame's
+// input phase (3600 frames, a minute of play, unless a count follows); found, they go on in the
+// same frame; not found in time, the script fails. A launch's length depends on the backend and
+// the pace, so a script waits for what it needs rather than for a number of frames.
 //
 // The path overloads take a string_view so that a braced pair of numbers still means a point.
 class InputScript {
@@ -49,8 +58,10 @@ public:
     InputScript& Tap(std::string_view path);
     InputScript& Drag(Engine::Vec2 from, Engine::Vec2 to, int steps);
     InputScript& Drag(std::string_view from, std::string_view to, int steps = DefaultDragSteps);
+    InputScript& WaitFor(std::string_view path, int frames = DefaultWaitForFrames);
 
     static constexpr int DefaultDragSteps = 10;
+    static constexpr int DefaultWaitForFrames = 3600;
 
     // Reads the text form above ('#' starts a comment). Throws std::invalid_argument naming the
     // line for an unknown step, a missing or non-finite number, or a count out of range.
@@ -68,7 +79,7 @@ public:
     std::size_t StepCount() const { return _steps.size(); }
 
 private:
-    enum class Kind : std::uint8_t { Press, Move, Release, Touches, Wait };
+    enum class Kind : std::uint8_t { Press, Move, Release, Touches, Wait, WaitFor };
     // A fixed point, an object's path, or where the last press went down.
     struct Point {
         Engine::Vec2 pixels;

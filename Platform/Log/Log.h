@@ -6,7 +6,9 @@
 namespace Platform::Log {
 
 // The engine's debug log. Every line passes one sink that replaces each registered secret (the
-// session token, the device identifier) with "***" wherever it appears, whoever wrote the line.
+// session token, the device identifier) with "***" wherever it appears, whoever wrote the line,
+// and escapes its control characters and bytes that are not UTF-8 (Escape.h), so that outside
+// text cannot break a line or forge one.
 void Debug(std::string_view text);
 void Info(std::string_view text);
 void Warning(std::string_view text);

@@ -1,5 +1,6 @@
 #include "Platform/Log/MaskingSink.h"
 
+#include "Platform/Log/Escape.h"
 #include "Platform/Log/LogCapture.h"
 
 #include <algorithm>
@@ -56,8 +57,13 @@ void MaskingSink::Detach(LogCapture* capture) {
 }
 
 void MaskingSink::sink_it_(const spdlog::details::log_msg& message) {
+    // Masked before it is escaped, so that a secret is found as it was registered; escaped so that
+    // outside text (an answer body, an exception's message) stays on its one line.
+    const std::string text = Log::Escape(Mask(std::string_view(message.payload.data(), message.payload.size())));
+    spdlog::details::log_msg escaped(message);
+    escaped.payload = spdlog::string_view_t(text.data(), text.size());
     spdlog::memory_buf_t formatted;
-    formatter_->format(message, formatted);
+    formatter_->format(escaped, formatted);
     std::string line = Mask(std::string_view(formatted.data(), formatted.size()));
 
     std::lock_guard lock(_stateMutex);

@@ -12,8 +12,9 @@ namespace Platform {
 
 class LogCapture;
 
-// The one sink of the game's logger: masks the registered secrets in each formatted line, then
-// hands the line to the console (when enabled) and to every live LogCapture.
+// The one sink of the game's logger: masks the registered secrets in each line and escapes its
+// control characters and bytes that are not UTF-8 (Escape), then hands the line to the console
+// (when enabled) and to every live LogCapture.
 class MaskingSink final : public spdlog::sinks::base_sink<std::mutex> {
 public:
     static MaskingSink& Instance();

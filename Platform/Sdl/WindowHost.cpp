@@ -34,7 +34,7 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
     _drawHook = _runtime.AddHook(Engine::FramePhase::Draw, [this](const Engine::FrameClock&) {
         _renderer.Draw(_runtime);
         if (_screenshot) {
-            _window.GetCanvas().SavePng(*_screenshot);
+            _screenshotFailed = !_window.GetCanvas().SavePng(*_screenshot) || _screenshotFailed;
             _screenshot.reset();
         }
         _window.GetCanvas().Present();

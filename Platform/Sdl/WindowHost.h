@@ -39,6 +39,8 @@ public:
 
     // Writes the next drawn frame to a PNG file, before it is shown.
     void RequestScreenshot(std::string path);
+    // Whether a requested screenshot could not be written (the reason is logged).
+    bool ScreenshotFailed() const { return _screenshotFailed; }
 
     Window& GetWindow() { return _window; }
     SceneRenderer& Renderer() { return _renderer; }
@@ -57,6 +59,7 @@ private:
     Engine::HookId _inputHook = 0;
     Engine::HookId _drawHook = 0;
     std::optional<std::string> _screenshot;
+    bool _screenshotFailed = false;
 };
 
 // Draws the runtime's current scenes once onto a canvas of its own (no window, no display) and

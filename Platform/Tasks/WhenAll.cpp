@@ -26,7 +26,10 @@ Task<void> Detail::WhenAllStates(std::vector<std::shared_ptr<TaskStateBase>> sta
             continue;
         }
         try {
-            co_await StateAwaiter{state};
+            // Named, not a braced temporary: GCC 12 destroys a braced temporary operand of
+            // co_await twice, which released the awaited state one reference too many.
+            StateAwaiter awaiter{state};
+            co_await awaiter;
         } catch (const OperationCanceledException&) {
             anyCanceled = true;
         } catch (...) {

@@ -167,6 +167,29 @@ MinerSource ReadSource(const Reader& reader, const Json& entry, const std::strin
     reader.Fail(where, "unknown miner source \"" + name + "\"");
 }
 
+// Each texture file once; a shape is drawn by code and has none.
+void CheckTextureFile(const Platform::UI::SpritePtr& sprite, const std::filesystem::path& root,
+                      const std::filesystem::path& canonicalRoot, const Reader& reader) {
+    if (!sprite || !sprite->texture || sprite->texture->path.rfind("shape:", 0) == 0) {
+        return;
+    }
+    const std::string& path = sprite->texture->path;
+    const std::string where = "sprite \"" + sprite->name + "\"";
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(root / path, error);
+    if (error) {
+        reader.Fail(where, "texture " + (root / path).string() + ": " + error.message());
+    }
+    // Lexically below the root after every link is followed: no ".." is left in a canonical path.
+    const auto [rootEnd, unused] = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), resolved.begin(), resolved.end());
+    if (rootEnd != canonicalRoot.end()) {
+        reader.Fail(where, "texture " + (root / path).string() + " leads outside the assets, to " + resolved.string());
+    }
+    if (!std::filesystem::is_regular_file(resolved, error)) {
+        reader.Fail(where, "texture " + (root / path).string() + " is not a regular file");
+    }
+}
+
 std::string At(const char* list, std::size_t index) {
     return std::string(list) + "[" + std::to_string(index) + "]";
 }
@@ -240,6 +263,37 @@ AssetSets LoadAssetSets(const std::filesystem::path& file) {
     std::ostringstream text;
     text << stream.rdbuf();
     return ParseAssetSets(text.str(), file.string());
+}
+
+AssetSets LoadAssetSets(const std::filesystem::path& file, const std::filesystem::path& assetsRoot) {
+    AssetSets sets = LoadAssetSets(file);
+    const Reader reader(file.string());
+    std::error_code error;
+    const std::filesystem::path canonicalRoot = std::filesystem::canonical(assetsRoot, error);
+    if (error) {
+        reader.Fail("assets folder " + assetsRoot.string(), error.message());
+    }
+    auto check = [&](const Platform::UI::SpritePtr& sprite) { CheckTextureFile(sprite, assetsRoot, canonicalRoot, reader); };
+    for (const auto& data : sets.MiningDeviceDatas->MiningDeviceDatas) {
+        check(data.Sprite);
+        check(data.SpriteWithOutline);
+    }
+    for (const auto& box : sets.MiningDeviceBoxes->MiningDeviceBoxSprites) {
+        check(box.Sprite);
+    }
+    for (const auto& location : sets.Locations->LocationDatas) {
+        check(location.Sprite);
+    }
+    for (const auto& bonus : sets.FlyingBonuses->FlyingBonuses) {
+        check(bonus.Sprite);
+    }
+    for (const auto& upgrade : sets.Upgrades->Upgrades) {
+        check(upgrade.Sprite);
+    }
+    for (const auto& reward : sets.WheelRewards->Rewards) {
+        check(reward.Sprite);
+    }
+    return sets;
 }
 
 } // namespace Configs

@@ -34,6 +34,10 @@ struct AssetSets {
 // that leaves the assets folder) throws std::runtime_error naming the file and the fault.
 AssetSets LoadAssetSets(const std::filesystem::path& file);
 
+// The same, and each texture file of a sprite the sets use must be a regular file that, with
+// every link followed, lies inside the assets folder; else std::runtime_error naming the file.
+AssetSets LoadAssetSets(const std::filesystem::path& file, const std::filesystem::path& assetsRoot);
+
 // The same from JSON text; `source` names it in error messages.
 AssetSets ParseAssetSets(const std::string& text, const std::string& source = "asset sets");
 

@@ -25,8 +25,17 @@ GameRun RunGame(const std::vector<std::string>& arguments,
     std::vector<std::string> words{ORVEL_GAME_EXE};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<std::string> variables;
+    // The first of two same-named variables is the one read: a given one replaces an inherited one.
+    auto given = [&](const char* variable) {
+        for (const auto& [name, value] : environment) {
+            if (std::strncmp(variable, name.c_str(), name.size()) == 0 && variable[name.size()] == '=') {
+                return true;
+            }
+        }
+        return false;
+    };
     for (char** at = environ; *at != nullptr; ++at) {
-        if (std::strncmp(*at, "ORVEL_", 6) != 0) {
+        if (std::strncmp(*at, "ORVEL_", 6) != 0 && !given(*at)) {
             variables.emplace_back(*at);
         }
     }

@@ -15,7 +15,8 @@ struct GameRun {
 };
 
 // Runs the executable with the arguments, in an environment without the game's variables
-// (ORVEL_*) but for the given ones, and waits for it to end.
+// (ORVEL_*) but for the given ones, which replace inherited ones of their names, and waits for it
+// to end.
 GameRun RunGame(const std::vector<std::string>& arguments,
                 const std::vector<std::pair<std::string, std::string>>& environment = {},
                 std::chrono::seconds limit = std::chrono::seconds(60));

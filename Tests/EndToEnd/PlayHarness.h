@@ -74,16 +74,17 @@ class PlayBackend {
 public:
     explicit PlayBackend(const nlohmann::ordered_json& state = PlayStartState(),
                          const nlohmann::ordered_json& config = PlayConfig()) {
-        Tools::TestBackend::RulesGameOptions rules;
-        rules.ConfigText = config.dump();
-        rules.StartStateText = state.dump();
-        rules.Seed = 3;
-        Tools::TestBackend::TestBackendOptions options;
-        options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
-        server = std::make_unique<Tools::TestBackend::TestBackend>(options);
-        server->Start();
+        _rules.ConfigText = config.dump();
+        _rules.StartStateText = state.dump();
+        _rules.Seed = 3;
+        StartOn(0);
     }
     ~PlayBackend() { server->Stop(); }
+
+    // Stops the server: the port refuses connections until StartAgain.
+    void Stop() { server->Stop(); }
+    // A new server on the same port that knows nothing of the players before.
+    void StartAgain() { StartOn(server->Port()); }
 
     std::size_t RequestsTo(const std::string& endpoint) const {
         std::size_t count = 0;
@@ -94,6 +95,17 @@ public:
     }
 
     std::unique_ptr<Tools::TestBackend::TestBackend> server;
+
+private:
+    void StartOn(int port) {
+        Tools::TestBackend::TestBackendOptions options;
+        options.Port = port;
+        options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(_rules);
+        server = std::make_unique<Tools::TestBackend::TestBackend>(options);
+        server->Start();
+    }
+
+    Tools::TestBackend::RulesGameOptions _rules;
 };
 
 // One phone running the game as the executable sets it up, on its own device identifier.

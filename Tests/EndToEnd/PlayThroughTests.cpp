@@ -155,9 +155,13 @@ TEST(PlayThroughTests, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlay
     second.Tap(Email + "Registration/LoginButton");
     Type(second, Email + "Login/EmailInput", "miner@x.io");
     Type(second, Email + "Login/PasswordInput", "pick-axe");
+    const std::size_t loadedStates = backend.RequestsTo("game/getState");
     second.Tap(Email + "Login/LoginButton");
     ASSERT_TRUE(second.PumpUntil([&] { return second.Session()->Token() == account; }));
-    ASSERT_TRUE(second.PumpUntil([&] { return second.InGameplay() && backend.RequestsTo("user/login") >= 3; }));
+    ASSERT_TRUE(
+        second.PumpUntil([&] { return second.InGameplay() && backend.RequestsTo("game/getState") > loadedStates; }));
+    EXPECT_EQ(backend.RequestsTo("user/login"), 2u) << "the restored account's state loads under its own token";
+    EXPECT_EQ(second.Token(), account);
     second.Pump(30);
     if (second.Shown(Popups + "OfflineIncomePopup")) {
         second.Tap(Popups + "OfflineIncomePopup/Panel/SkipButton");

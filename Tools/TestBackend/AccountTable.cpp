@@ -1,105 +1,159 @@
 #include "Tools/TestBackend/AccountTable.h"
 
-#include <random>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <stdexcept>
 
 namespace Tools::TestBackend {
+namespace {
 
-std::string AccountTable::NewToken() {
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::random_device device;
-    std::mt19937_64 generator(device());
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string token;
-    do {
-        token.clear();
-        for (int i = 0; i < 32; ++i) {
-            token += Hex[digit(generator)];
-        }
-    } while (_players.count(token) != 0);
-    return token;
+constexpr int HashRounds = 10000;
+
+std::string Hex(const unsigned char* bytes, std::size_t count) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += Digits[bytes[i] >> 4];
+        text += Digits[bytes[i] & 0x0F];
+    }
+    return text;
 }
 
-AccountTable::Login AccountTable::LogIn(const std::string& deviceId) {
-    std::lock_guard lock(_mutex);
-    auto found = _tokenByDevice.find(deviceId);
-    if (found == _tokenByDevice.end()) {
-        const auto token = NewToken();
-        _players[token] = {};
-        found = _tokenByDevice.emplace(deviceId, token).first;
+std::string RandomHex(std::size_t bytes) {
+    std::array<unsigned char, 32> random{};
+    if (bytes > random.size() || RAND_bytes(random.data(), static_cast<int>(bytes)) != 1) {
+        throw std::runtime_error("no random bytes");
     }
-    return {found->second, _players[found->second].Email};
+    return Hex(random.data(), bytes);
+}
+
+std::string PasswordHash(const std::string& password, const std::string& salt) {
+    std::array<unsigned char, 32> hash{};
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          HashRounds, EVP_sha256(), static_cast<int>(hash.size()), hash.data()) != 1) {
+        throw std::runtime_error("cannot hash a password");
+    }
+    return Hex(hash.data(), hash.size());
+}
+
+bool PlayerExists(SqliteDatabase& database, const std::string& token) {
+    auto query = database.Prepare("SELECT 1 FROM players WHERE token = ?");
+    query.Bind(1, token);
+    return query.Step();
+}
+
+} // namespace
+
+AccountTable::AccountTable() : AccountTable(std::make_shared<BackendStore>()) {}
+
+AccountTable::AccountTable(std::shared_ptr<BackendStore> store) : _store(std::move(store)) {}
+
+AccountTable::Login AccountTable::LogIn(const std::string& deviceId) {
+    return _store->InTransaction([&](SqliteDatabase& database) {
+        auto device = database.Prepare(
+            "SELECT players.token, players.email FROM devices JOIN players ON players.token = devices.token "
+            "WHERE devices.device_id = ?");
+        device.Bind(1, deviceId);
+        if (device.Step()) {
+            return Login{device.Text(0), device.OptionalText(1)};
+        }
+        std::string token;
+        do {
+            token = RandomHex(16);
+        } while (PlayerExists(database, token));
+        database.Prepare("INSERT INTO players (token) VALUES (?)").Bind(1, token).Run();
+        database.Prepare("INSERT OR REPLACE INTO devices (device_id, token) VALUES (?, ?)")
+            .Bind(1, deviceId)
+            .Bind(2, token)
+            .Run();
+        return Login{token, std::nullopt};
+    });
 }
 
 void AccountTable::AddDevice(const std::string& deviceId, const std::string& token) {
-    std::lock_guard lock(_mutex);
-    _tokenByDevice[deviceId] = token;
-    _players.try_emplace(token);
+    _store->InTransaction([&](SqliteDatabase& database) {
+        database.Prepare("INSERT OR IGNORE INTO players (token) VALUES (?)").Bind(1, token).Run();
+        database.Prepare("INSERT OR REPLACE INTO devices (device_id, token) VALUES (?, ?)")
+            .Bind(1, deviceId)
+            .Bind(2, token)
+            .Run();
+    });
 }
 
 AccountTable::Outcome AccountTable::Register(const std::string& token, const std::string& email,
                                              const std::string& password) {
-    std::lock_guard lock(_mutex);
     if (email.empty() || password.empty()) {
         return Outcome::Invalid;
     }
-    const auto player = _players.find(token);
-    if (player == _players.end()) {
-        return Outcome::UnknownPlayer;
-    }
-    const auto owner = _tokenByEmail.find(email);
-    if (owner != _tokenByEmail.end() && owner->second != token) {
-        return Outcome::EmailTaken;
-    }
-    if (player->second.Email) {
-        _tokenByEmail.erase(*player->second.Email);
-    }
-    player->second.Email = email;
-    player->second.Password = password;
-    _tokenByEmail[email] = token;
-    return Outcome::Done;
+    return _store->InTransaction([&](SqliteDatabase& database) {
+        if (!PlayerExists(database, token)) {
+            return Outcome::UnknownPlayer;
+        }
+        auto owner = database.Prepare("SELECT token FROM players WHERE email = ?");
+        owner.Bind(1, email);
+        if (owner.Step() && owner.Text(0) != token) {
+            return Outcome::EmailTaken;
+        }
+        const auto salt = RandomHex(16);
+        database.Prepare("UPDATE players SET email = ?, password_salt = ?, password_hash = ? WHERE token = ?")
+            .Bind(1, email)
+            .Bind(2, salt)
+            .Bind(3, PasswordHash(password, salt))
+            .Bind(4, token)
+            .Run();
+        return Outcome::Done;
+    });
 }
 
 AccountTable::Outcome AccountTable::Recover(const std::string& email) const {
-    std::lock_guard lock(_mutex);
-    return _tokenByEmail.count(email) != 0 ? Outcome::Done : Outcome::UnknownEmail;
+    return _store->InTransaction([&](SqliteDatabase& database) {
+        auto owner = database.Prepare("SELECT 1 FROM players WHERE email = ?");
+        owner.Bind(1, email);
+        return owner.Step() ? Outcome::Done : Outcome::UnknownEmail;
+    });
 }
 
 AccountTable::Outcome AccountTable::RestoreByEmail(const std::string& deviceId, const std::string& email,
                                                    const std::string& password, std::string& token) {
-    std::lock_guard lock(_mutex);
-    const auto owner = _tokenByEmail.find(email);
-    if (owner == _tokenByEmail.end()) {
-        return Outcome::UnknownEmail;
-    }
-    if (_players[owner->second].Password != password) {
-        return Outcome::WrongPassword;
-    }
-    _tokenByDevice[deviceId] = owner->second;
-    token = owner->second;
-    return Outcome::Done;
+    return _store->InTransaction([&](SqliteDatabase& database) {
+        auto owner = database.Prepare("SELECT token, password_salt, password_hash FROM players WHERE email = ?");
+        owner.Bind(1, email);
+        if (!owner.Step()) {
+            return Outcome::UnknownEmail;
+        }
+        if (PasswordHash(password, owner.Text(1)) != owner.Text(2)) {
+            return Outcome::WrongPassword;
+        }
+        token = owner.Text(0);
+        database.Prepare("INSERT OR REPLACE INTO devices (device_id, token) VALUES (?, ?)")
+            .Bind(1, deviceId)
+            .Bind(2, token)
+            .Run();
+        return Outcome::Done;
+    });
 }
 
 AccountTable::Outcome AccountTable::Delete(const std::string& deviceId) {
-    std::lock_guard lock(_mutex);
-    const auto device = _tokenByDevice.find(deviceId);
-    if (device == _tokenByDevice.end()) {
-        return Outcome::UnknownPlayer;
-    }
-    const auto token = device->second;
-    const auto player = _players.find(token);
-    if (player != _players.end() && player->second.Email) {
-        _tokenByEmail.erase(*player->second.Email);
-    }
-    _players.erase(token);
-    for (auto it = _tokenByDevice.begin(); it != _tokenByDevice.end();) {
-        it = it->second == token ? _tokenByDevice.erase(it) : std::next(it);
-    }
-    return Outcome::Done;
+    return _store->InTransaction([&](SqliteDatabase& database) {
+        auto device = database.Prepare("SELECT token FROM devices WHERE device_id = ?");
+        device.Bind(1, deviceId);
+        if (!device.Step()) {
+            return Outcome::UnknownPlayer;
+        }
+        const auto token = device.Text(0);
+        // The credited purchase tokens stay: a store receipt counts once, whoever holds it later.
+        database.Prepare("DELETE FROM game_records WHERE token = ?").Bind(1, token).Run();
+        database.Prepare("DELETE FROM devices WHERE token = ?").Bind(1, token).Run();
+        database.Prepare("DELETE FROM players WHERE token = ?").Bind(1, token).Run();
+        return Outcome::Done;
+    });
 }
 
 bool AccountTable::HasPlayer(const std::string& token) const {
-    std::lock_guard lock(_mutex);
-    return _players.count(token) != 0;
+    return _store->InTransaction([&](SqliteDatabase& database) { return PlayerExists(database, token); });
 }
 
 } // namespace Tools::TestBackend

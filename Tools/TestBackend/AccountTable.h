@@ -1,14 +1,16 @@
 #pragma once
 
-#include <map>
-#include <mutex>
+#include "Tools/TestBackend/BackendStore.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace Tools::TestBackend {
 
-// The backend's players and e-mail accounts, in memory only. A device logs in to its player; a
-// player may bind one e-mail and password; restoring by e-mail moves the device to that player.
+// The backend's players and e-mail accounts, kept in the backend's database. A device logs in to
+// its player; a player may bind one e-mail and password; restoring by e-mail moves the device to
+// that player. Passwords are kept as salted hashes. Each call is one transaction.
 class AccountTable final {
 public:
     struct Login {
@@ -17,6 +19,10 @@ public:
     };
 
     enum class Outcome { Done, UnknownPlayer, UnknownEmail, EmailTaken, WrongPassword, Invalid };
+
+    // On a database of its own, in memory.
+    AccountTable();
+    explicit AccountTable(std::shared_ptr<BackendStore> store);
 
     // The device's player, made with a fresh token on its first login.
     Login LogIn(const std::string& deviceId);
@@ -29,23 +35,14 @@ public:
     // The restored player's token, or why there is none.
     Outcome RestoreByEmail(const std::string& deviceId, const std::string& email, const std::string& password,
                            std::string& token);
-    // Forgets the device's player and its e-mail account; the device logs in afresh next time.
+    // Forgets the device's player, its e-mail account and its game records; the device logs in
+    // afresh next time.
     Outcome Delete(const std::string& deviceId);
 
     bool HasPlayer(const std::string& token) const;
 
 private:
-    struct Player {
-        std::optional<std::string> Email;
-        std::string Password;
-    };
-
-    std::string NewToken();
-
-    mutable std::mutex _mutex;
-    std::map<std::string, std::string> _tokenByDevice;
-    std::map<std::string, Player> _players;
-    std::map<std::string, std::string> _tokenByEmail;
+    std::shared_ptr<BackendStore> _store;
 };
 
 } // namespace Tools::TestBackend

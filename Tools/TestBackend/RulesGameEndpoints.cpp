@@ -41,7 +41,6 @@
 #include <limits>
 #include <map>
 #include <mutex>
-#include <set>
 #include <stdexcept>
 
 namespace Tools::TestBackend {
@@ -111,7 +110,8 @@ std::int32_t SlotField(const FormFields& fields, std::string_view name) {
 
 struct RulesGameEndpoints::Impl {
     struct PlayerEntry {
-        // The income of the absence before the last state request, until it is claimed.
+        // The income of the absences before the state requests since the last claim, until it
+        // is claimed.
         std::optional<double> OfflineIncome;
         std::optional<std::string> ReferralCode;
         std::int32_t Referrals = 0;
@@ -133,10 +133,19 @@ struct RulesGameEndpoints::Impl {
     std::shared_ptr<Common::Utils::TimeService> Time;
     Common::Utils::DisposablePtr Subscription;
 
+    std::shared_ptr<BackendStore> Store;
+
     std::mutex Mutex;
+    // The players in the core, each loaded from the database on first use.
     std::map<std::string, PlayerEntry> Players;
-    std::set<std::string> UsedPurchaseTokens;
     std::int32_t MadePlayers = 0;
+
+    // A purchase token the running action credits, written with the player's records.
+    struct Credit {
+        std::string PurchaseToken;
+        std::string Product;
+    };
+    std::optional<Credit> NewCredit;
 
     // What the running action granted, gathered from the core's events.
     bool Recording = false;
@@ -145,6 +154,11 @@ struct RulesGameEndpoints::Impl {
     std::optional<std::string> SpinResult;
 
     explicit Impl(RulesGameOptions options) : Options(std::move(options)) {
+        Store = Options.Store ? Options.Store : std::make_shared<BackendStore>();
+        MadePlayers = static_cast<std::int32_t>(Store->InTransaction([](SqliteDatabase& database) {
+            auto count = database.Prepare("SELECT COUNT(*) FROM game_records");
+            return count.Step() ? count.Integer(0) : std::int64_t{0};
+        }));
         const auto summary = ReadDocument<Orvel::Core::Network::Helpers::ConfigSummary>(Options.ConfigText, "the configuration");
         Config = Orvel::Core::Network::Helpers::ConfigHelper::GetConfig(summary);
         if (summary.Locations && !summary.Locations->Empty()) {
@@ -225,41 +239,60 @@ struct RulesGameEndpoints::Impl {
             return {200, Options.ConfigText};
         }
         std::lock_guard lock(Mutex);
+        NewCredit.reset();
+        PlayerEntry* entry = nullptr;
+        Reply reply;
         try {
-            auto& entry = Player(call.Token);
-            if (state) {
-                return {200, State(call.Token, entry)};
-            }
-            Settle(call.Token);
-            AddedMiners.clear();
-            AddedBoosts.clear();
-            SpinResult.reset();
-            Recording = true;
-            const bool success = (this->*(action->second.Run))(call.Token, call.Fields);
-            Recording = false;
-            if (endpoint == "game/spinWheel") {
-                Data::SpinResponse spin;
-                Fill(spin, call.Token, success);
-                spin.SpinResult = SpinResult;
-                return {200, WriteJson(spin)};
-            }
-            Data::GameCoreResponse response;
-            Fill(response, call.Token, success);
-            return {200, WriteJson(response)};
+            entry = &Player(call.Token);
+            reply = Run(call, endpoint, state ? nullptr : &action->second, *entry);
         } catch (const BadCall&) {
             Recording = false;
-            return {400, ""};
+            reply = {400, ""};
         } catch (const std::exception&) {
             // The rules failed half-way; what they changed stays. The message is not passed on.
             Recording = false;
-            return {500, ""};
+            reply = {500, ""};
         }
+        if (entry != nullptr) {
+            try {
+                Save(call.Token, *entry);
+            } catch (const std::exception&) {
+                return {500, ""};
+            }
+        }
+        return reply;
+    }
+
+    // The call on the player's records; no action: the state request.
+    Reply Run(const GameCall& call, const std::string& endpoint, const Action* action, PlayerEntry& entry) {
+        if (action == nullptr) {
+            return {200, State(call.Token, entry)};
+        }
+        Settle(call.Token);
+        AddedMiners.clear();
+        AddedBoosts.clear();
+        SpinResult.reset();
+        Recording = true;
+        const bool success = (this->*(action->Run))(call.Token, call.Fields);
+        Recording = false;
+        if (endpoint == "game/spinWheel") {
+            Data::SpinResponse spin;
+            Fill(spin, call.Token, success);
+            spin.SpinResult = SpinResult;
+            return {200, WriteJson(spin)};
+        }
+        Data::GameCoreResponse response;
+        Fill(response, call.Token, success);
+        return {200, WriteJson(response)};
     }
 
     PlayerEntry& Player(const std::string& token) {
         const auto known = Players.find(token);
         if (known != Players.end()) {
             return known->second;
+        }
+        if (auto stored = Load(token)) {
+            return Players.emplace(token, std::move(*stored)).first->second;
         }
         PlayerEntry entry;
         const std::int64_t now = Time->GetCurrentTime();
@@ -279,8 +312,76 @@ struct RulesGameEndpoints::Impl {
         return Players.emplace(token, std::move(entry)).first->second;
     }
 
-    // The records as they stand; then the absence up to now becomes the offline income waiting
-    // to be claimed, and income is credited from now on.
+    // The player's records as the database keeps them, made in the core as they were saved.
+    std::optional<PlayerEntry> Load(const std::string& token) {
+        auto stored = Store->InTransaction([&](SqliteDatabase& database) -> std::optional<std::pair<std::string, PlayerEntry>> {
+            auto row = database.Prepare(
+                "SELECT state, offline_income, referral_code, referrals, referral_rewards FROM game_records WHERE token = ?");
+            row.Bind(1, token);
+            if (!row.Step()) {
+                return std::nullopt;
+            }
+            PlayerEntry entry;
+            entry.OfflineIncome = row.OptionalReal(1);
+            entry.ReferralCode = row.OptionalText(2);
+            entry.Referrals = static_cast<std::int32_t>(row.Integer(3));
+            entry.ReferralRewards = static_cast<std::int32_t>(row.Integer(4));
+            return std::pair{row.Text(0), std::move(entry)};
+        });
+        if (!stored) {
+            return std::nullopt;
+        }
+        CreateFromSnapshot(*Core, token, ReadDocument<Data::GameState>(stored->first, "a stored player"), FirstLevel);
+        return std::move(stored->second);
+    }
+
+    // The player's records after the call, and the purchase token it credited, in one
+    // transaction.
+    void Save(const std::string& token, const PlayerEntry& entry) {
+        const auto state = WriteJson(TakeSnapshot(*Core, token, Time->GetCurrentTime()));
+        Store->InTransaction([&](SqliteDatabase& database) {
+            database
+                .Prepare("INSERT INTO game_records (token, state, offline_income, referral_code, referrals, "
+                         "referral_rewards) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (token) DO UPDATE SET "
+                         "state = excluded.state, offline_income = excluded.offline_income, "
+                         "referral_code = excluded.referral_code, referrals = excluded.referrals, "
+                         "referral_rewards = excluded.referral_rewards")
+                .Bind(1, token)
+                .Bind(2, state)
+                .Bind(3, entry.OfflineIncome)
+                .Bind(4, entry.ReferralCode)
+                .Bind(5, std::int64_t{entry.Referrals})
+                .Bind(6, std::int64_t{entry.ReferralRewards})
+                .Run();
+            if (NewCredit) {
+                database.Prepare("INSERT INTO credited_purchases (purchase_token, token, product) VALUES (?, ?, ?)")
+                    .Bind(1, NewCredit->PurchaseToken)
+                    .Bind(2, token)
+                    .Bind(3, NewCredit->Product)
+                    .Run();
+            }
+        });
+    }
+
+    // Whether a store purchase may be credited now. A token already credited is answered as it
+    // was, Success without a second grant, when the same player sends it for the same product
+    // again (a store delivers a purchase again until it is confirmed), and refused otherwise.
+    enum class CreditCheck { New, AlreadyCredited, Refused };
+    CreditCheck CheckCredit(const std::string& player, const std::string& purchaseToken, const std::string& product) {
+        return Store->InTransaction([&](SqliteDatabase& database) {
+            auto row = database.Prepare("SELECT token, product FROM credited_purchases WHERE purchase_token = ?");
+            row.Bind(1, purchaseToken);
+            if (!row.Step()) {
+                return CreditCheck::New;
+            }
+            return row.Text(0) == player && row.Text(1) == product ? CreditCheck::AlreadyCredited
+                                                                    : CreditCheck::Refused;
+        });
+    }
+
+    // The records as they stand; then the absence up to now joins the offline income waiting to
+    // be claimed (a game loaded again before its claim keeps what it had not claimed), and income
+    // is credited from now on.
     std::string State(const std::string& token, PlayerEntry& entry) {
         const std::int64_t now = Time->GetCurrentTime();
         auto snapshot = TakeSnapshot(*Core, token, now);
@@ -289,6 +390,7 @@ struct RulesGameEndpoints::Impl {
         snapshot.ReferralRewards = entry.ReferralRewards;
         const auto record = Core->Resolve<Repository::PlayerRepository>()->Get(token);
         entry.OfflineIncome =
+            entry.OfflineIncome.value_or(0.0) +
             Core->Resolve<Commands::Services::IncomeService>()->CalculateIncomeLimited(token, record->LastUpdate(), now);
         Core->Resolve<Orvel::Core::State::Services::State::PlayerStateService>()->SetLastUpdate(token, now);
         return WriteJson(snapshot);
@@ -396,26 +498,33 @@ struct RulesGameEndpoints::Impl {
         return Config->Missions()->Has(id) && Process(Actions::CollectMissionPlayerAction(player, id));
     }
 
-    // A store purchase counts once: a purchase token already used is refused.
+    // A store purchase counts once.
     bool Purchase(const std::string& player, const FormFields& fields) {
         const auto id = Required(TextField(fields, "id"));
         const auto purchaseToken = Required(TextField(fields, "purchaseToken"));
         std::shared_ptr<Orvel::Core::State::Config::IAPConfigItem> pack;
-        if (!Config->IAPs()->TryGet(id, pack) || !UsedPurchaseTokens.insert(purchaseToken).second) {
+        if (!Config->IAPs()->TryGet(id, pack)) {
             return false;
         }
+        const auto check = CheckCredit(player, purchaseToken, id);
+        if (check != CreditCheck::New) {
+            return check == CreditCheck::AlreadyCredited;
+        }
         Core->Resolve<Orvel::Core::State::Services::State::PlayerStateService>()->AddGems(player, pack->Gems());
+        NewCredit = Credit{purchaseToken, id};
         return true;
     }
 
     // Any subscription product runs thirty days from now, or from the end of the one held, and
     // grants the configuration's subscription boosts for as long.
     bool BuySubscription(const std::string& player, const FormFields& fields) {
-        Required(TextField(fields, "subscriptionId"));
+        const auto id = Required(TextField(fields, "subscriptionId"));
         const auto purchaseToken = Required(TextField(fields, "purchaseToken"));
-        if (!UsedPurchaseTokens.insert(purchaseToken).second) {
-            return false;
+        const auto check = CheckCredit(player, purchaseToken, id);
+        if (check != CreditCheck::New) {
+            return check == CreditCheck::AlreadyCredited;
         }
+        NewCredit = Credit{purchaseToken, id};
         const auto subscription = Core->Resolve<Repository::PlayerSubscriptionRepository>()->Get(player);
         const std::int64_t from = std::max(subscription->ActiveTill(), Time->GetCurrentTime());
         subscription->SetActiveTill(from + Common::Utils::TimeService::TicksPerSecond * SubscriptionSeconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tools/TestBackend/BackendStore.h"
 #include "Tools/TestBackend/GameEndpoints.h"
 
 #include <cstdint>
@@ -22,6 +23,9 @@ struct RulesGameOptions {
     std::function<std::int64_t()> Clock;
     // The dice of boxes and the wheel; none: seeded from the system.
     std::optional<std::int32_t> Seed;
+    // Where the players' records and the credited purchase tokens are kept; none: a database of
+    // its own, in memory.
+    std::shared_ptr<BackendStore> Store;
 };
 
 // The game and purchase endpoints answered by the game core's own rules, run on the backend's
@@ -30,7 +34,9 @@ struct RulesGameOptions {
 // the core's player action, command or service; the answer carries the player's values after it
 // and the miners and held bonuses the action granted. A refused action answers Success false with
 // the values unchanged; a call whose fields are missing or malformed answers 400, an unknown
-// player 404. Calls are served one at a time.
+// player 404. Calls are served one at a time. After each call the player's records are written to
+// the database with the purchase token it credited, in one transaction; a player the core does not
+// hold yet (the backend was restarted) is loaded from there on first use.
 class RulesGameEndpoints final : public IGameEndpoints {
 public:
     // Throws std::invalid_argument when the configuration or the start state cannot be read.

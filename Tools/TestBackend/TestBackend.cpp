@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <stdexcept>
 #include <thread>
 
@@ -53,7 +54,11 @@ struct TestBackend::Impl {
     AccountTable Accounts;
 
     mutable std::mutex RecordMutex;
-    std::vector<RecordedRequest> Recorded;
+    std::deque<RecordedRequest> Recorded;
+
+    explicit Impl(TestBackendOptions options)
+        : Options(std::move(options)),
+          Accounts(Options.Store ? Options.Store : std::make_shared<BackendStore>()) {}
 
     std::mutex StopMutex;
     std::condition_variable StopSignal;
@@ -72,6 +77,9 @@ struct TestBackend::Impl {
     }
 
     void Record(const httplib::Request& request, const RequestTarget& target, const FormFields& form) {
+        if (Options.RecordedRequestLimit == 0) {
+            return;
+        }
         RecordedRequest recorded;
         recorded.Method = request.method;
         recorded.Target = request.target;
@@ -89,6 +97,9 @@ struct TestBackend::Impl {
         recorded.Body = request.body;
         recorded.Form = form;
         std::lock_guard lock(RecordMutex);
+        while (Recorded.size() >= Options.RecordedRequestLimit) {
+            Recorded.pop_front();
+        }
         Recorded.push_back(std::move(recorded));
     }
 
@@ -209,9 +220,7 @@ struct TestBackend::Impl {
     }
 };
 
-TestBackend::TestBackend(TestBackendOptions options) : _impl(std::make_unique<Impl>()) {
-    _impl->Options = std::move(options);
-}
+TestBackend::TestBackend(TestBackendOptions options) : _impl(std::make_unique<Impl>(std::move(options))) {}
 
 TestBackend::~TestBackend() { Stop(); }
 
@@ -305,7 +314,7 @@ AccountTable& TestBackend::Accounts() { return _impl->Accounts; }
 
 std::vector<RecordedRequest> TestBackend::Requests() const {
     std::lock_guard lock(_impl->RecordMutex);
-    return _impl->Recorded;
+    return {_impl->Recorded.begin(), _impl->Recorded.end()};
 }
 
 void TestBackend::ClearRequests() {

@@ -5,6 +5,7 @@
 #include "Tools/TestBackend/FormCodec.h"
 #include "Tools/TestBackend/GameEndpoints.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,10 @@ struct TestBackendOptions {
     std::function<void(const std::string&)> Log;
     // The game and purchase endpoints; without it they answer 404.
     std::shared_ptr<IGameEndpoints> Game;
+    // Where the accounts are kept; none: a database of the server's own, in memory.
+    std::shared_ptr<BackendStore> Store;
+    // How many of the latest requests Requests() keeps, older ones dropped; 0 keeps none.
+    std::size_t RecordedRequestLimit = 10000;
 };
 
 // What the server received, for tests that check what the client sent.
@@ -60,6 +65,7 @@ public:
 
     FaultTable& Faults();
     AccountTable& Accounts();
+    // The latest requests received (at most RecordedRequestLimit), oldest first.
     std::vector<RecordedRequest> Requests() const;
     void ClearRequests();
 

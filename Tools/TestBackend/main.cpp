@@ -1,7 +1,9 @@
 // The test backend as a program, for local play and manual tests:
 //   orvel-test-backend [--port N] [--version TEXT] [--fault ENDPOINT=FAULT]... [--cert PEM --key PEM]
-//                      [--config FILE] [--start FILE|fresh] [--answer ACTION=FILE]...
-// It prints the base URL it listens on and serves until SIGINT or SIGTERM. The game endpoints
+//                      [--config FILE] [--start FILE|fresh] [--answer ACTION=FILE]... [--db PATH|:memory:]
+// It prints the base URL it listens on and serves until SIGINT or SIGTERM. Players are kept in
+// the database at PATH, by default $XDG_DATA_HOME/orvel/backend.sqlite3 (~/.local/share when
+// unset); ":memory:" keeps them for this run only. The game endpoints
 // run the game's rules on the configuration and start state given (the test fixtures by
 // default); "--start fresh" makes new players at the first location instead. An --answer file
 // replaces the rules' answer of that action.
@@ -29,7 +31,7 @@ using namespace Tools::TestBackend;
 int Usage(const std::string& problem) {
     std::cerr << problem << "\nusage: orvel-test-backend [--port N] [--version TEXT] "
                  "[--fault ENDPOINT=FAULT]... [--cert PEM --key PEM]\n"
-                 "       [--config FILE] [--start FILE|fresh] [--answer ACTION=FILE]...\n"
+                 "       [--config FILE] [--start FILE|fresh] [--answer ACTION=FILE]... [--db PATH|:memory:]\n"
                  "faults: delay[:ms] status:CODE malformed null empty drop false version[:TEXT]\n";
     return 2;
 }
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
     bool anyCanned = false;
     std::string configFile = std::string(ORVEL_TEST_BACKEND_FIXTURES) + "/ConfigSummary.json";
     std::optional<std::string> startFile = std::string(ORVEL_TEST_BACKEND_FIXTURES) + "/GameState.json";
+    std::string databasePath = BackendStore::DefaultPath().string();
+    // A long run would keep every request it served.
+    options.RecordedRequestLimit = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) {
@@ -84,6 +89,8 @@ int main(int argc, char** argv) {
             configFile = value;
         } else if (flag == "--start") {
             startFile = value == "fresh" ? std::nullopt : std::optional<std::string>(value);
+        } else if (flag == "--db") {
+            databasePath = value;
         } else if (flag == "--answer") {
             const auto equals = value.find('=');
             const auto body = equals == std::string::npos ? std::nullopt : ReadFile(value.substr(equals + 1));
@@ -119,7 +126,15 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    if (databasePath.empty()) {
+        return Usage("no XDG_DATA_HOME or HOME for the database: name one with --db");
+    }
+
     try {
+        auto store = std::make_shared<BackendStore>(databasePath);
+        options.Store = store;
+        rules.Store = store;
+        std::cerr << "players kept in " << databasePath << '\n';
         std::shared_ptr<IGameEndpoints> game = std::make_shared<RulesGameEndpoints>(std::move(rules));
         options.Game = anyCanned ? std::make_shared<OverriddenGameEndpoints>(canned, game) : game;
         TestBackend backend(std::move(options));

@@ -23,7 +23,7 @@ UI::Popups::NoInternetPopup& BuildNoInternetPopup(Platform::Engine::GameObject& 
 }
 
 UI::Popups::PreloaderPopupSystemSetup& BuildPreloaderPopupSystem(Platform::Engine::Scene& scene) {
-    auto& system = scene.CreateRoot("PreloaderPopupSystem");
+    auto& system = scene.CreateRoot("Popups");
     system.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     system.Rect().SetSizeDelta({0.0f, 0.0f});
     system.SetSortOrder(100);

@@ -16,9 +16,9 @@ UI::Popups::AlertPopup& BuildAlertPopup(Platform::Engine::GameObject& parent);
 // A fixed localized message ("text-no-internet") and the "button-reconnect" button.
 UI::Popups::NoInternetPopup& BuildNoInternetPopup(Platform::Engine::GameObject& parent);
 
-// The preloader's presenter on a root of its own, drawn above the scene's other roots, with the
-// alert and no-internet popups as its children. The presenter receives its AlertConnector from
-// the scene's container when the scene loads.
+// The preloader's presenter on a root of its own, "Popups" as in the gameplay scene, drawn above
+// the scene's other roots, with the alert and no-internet popups as its children. The presenter
+// receives its AlertConnector from the scene's container when the scene loads.
 UI::Popups::PreloaderPopupSystemSetup& BuildPreloaderPopupSystem(Platform::Engine::Scene& scene);
 
 } // namespace Assets::Scenes::Popups

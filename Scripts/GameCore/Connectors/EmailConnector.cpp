@@ -1,9 +1,8 @@
 #include "Scripts/GameCore/Connectors/EmailConnector.h"
 
 #include "Platform/Device/DeviceId.h"
-#include "Platform/Engine/Runtime.h"
-#include "Platform/Engine/SceneManager.h"
 #include "Scripts/GameCore/Preloader/RestResultType.h"
+#include "Scripts/GameCore/Services/Relaunch.h"
 
 #include <utility>
 
@@ -72,20 +71,13 @@ Platform::Tasks::Task<bool> EmailConnector::LoginAsync(std::shared_ptr<Preloader
     if (response.ResultType() != RestResultType::Success || !response.Result() || response.Result()->empty()) {
         co_return false;
     }
+    // The launch loads the state under this token: a device login could name another player
+    // wherever the backend does not move the device to the restored account.
     sessionData->SetToken(*response.Result());
+    sessionData->SetTokenRestored(true);
     sessionData->SetEmail(data.Email);
-    RestartLaunch(*sessionData);
+    Services::Relaunch(*sessionData, Preloader::SessionData::LaunchReason::Restore);
     co_return true;
-}
-
-void EmailConnector::RestartLaunch(Preloader::SessionData& sessionData) {
-    Platform::Engine::Runtime* runtime = Platform::Engine::Runtime::TryCurrent();
-    if (runtime == nullptr || !runtime->Scenes().IsRegistered(RestartScene)) {
-        return;
-    }
-    // The new game starts paused, as at any launch, until its own start decides.
-    sessionData.SetWorking(false);
-    runtime->Scenes().LoadScene(RestartScene);
 }
 
 } // namespace GameCore::Connectors

@@ -7,6 +7,7 @@
 #include "Scripts/GameCore/Data/RegistrationData.h"
 #include "Scripts/GameCore/Preloader/RestAPI.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
+#include "Scripts/GameCore/Services/Relaunch.h"
 
 #include <memory>
 #include <utility>
@@ -20,7 +21,7 @@ namespace GameCore::Connectors {
 class EmailConnector final {
 public:
     // The scene a restored account starts again from.
-    static constexpr const char* RestartScene = "Preloader";
+    static constexpr const char* RestartScene = Services::RelaunchScene;
 
     // Binds the e-mail and password to the session's player. False, with nothing sent, when the
     // e-mail or the password differs from its confirmation (exactly, letter case included).
@@ -32,7 +33,8 @@ public:
     void Delete();
     // Moves this device to the account of the e-mail; true once restored. On success the session
     // takes the restored account's token and e-mail, and the game starts again from the launch
-    // sequence, which loads that account's state: the running state was made under the old token.
+    // sequence, which loads that account's state under that token: the running state was made
+    // under the old one.
     Platform::Tasks::Task<bool> Login(Data::LoginData data);
     // Forgets the e-mail locally; nothing is sent.
     void Logout();
@@ -53,7 +55,6 @@ private:
                                                std::shared_ptr<Preloader::RestAPI> restAPI);
     static Platform::Tasks::Task<bool> LoginAsync(std::shared_ptr<Preloader::SessionData> sessionData,
                                               std::shared_ptr<Preloader::RestAPI> restAPI, Data::LoginData data);
-    static void RestartLaunch(Preloader::SessionData& sessionData);
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
     std::shared_ptr<Preloader::RestAPI> _restAPI;

@@ -2,6 +2,7 @@
 
 #include "Scripts/GameCore/Services/SessionToken.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -13,11 +14,12 @@ PlayerBoxConnector::PlayerBoxConnector(
     std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository,
     std::shared_ptr<Config::LocationConfig> locationConfig,
     std::shared_ptr<Services::PlayerActionProxy> playerActionProxy, std::shared_ptr<Common::Utils::TimeService> timeService,
-    std::shared_ptr<Services::TimerService> timerService)
+    std::shared_ptr<Services::TimerService> timerService,
+    std::shared_ptr<StateServices::RandomSlotService> randomSlotService)
     : _sessionData(std::move(sessionData)), _playerBoxRepository(std::move(playerBoxRepository)),
       _playerSlotsRepository(std::move(playerSlotsRepository)), _locationConfig(std::move(locationConfig)),
       _playerActionProxy(std::move(playerActionProxy)), _timeService(std::move(timeService)),
-      _timerService(std::move(timerService)) {
+      _timerService(std::move(timerService)), _randomSlotService(std::move(randomSlotService)) {
     _tickSubscription = _timerService->TickEvent().Subscribe({this, &PlayerBoxConnector::OnTick});
 }
 
@@ -31,16 +33,40 @@ void PlayerBoxConnector::OnTick() {
     const std::string& token = Services::SessionToken(*_sessionData);
     const auto location = _locationConfig->GetLocation(_playerSlotsRepository->Get(token)->Level());
     // Wrapping subtraction: the build wraps signed overflow, so an absurd box time cannot trap.
-    const std::int64_t remaining = _playerBoxRepository->Get(token)->SpawnTime() - _timeService->GetCurrentTime();
+    const std::int64_t now = _timeService->GetCurrentTime();
+    const std::int64_t remaining = _playerBoxRepository->Get(token)->SpawnTime() - now;
     const float progress =
         static_cast<float>(static_cast<double>(remaining) / -10'000'000.0 / location->SpawnDelay()) + 1.0f;
     _boxProgress.Set(progress);
-    if (progress < 1.0f || _callback) {
+    if (progress < 1.0f) {
+        _answeredAt.reset();
+        _retryAt.reset();
+        _retryDelaySeconds = RetryDelaySeconds;
         return;
     }
-    _callback = [this, life = std::weak_ptr<int>(_life)] {
+    if (_callback) {
+        return;
+    }
+    if (_answeredAt) {
+        _retryAt = *_answeredAt + _retryDelaySeconds * Common::Utils::TimeService::TicksPerSecond;
+        _answeredAt.reset();
+        _retryDelaySeconds = std::min(_retryDelaySeconds * 2, MaxRetryDelaySeconds);
+    }
+    // A clock set back by more than the wait must not stall the box for good.
+    if (_retryAt && now < *_retryAt &&
+        *_retryAt - now <= MaxRetryDelaySeconds * Common::Utils::TimeService::TicksPerSecond) {
+        return;
+    }
+    if (!_randomSlotService->HasEmptySlot(token)) {
+        return;
+    }
+    _retryAt.reset();
+    _callback = [this, life = std::weak_ptr<int>(_life)](bool answered) {
         if (!life.expired()) {
             _callback = nullptr;
+            if (answered) {
+                _answeredAt = _timeService->GetCurrentTime();
+            }
         }
     };
     _playerActionProxy->SpawnBox(_callback);

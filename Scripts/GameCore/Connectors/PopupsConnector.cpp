@@ -19,14 +19,15 @@ PopupsConnector::PopupsConnector(
     std::shared_ptr<CommandServices::IncomeService> incomeService,
     std::shared_ptr<Common::Utils::TimeService> timeService,
     std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
-    std::shared_ptr<UI::Utils::IResourceHelper> resourceHelper, std::shared_ptr<AlertConnector> alertConnector)
+    std::shared_ptr<UI::Utils::IResourceHelper> resourceHelper, std::shared_ptr<AlertConnector> alertConnector,
+    std::shared_ptr<OfflineIncomeConnector> offlineIncomeConnector)
     : _sessionData(std::move(sessionData)), _gameConfig(std::move(gameConfig)), _minerConfig(std::move(minerConfig)),
       _locationConfig(std::move(locationConfig)), _playerRepository(std::move(playerRepository)),
       _playerSlotsRepository(std::move(playerSlotsRepository)), _playerMinersRepository(std::move(playerMinersRepository)),
       _randomMinerService(std::move(randomMinerService)), _freeGemService(std::move(freeGemService)),
       _incomeService(std::move(incomeService)), _timeService(std::move(timeService)),
       _eventSubscriptionService(std::move(eventSubscriptionService)), _resourceHelper(std::move(resourceHelper)),
-      _alertConnector(std::move(alertConnector)) {
+      _alertConnector(std::move(alertConnector)), _offlineIncomeConnector(std::move(offlineIncomeConnector)) {
     auto& events = *_eventSubscriptionService;
     _subscriptions.push_back(events.Subscribe<Events::InitGameEvent>({this, &PopupsConnector::OnInitGame}));
     _subscriptions.push_back(
@@ -96,6 +97,10 @@ Data::NewMinerPopupData::Miner PopupsConnector::MinerOfLevel(std::int32_t level)
 
 void PopupsConnector::OnInitGame(const Events::InitGameEvent& gameEvent) {
     if (!gameEvent.Offline()) {
+        return;
+    }
+    if (_sessionData->Launch() == Preloader::SessionData::LaunchReason::Reconnect) {
+        _offlineIncomeConnector->MultiplyIncome(false);
         return;
     }
     const std::string& token = Services::SessionToken(*_sessionData);

@@ -13,6 +13,7 @@
 #include "Core/Orvel.Core.State/Services/EventSubscriptionService.h"
 #include "Core/Orvel.Core.State/Services/RandomMinerService.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
+#include "Scripts/GameCore/Connectors/OfflineIncomeConnector.h"
 #include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Data/BalanceData.h"
 #include "Scripts/GameCore/Data/BonusPopupData.h"
@@ -38,7 +39,9 @@
 namespace GameCore::Connectors {
 
 // One request event per gameplay popup, raised by the game's events and by the screens'
-// buttons; the scene's popup presenter shows them.
+// buttons; the scene's popup presenter shows them. An offline start offers the offline income,
+// but for a start that resumes play after a lost request: the player never left, and the few
+// seconds of the reload are claimed plain without a popup.
 class PopupsConnector final {
 public:
     // The localization keys of the alert below the balance unlock level.
@@ -92,7 +95,8 @@ public:
         Common::Utils::TimeService,
         StateServices::EventSubscriptionService,
         UI::Utils::IResourceHelper,
-        AlertConnector>;
+        AlertConnector,
+        OfflineIncomeConnector>;
     PopupsConnector(std::shared_ptr<Preloader::SessionData> sessionData,
                     std::shared_ptr<Config::GameConfig> gameConfig,
                     std::shared_ptr<Config::MinerConfig> minerConfig,
@@ -106,7 +110,8 @@ public:
                     std::shared_ptr<Common::Utils::TimeService> timeService,
                     std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
                     std::shared_ptr<UI::Utils::IResourceHelper> resourceHelper,
-                    std::shared_ptr<AlertConnector> alertConnector);
+                    std::shared_ptr<AlertConnector> alertConnector,
+                    std::shared_ptr<OfflineIncomeConnector> offlineIncomeConnector);
     PopupsConnector(const PopupsConnector&) = delete;
     PopupsConnector& operator=(const PopupsConnector&) = delete;
 
@@ -130,6 +135,7 @@ private:
     std::shared_ptr<StateServices::EventSubscriptionService> _eventSubscriptionService;
     std::shared_ptr<UI::Utils::IResourceHelper> _resourceHelper;
     std::shared_ptr<AlertConnector> _alertConnector;
+    std::shared_ptr<OfflineIncomeConnector> _offlineIncomeConnector;
     Utils::Reactive::ReactiveEvent<Data::NewMinerPopupData> _newMinerPopupEvent;
     Utils::Reactive::ReactiveEvent<Data::MinerRoulettePopupData> _minerRoulettePopupEvent;
     Utils::Reactive::ReactiveEvent<Data::RelocationPopupData> _relocationPopupEvent;

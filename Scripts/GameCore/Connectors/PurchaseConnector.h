@@ -25,8 +25,8 @@ namespace GameCore::Connectors {
 // Between the shop tab, the store and the ads controller: the store's products at the start of
 // play, the purchases to start, an active subscription, and completed purchases sent to the
 // backend, whose answer brings the gems or the subscription's boosts. A purchase token goes to
-// the backend once in a run; once the backend answered it with success the store is asked to
-// confirm it, then and at any later delivery of the same token.
+// the backend once in a run; once the backend's answer accepted it (its Success true) the store
+// is asked to confirm it, then and at any later delivery of the same token.
 class PurchaseConnector final {
 public:
     // The store product id of the subscription.

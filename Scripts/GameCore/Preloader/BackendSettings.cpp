@@ -1,5 +1,6 @@
 #include "Scripts/GameCore/Preloader/BackendSettings.h"
 
+#include "Platform/Http/CaFile.h"
 #include "Platform/Http/UrlPolicy.h"
 
 #include <cstdlib>
@@ -39,9 +40,10 @@ BackendSettings BackendSettings::Read(const std::vector<std::string>& arguments,
     settings.BaseUrlSource = Take(settings.BaseUrl, arguments, "--backend-url", environment, "ORVEL_BACKEND_URL");
     Take(settings.GooglePlayLink, arguments, "--store-url", environment, "ORVEL_STORE_URL");
     std::string caFile;
-    Take(caFile, arguments, "--backend-ca", environment, "ORVEL_BACKEND_CA");
+    const std::string caSource = Take(caFile, arguments, "--backend-ca", environment, "ORVEL_BACKEND_CA");
     if (!caFile.empty()) {
         settings.CaFile = std::move(caFile);
+        settings.CaFileSource = caSource;
     }
     return settings;
 }
@@ -50,6 +52,11 @@ void BackendSettings::Check() const {
     if (const auto problem = Platform::Http::FindBaseUrlProblem(BaseUrl)) {
         const std::string setting = BaseUrlSource.empty() ? "the default backend URL" : BaseUrlSource;
         throw std::invalid_argument(setting + " refused: " + *problem);
+    }
+    if (CaFile) {
+        if (const auto problem = Platform::Http::FindCaFileProblem(*CaFile)) {
+            throw std::invalid_argument(CaFileSource + " refused: " + *problem);
+        }
     }
 }
 

@@ -23,6 +23,8 @@ struct BackendSettings {
     // Where BaseUrl came from: the flag or the variable, empty for the default.
     std::string BaseUrlSource;
     std::optional<std::string> CaFile;
+    // Where CaFile came from: the flag or the variable.
+    std::string CaFileSource;
     std::string GooglePlayLink{DefaultStoreUrl};
 
     using Environment = std::function<std::optional<std::string>(const char* name)>;
@@ -34,8 +36,8 @@ struct BackendSettings {
     static std::optional<std::string> ProcessEnvironment(const char* name);
 
     // Throws std::invalid_argument, naming the setting and why the transport would refuse its
-    // value, when the base URL is not one it accepts. The value itself is not repeated: it may
-    // carry credentials.
+    // value, when the base URL is not one it accepts (the value itself is not repeated: it may
+    // carry credentials) or the certificate file cannot serve (see Platform/Http/CaFile.h).
     void Check() const;
 };
 

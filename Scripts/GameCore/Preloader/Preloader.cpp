@@ -6,6 +6,8 @@
 #include "Scripts/GameCore/Preloader/Constants.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace GameCore::Preloader {
 namespace {
@@ -64,15 +66,44 @@ Platform::Tasks::Task<void> Preloader::Run() {
         co_return;
     }
 
-    const auto login = co_await restAPI->UserLogin(platform.DeviceId());
-    // A login without a token has no player to load.
-    if (alive.expired() || !Succeeded(login.ResultType()) || !login.Result() || !login.Result()->Token) {
-        co_return;
+    // A relaunch during play must come back to play: a failed step offers to try again. The
+    // first launch ends silently.
+    const bool relaunch = session->Launch() != SessionData::LaunchReason::Start;
+    const auto fail = [this, alive, relaunch, alerts] {
+        if (relaunch) {
+            alerts->ShowNoInternet([this, alive] {
+                if (!alive.expired()) {
+                    Connect();
+                }
+            });
+        }
+    };
+
+    std::string token;
+    std::optional<std::string> email;
+    if (session->TokenRestored() && session->Token()) {
+        token = *session->Token();
+        email = session->Email();
+    } else {
+        const auto login = co_await restAPI->UserLogin(platform.DeviceId());
+        if (alive.expired()) {
+            co_return;
+        }
+        // A login without a token has no player to load.
+        if (!Succeeded(login.ResultType()) || !login.Result() || !login.Result()->Token) {
+            fail();
+            co_return;
+        }
+        token = *login.Result()->Token;
+        email = login.Result()->Email;
     }
-    const std::string token = *login.Result()->Token;
 
     const auto config = co_await restAPI->GetConfig(token);
-    if (alive.expired() || !Succeeded(config.ResultType()) || !config.Result()) {
+    if (alive.expired()) {
+        co_return;
+    }
+    if (!Succeeded(config.ResultType()) || !config.Result()) {
+        fail();
         co_return;
     }
     std::shared_ptr<Config::GameConfig> gameConfig;
@@ -80,14 +111,19 @@ Platform::Tasks::Task<void> Preloader::Run() {
         gameConfig = NetworkHelpers::ConfigHelper::GetConfig(*config.Result());
     } catch (const std::exception& failure) {
         Platform::Log::Error(std::string("The configuration cannot be used: ") + failure.what());
+        fail();
         co_return;
     }
 
     const auto state = co_await restAPI->GetState(token);
-    if (alive.expired() || !Succeeded(state.ResultType()) || !state.Result()) {
+    if (alive.expired()) {
         co_return;
     }
-    session->Setup(token, login.Result()->Email, std::move(gameConfig),
+    if (!Succeeded(state.ResultType()) || !state.Result()) {
+        fail();
+        co_return;
+    }
+    session->Setup(token, std::move(email), std::move(gameConfig),
                    std::make_shared<NetworkData::GameState>(*state.Result()));
     platform.LoadScene(GameplayScene);
 }

@@ -16,9 +16,11 @@ namespace GameCore::Preloader {
 // configuration, state; then SessionData is filled and "Gameplay" loads. A backend that is down
 // gets the server alert (its button quits), an unreachable one the no-internet popup (its
 // reconnect runs the sequence again from the start), a different version the outdated alert (its
-// button opens the store page); a failed login, configuration or state ends the sequence without a
-// message, leaving SessionData empty. A run still waiting for the backend when the preloader is
-// destroyed stops there.
+// button opens the store page); a failed login, configuration or state ends the first launch
+// without a message, leaving SessionData empty, and shows the no-internet popup (its reconnect
+// runs the sequence again) when the game was relaunched from play. A token restored by e-mail is
+// kept: the sequence loads under it and does not log the device in. A run still waiting for the
+// backend when the preloader is destroyed stops there.
 class Preloader final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<SessionData, RestAPI, Connectors::AlertConnector>;

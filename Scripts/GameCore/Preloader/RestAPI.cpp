@@ -17,6 +17,24 @@ const std::string& Secret(const std::string& value) {
     return value;
 }
 
+// A token the backend hands out is masked from the moment it arrives, before anything that
+// holds it can write a line: the answer's own reader never logs a user endpoint's body.
+Platform::Tasks::Task<RestResponse<LoginData>> MaskingToken(RestAPI::Call<LoginData> call) {
+    RestResponse<LoginData> response = co_await call;
+    if (response.Result() && response.Result()->Token) {
+        Secret(*response.Result()->Token);
+    }
+    co_return response;
+}
+
+Platform::Tasks::Task<RestResponse<std::string>> MaskingToken(RestAPI::Call<std::string> call) {
+    RestResponse<std::string> response = co_await call;
+    if (response.Result()) {
+        Secret(*response.Result());
+    }
+    co_return response;
+}
+
 } // namespace
 
 std::string RestAPI::GamePath(const std::string& token, const char* action) {
@@ -32,7 +50,8 @@ RestAPI::Call<std::string> RestAPI::Version() { return _restClient->Get<std::str
 RestAPI::Call<bool> RestAPI::Status() { return _restClient->Get<bool>("status"); }
 
 RestAPI::Call<LoginData> RestAPI::UserLogin(const std::string& deviceId) {
-    return _restClient->Get<LoginData>("user/login?deviceId=" + Platform::Http::EncodeQueryValue(Secret(deviceId)));
+    return MaskingToken(
+        _restClient->Get<LoginData>("user/login?deviceId=" + Platform::Http::EncodeQueryValue(Secret(deviceId))));
 }
 
 RestAPI::Call<void> RestAPI::Register(const std::string& token, const std::string& email, const std::string& password,
@@ -53,8 +72,8 @@ RestAPI::Call<void> RestAPI::Delete(const std::string& deviceId) {
 
 RestAPI::Call<std::string> RestAPI::RestoreByEmail(const std::string& deviceId, const std::string& email,
                                                    const std::string& password) {
-    return _restClient->Post<std::string>(
-        "user/restoreByEmail", RestFormData{{"deviceId", Secret(deviceId)}, {"email", email}, {"password", password}});
+    return MaskingToken(_restClient->Post<std::string>(
+        "user/restoreByEmail", RestFormData{{"deviceId", Secret(deviceId)}, {"email", email}, {"password", password}}));
 }
 
 RestAPI::Call<ConfigSummary> RestAPI::GetConfig(const std::string& token) {

@@ -22,8 +22,8 @@ namespace GameCore::Preloader {
 // the form fields and returns the transport's result unchanged. The session token travels as a
 // path segment after "game/" or "purchase/" (registration alone sends it as a form field); it is
 // percent-encoded there, as the device identifier is in the login's query, so that no value can
-// reach another endpoint or add parameters. Tokens and device identifiers passed in are
-// registered with the log's secret mask.
+// reach another endpoint or add parameters. Tokens and device identifiers passed in, and the
+// tokens the login and the e-mail restore answer with, are registered with the log's secret mask.
 class RestAPI final {
 public:
     template <typename T>

@@ -16,4 +16,8 @@ void SessionData::SetEmail(std::optional<std::string> email) { _email = std::mov
 
 void SessionData::SetWorking(bool value) { _working = value; }
 
+void SessionData::SetLaunch(LaunchReason reason) { _launch = reason; }
+
+void SessionData::SetTokenRestored(bool value) { _tokenRestored = value; }
+
 } // namespace GameCore::Preloader

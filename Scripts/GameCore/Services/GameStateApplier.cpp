@@ -1,7 +1,8 @@
 #include "Scripts/GameCore/Services/GameStateApplier.h"
 
 #include "Core/Orvel.Core.Network/Helpers/GameStateExtensions.h"
-#include "Platform/Log/Log.h"
+#include "Core/Orvel.Core.State/Data/PlayerMiners.h"
+#include "Scripts/GameCore/Services/SkippedParts.h"
 
 #include <string>
 
@@ -11,12 +12,17 @@ using NetworkHelpers::GameStateExtensions;
 
 void GameStateApplier::Apply(const NetworkData::GameState& gameState, const std::string& playerId) {
     GameStateExtensions::Apply(*_playerRepository->Get(playerId), gameState.Player);
-    const auto skipped =
+    const auto unplaced =
         GameStateExtensions::Apply(*_playerMinersRepository->Get(playerId), gameState.Miners, *_minerPoolService);
-    for (const auto& entry : skipped) {
-        Platform::Log::Warning("The loaded field's slot " + std::to_string(entry.Slot) + " with level " +
-                               std::to_string(entry.Level) + " cannot be placed and was skipped");
+    SkippedParts skipped("in the loaded state");
+    for (const auto& entry : unplaced) {
+        const bool inField = entry.Slot >= 0 && entry.Slot < StateData::PlayerMiners::SlotCount;
+        skipped.Add(inField ? "level" : "slot", [&] {
+            return "The loaded field's slot " + std::to_string(entry.Slot) + " with level " +
+                   std::to_string(entry.Level) + " cannot be placed";
+        });
     }
+    skipped.Flush();
     GameStateExtensions::Apply(*_playerSlotsRepository->Get(playerId), gameState.Slots);
     GameStateExtensions::Apply(*_playerBoxRepository->Get(playerId), gameState.Box);
     GameStateExtensions::Apply(*_playerShopRepository->Get(playerId), gameState.Shop);

@@ -14,6 +14,7 @@
 #include "Scripts/GameCore/Data/BonusNames.h"
 #include "Scripts/GameCore/Events/SpinWheelEvent.h"
 #include "Platform/Log/Log.h"
+#include "Scripts/GameCore/Services/Relaunch.h"
 #include "Scripts/GameCore/Services/SessionToken.h"
 
 #include <string>
@@ -29,25 +30,17 @@ PlayerActionProxy::~PlayerActionProxy() = default;
 
 // ---- the answer ------------------------------------------------------------------------------
 
-namespace {
-
-// Text from the backend goes into one log line: control characters would start forged ones.
-std::string Printable(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
-            c = '?';
-        }
-    }
-    return text;
-}
-
-} // namespace
-
 template <typename T>
 Platform::Tasks::Task<void> PlayerActionProxy::RestCall(Call<T> call, ResponseCallback<T> callback) {
     const std::weak_ptr<char> alive = _life;
-    const RestResponse<T> response = co_await call(SessionToken(*_sessionData));
+    const std::string token = SessionToken(*_sessionData);
+    const RestResponse<T> response = co_await call(token);
     if (alive.expired()) {
+        co_return;
+    }
+    // An account restore replaced the session meanwhile: the answer is about another player.
+    if (_sessionData->Token() != token) {
+        Platform::Log::Debug("An answer for the session that was replaced was dropped");
         co_return;
     }
     switch (response.ResultType()) {
@@ -65,7 +58,11 @@ Platform::Tasks::Task<void> PlayerActionProxy::RestCall(Call<T> call, ResponseCa
     case RestResultType::Error:
         break;
     case RestResultType::Disconnected:
-        _alertConnector->ShowNoInternet([alive, callback = std::move(callback)] {
+        // What the backend made of the request is unknown (a lost answer often means it was
+        // applied, and it is not sent again): the reconnect starts the game again from the
+        // backend's record, so that both play the same field.
+        _alertConnector->ShowNoInternet([alive, sessionData = _sessionData, callback = std::move(callback)] {
+            Relaunch(*sessionData, Preloader::SessionData::LaunchReason::Reconnect);
             if (callback && !alive.expired()) {
                 callback(nullptr);
             }
@@ -81,6 +78,7 @@ void PlayerActionProxy::Send(Call<GameCoreResponse> call) {
 void PlayerActionProxy::Fold(const GameCoreResponse& response) {
     using namespace Orvel::Core::State::Events;
     const std::string token = SessionToken(*_sessionData);
+    SkippedParts skipped("in this answer");
     if (_playerStateService->SetMoney(token, response.Money)) {
         _eventDispatcherService->Dispatch(ChangeMoneyEvent(token, response.Money));
     }
@@ -89,34 +87,45 @@ void PlayerActionProxy::Fold(const GameCoreResponse& response) {
     }
     // Every rule and screen looks the level's location up: an unknown one would fail each of them.
     if (!_locationConfig->HasLocation(response.Location)) {
-        Platform::Log::Warning("The answer's location " + std::to_string(response.Location) +
-                               " is not configured and was skipped");
+        skipped.Add("location", [&] {
+            return "The answer's location " + std::to_string(response.Location) + " is not configured";
+        });
     } else if (_playerSlotsStateService->SetLevel(token, response.Location)) {
         _eventDispatcherService->Dispatch(UpdateSlotsLevelEvent(token, response.Location));
     }
     _boxService->UpdateBoxTime(token, response.BoxUnlockTime);
     if (response.MinerShop) {
-        FoldShop(token, *response.MinerShop);
+        FoldShop(token, *response.MinerShop, skipped);
     }
     if (response.AddedMiners) {
-        FoldMiners(token, *response.AddedMiners);
+        FoldMiners(token, *response.AddedMiners, skipped);
     }
     if (response.AddedBoosts) {
         for (const auto& boost : *response.AddedBoosts) {
-            if (boost.Duration > 0) {
-                _bonusApplierService->Apply(token, boost.Type, boost.Duration, boost.Power);
+            if (boost.Duration <= 0) {
+                continue;
             }
+            if (_bonusApplierService->Get(boost.Type) == nullptr) {
+                skipped.Add("boost", [&] {
+                    return "The answer's boost of type " + std::to_string(static_cast<std::int32_t>(boost.Type)) +
+                           " is of no known kind";
+                });
+                continue;
+            }
+            _bonusApplierService->Apply(token, boost.Type, boost.Duration, boost.Power);
         }
     }
 }
 
 void PlayerActionProxy::FoldShop(const std::string& token,
-                                 const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop) {
+                                 const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop,
+                                 SkippedParts& skipped) {
     const auto shop = _playerShopRepository->Get(token);
     for (const auto& [level, count] : minerShop) {
         if (!_minerConfig->HasMiner(level)) {
-            Platform::Log::Warning("The answer's shop count for level " + std::to_string(level) +
-                                   " names no miner and was skipped");
+            skipped.Add("shop", [level = level] {
+                return "The answer's shop count for level " + std::to_string(level) + " names no miner";
+            });
             continue;
         }
         auto& counts = shop->BoughtCount();
@@ -136,38 +145,47 @@ void PlayerActionProxy::FoldShop(const std::string& token,
 // slot that holds a miner here is not overwritten either (the backend's field has drifted from
 // ours): the miner there would leave the field without leaving the screen or the pool.
 void PlayerActionProxy::FoldMiners(const std::string& token,
-                                   const std::vector<NetworkData::MinerResponse>& miners) {
+                                   const std::vector<NetworkData::MinerResponse>& miners, SkippedParts& skipped) {
     for (const auto& miner : miners) {
         const bool occupied = _playerMinersStateValidator->CanRemove(token, miner.Slot);
         if (!_minerConfig->Has(miner.Config) || !_playerMinersStateValidator->IsAvailableSlot(token, miner.Slot) ||
             occupied) {
-            Platform::Log::Warning("The answer's miner " + Printable(miner.Config) + " for slot " +
-                                   std::to_string(miner.Slot) + " cannot be placed and was skipped");
+            skipped.Add("miner", [&] {
+                return "The answer's miner " + miner.Config + " for slot " + std::to_string(miner.Slot) +
+                       " cannot be placed";
+            });
             continue;
         }
         _gameCommandService->Process(Commands::AddMinerCommand(token, miner.Config, miner.Slot, miner.Source));
     }
 }
 
+// A purchase counts as settled only when the backend's answer was read and says so: after a
+// refusal, an empty answer or a lost one, the store keeps it pending and delivers it again.
 PlayerActionProxy::ResponseCallback<PlayerActionProxy::GameCoreResponse>
-PlayerActionProxy::OnSuccess(std::function<void()> action) {
+PlayerActionProxy::OnSettled(std::function<void()> action) {
     if (!action) {
         return nullptr;
     }
     return [action = std::move(action)](const RestResponse<GameCoreResponse>* response) {
-        if (response != nullptr) {
-            action();
+        if (response == nullptr) {
+            return;
         }
+        if (!response->Result() || !response->Result()->Success) {
+            Platform::Log::Warning("The backend did not accept a store purchase; it stays pending at the store");
+            return;
+        }
+        action();
     };
 }
 
 // ---- the operations --------------------------------------------------------------------------
 
-void PlayerActionProxy::SpawnBox(std::function<void()> callback) {
+void PlayerActionProxy::SpawnBox(std::function<void(bool answered)> callback) {
     RestCall<GameCoreResponse>([api = _restAPI](const std::string& token) { return api->SpawnBox(token); },
-                               [callback = std::move(callback)](const RestResponse<GameCoreResponse>*) {
+                               [callback = std::move(callback)](const RestResponse<GameCoreResponse>* response) {
                                    if (callback) {
-                                       callback();
+                                       callback(response != nullptr);
                                    }
                                })
         .Forget();
@@ -247,7 +265,7 @@ void PlayerActionProxy::Purchase(const std::string& id, const std::string& purch
                                  std::function<void()> settled) {
     RestCall<GameCoreResponse>([api = _restAPI, id, purchaseToken](
                                    const std::string& token) { return api->Purchase(token, id, purchaseToken); },
-                               OnSuccess(std::move(settled)))
+                               OnSettled(std::move(settled)))
         .Forget();
 }
 
@@ -256,7 +274,7 @@ void PlayerActionProxy::Subscription(const std::string& subscriptionId, const st
     RestCall<GameCoreResponse>([api = _restAPI, subscriptionId, purchaseToken](const std::string& token) {
         return api->Subscription(token, subscriptionId, purchaseToken);
     },
-                               OnSuccess(std::move(settled)))
+                               OnSettled(std::move(settled)))
         .Forget();
 }
 

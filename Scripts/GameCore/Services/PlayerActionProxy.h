@@ -21,6 +21,7 @@
 #include "Scripts/GameCore/Preloader/RestAPI.h"
 #include "Scripts/GameCore/Preloader/RestResponse.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
+#include "Scripts/GameCore/Services/SkippedParts.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,12 +43,17 @@ namespace GameCore::Services {
 //   event only on a change, the box time's always), its granted miners are placed and its boosts
 //   of positive duration applied.
 // - Error: nothing happens.
-// - Disconnected: the no-internet popup is requested; its reconnect runs the callback with no
-//   answer and sends nothing again.
-// What of an answer the game cannot hold is skipped with one log line each, and the rest is
-// folded, so that one unusable answer leaves the state and the screens consistent: a location
-// that is not configured, a shop count for a level without a miner, a granted miner of an
-// unknown kind or for a slot outside the usable field. A failure while folding anything else
+// - Disconnected: the no-internet popup is requested; its reconnect starts the game again from
+//   the launch sequence, which loads the backend's record (the local effect of the action and
+//   whatever the backend did of it are both unknown to the other side), and runs the callback
+//   with no answer; the request is never sent again.
+// An answer that arrives once the session's token has changed (an account restore) belongs to
+// the player before and is dropped.
+// What of an answer the game cannot hold is skipped, and the rest is folded, so that one unusable
+// answer leaves the state and the screens consistent: a location that is not configured, a shop
+// count for a level without a miner, a granted miner of an unknown kind or for a slot outside
+// the usable field, a boost of no known kind. The skips are logged once per kind and answer,
+// with their count. A failure while folding anything else
 // ends the folding at that step and is logged; nothing reaches the caller. Answers still on
 // their way when the proxy is gone are dropped.
 class PlayerActionProxy final {
@@ -56,8 +62,9 @@ public:
     using GameCoreResponse = NetworkData::GameCoreResponse;
     using SpinResponse = NetworkData::SpinResponse;
 
-    // The callback runs on a successful answer and on the no-internet popup's reconnect.
-    void SpawnBox(std::function<void()> callback);
+    // The callback runs on a successful answer (`answered` true) and on the no-internet popup's
+    // reconnect (false).
+    void SpawnBox(std::function<void(bool answered)> callback);
     void BuyMiner(std::int32_t level, Currency currency);
     void Orvels(std::int32_t slot1, std::int32_t slot2);
     void RemoveMiner(std::int32_t slot);
@@ -74,8 +81,8 @@ public:
     void GetOfflineIncome(bool multiply);
     void BuyUpgrade(const std::string& id);
     void CollectMission(const std::string& id);
-    // `settled` runs once the backend answered the purchase with success, before the answer is
-    // folded; not after a reconnect.
+    // `settled` runs once the backend's answer was read and its Success is true, before the
+    // answer is folded; not for a refusal, an answer without a body, or after a reconnect.
     void Purchase(const std::string& id, const std::string& purchaseToken, std::function<void()> settled = nullptr);
     void Subscription(const std::string& subscriptionId, const std::string& purchaseToken,
                       std::function<void()> settled = nullptr);
@@ -141,10 +148,12 @@ private:
     Platform::Tasks::Task<void> RestCall(Call<T> call, ResponseCallback<T> callback);
     void Send(Call<GameCoreResponse> call);
     void Fold(const GameCoreResponse& response);
-    void FoldShop(const std::string& token, const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop);
-    void FoldMiners(const std::string& token, const std::vector<NetworkData::MinerResponse>& miners);
-    // The callback of a request whose caller hears only of a successful answer.
-    static ResponseCallback<GameCoreResponse> OnSuccess(std::function<void()> action);
+    void FoldShop(const std::string& token, const Common::Utils::OrderedMap<std::int32_t, std::int32_t>& minerShop,
+                  SkippedParts& skipped);
+    void FoldMiners(const std::string& token, const std::vector<NetworkData::MinerResponse>& miners,
+                    SkippedParts& skipped);
+    // The callback of a purchase request, whose caller hears only of a purchase the backend accepted.
+    static ResponseCallback<GameCoreResponse> OnSettled(std::function<void()> action);
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
     std::shared_ptr<Preloader::RestAPI> _restAPI;

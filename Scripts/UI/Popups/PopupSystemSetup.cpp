@@ -71,6 +71,13 @@ void PopupSystemSetup::OnClosePopup(::Utils::MVVM::IPopup<>* popup) {
     NoInternetPopup* noInternet = _parts.noInternetPopup.Get();
     if (!_reconnects->Empty() && noInternet != nullptr && popup != noInternet) {
         ShowNoInternetPopup();
+        return;
+    }
+    // Likewise an offline income that was replaced before it was answered: unclaimed, it would
+    // leave the simulation paused.
+    OfflineIncomePopup* income = _parts.offlineIncomePopup.Get();
+    if (_unclaimedIncome && income != nullptr && popup != income) {
+        OnOfflineIncome(*_unclaimedIncome);
     }
 }
 
@@ -172,14 +179,19 @@ Platform::Tasks::Task<void> PopupSystemSetup::Register(Platform::Engine::Ref<Pop
                                                        std::shared_ptr<EmailPopupViewModel> vm,
                                                        RegistrationData data) {
     const bool registered = co_await presenter->_emailConnector->Register(std::move(data));
-    // An answer about a showing that was closed or replaced meanwhile changes nothing on screen.
-    if (!presenter || !presenter->IsShowing(vm)) {
+    if (!presenter) {
         co_return;
     }
+    // The account is bound whatever the screen shows now: the player must hear of the mail to
+    // confirm.
     if (registered) {
         const auto& texts = Platform::Localization::LocalizationTable::Shared();
         presenter->_alertConnector->ShowAlert(texts.Localize("alert_email_confirmation"),
                                               texts.Localize("button-close"), nullptr);
+        co_return;
+    }
+    // A failure closes the showing that asked; one closed or replaced meanwhile is left alone.
+    if (!presenter->IsShowing(vm)) {
         co_return;
     }
     presenter->_parts.emailPopup->HideForce();
@@ -250,6 +262,7 @@ void PopupSystemSetup::OnWheelReward(const WheelRewardData& data) {
 }
 
 void PopupSystemSetup::OnOfflineIncome(const OfflineIncomeData& data) {
+    _unclaimedIncome = data;
     OfflineIncomePopup& popup = *_parts.offlineIncomePopup;
     ShowPopup<OfflineIncomePopupViewModel>(
         popup, std::make_shared<OfflineIncomePopupViewModel>(data.Income(), data.MultipliedIncome()));
@@ -313,6 +326,7 @@ void PopupSystemSetup::ReleaseWheelSpin(std::uint64_t showing) {
 }
 
 void PopupSystemSetup::MultiplyIncome(const bool& value) {
+    _unclaimedIncome.reset();
     if (!value) {
         _offlineIncomeConnector->MultiplyIncome(false);
         return;

@@ -163,6 +163,9 @@ private:
     std::shared_ptr<Tabs::TabSwitcher> _tabSwitcher;
     CurrentPopup _currentPopup;
     std::shared_ptr<PendingReconnects> _reconnects = std::make_shared<PendingReconnects>();
+    // The offline income offered and not yet answered, shown again when a popup that replaced
+    // it closes.
+    std::optional<GameCore::Data::OfflineIncomeData> _unclaimedIncome;
     // A multiplied offline income whose advertisement has not answered yet.
     bool _incomeAwaitsAd = false;
     // The wheel showing whose spin waits for its advertisement, if any.

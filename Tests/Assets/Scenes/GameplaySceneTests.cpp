@@ -43,6 +43,15 @@ void TakeIncome(GameplayRun& game) {
     ASSERT_TRUE(game.PumpUntil([&] { return game.RequestsTo("game/getOfflineIncome").size() == 1; }));
 }
 
+// Reconnect after a lost request starts the game again from the launch, which loads the backend's
+// record: this waits until the new gameplay scene stands on it.
+void AwaitRelaunch(GameplayRun& game, std::size_t statesBefore) {
+    ASSERT_TRUE(game.PumpUntil([&] {
+        return game.runtime->ActiveScene().Name() == Assets::Scenes::GameplaySceneName &&
+               game.RequestsTo("game/getState").size() > statesBefore;
+    }));
+}
+
 TEST(GameplaySceneTests, TheSceneBindsItsOwnObjectsOnceEach) {
     GameplayRun game;
     const auto& scene = game.runtime->ActiveScene();
@@ -260,15 +269,22 @@ TEST(GameplaySceneTests, AFailedActionShowsTheNoInternetPopupAndReconnectRunsEve
     game.Pump(60);
     EXPECT_EQ(game.RequestsTo("game/spawnBox").size(), 1u);
 
-    // Reconnect releases both waiting actions: the box's pending mark clears and the box comes.
+    // Reconnect plays on from the backend's record: the field it holds, and the box it still owes.
     game.backend->Faults().ClearAll();
+    const std::size_t states = game.RequestsTo("game/getState").size();
     game.Click(noInternet + "/Panel/Button");
     EXPECT_FALSE(game.Shown(noInternet));
+    AwaitRelaunch(game, states);
     ASSERT_TRUE(game.PumpUntil(
         [&] { return game.Resolve<UI::Utils::GameplayViewStorage>()->Miners().Count() == minersAtStart + 1; }));
     game.Pump(30);
     EXPECT_EQ(game.RequestsTo("game/spawnBox").size(), 2u);
     EXPECT_EQ(game.RequestsTo("game/getFreeGem").size(), 1u); // nothing is sent again
+    EXPECT_EQ(game.RequestsTo("status").size(), 2u) << "both waiting actions start one launch";
+    // The player never left: the seconds of the reload are claimed without the offline popup.
+    EXPECT_FALSE(game.Shown("Canvas/Popups/OfflineIncomePopup"));
+    EXPECT_EQ(game.RequestsTo("game/getOfflineIncome").size(), 2u);
+    EXPECT_TRUE(game.Session()->Working());
 }
 
 TEST(GameplaySceneTests, ClosingThePopupThatReplacedTheNoInternetPopupBringsItBackWhileActionsWait) {
@@ -290,7 +306,9 @@ TEST(GameplaySceneTests, ClosingThePopupThatReplacedTheNoInternetPopupBringsItBa
     EXPECT_TRUE(game.Shown(noInternet));
 
     game.backend->Faults().ClearAll();
+    const std::size_t states = game.RequestsTo("game/getState").size();
     game.Click(noInternet + "/Panel/Button");
+    AwaitRelaunch(game, states);
     ASSERT_TRUE(game.PumpUntil(
         [&] { return game.Resolve<UI::Utils::GameplayViewStorage>()->Miners().Count() == minersAtStart + 1; }));
 

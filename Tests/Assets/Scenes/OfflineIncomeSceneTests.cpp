@@ -7,6 +7,8 @@
 
 #include "Platform/Ads/AdMediation.h"
 #include "Scripts/GameCore/Connectors/AdsConnector.h"
+#include "Scripts/GameCore/Connectors/AlertConnector.h"
+#include "Scripts/GameCore/Connectors/FreeGemConnector.h"
 #include "Scripts/UI/Popups/OfflineIncomePopup.h"
 #include "Scripts/UI/TopPanel/ResourcesView.h"
 #include "Scripts/UI/Utils/GameplayViewStorage.h"
@@ -115,6 +117,45 @@ TEST(OfflineIncomeSceneTests, MultipliedTheIncomeFollowsTheAdvertisementAndIsNev
         EXPECT_TRUE(game.Session()->Working());
         ExpectPaid(game.BackendMoney() - GameplayRun::LoadedMoney, c.multiplied ? multiplied : income);
     }
+}
+
+// An income offered and then replaced by another popup before the player answered it: left
+// unclaimed, the simulation would stay paused with no box and no income.
+TEST(OfflineIncomeSceneTests, AReplacedIncomeComesBackWhenThePopupOverItClosesAfterTheNoInternetPopupAndIsNeverLost) {
+    const std::string alert = "Canvas/Popups/AlertPopup";
+    const std::string noInternet = "Canvas/Popups/NoInternetPopup";
+    GameplayRun game;
+    ASSERT_TRUE(game.Shown(Popup));
+    const auto shown = ShownIncome(game);
+    const auto alerts = game.runtime->ProjectContainer()->Resolve<GameCore::Connectors::AlertConnector>();
+    alerts->ShowAlert("elsewhere", "ok", nullptr);
+    EXPECT_FALSE(game.Shown(Popup));
+    game.Click(alert + "/Panel/Button");
+    ASSERT_TRUE(game.Shown(Popup));
+    EXPECT_EQ(ShownIncome(game), shown);
+
+    // With a lost request waiting as well, the no-internet popup comes back first.
+    game.backend->Faults().Set("game/getFreeGem", *Tools::TestBackend::ParseFault("status:500"));
+    game.Resolve<GameCore::Connectors::FreeGemConnector>()->GetFreeGem();
+    ASSERT_TRUE(game.PumpUntil([&] { return game.Shown(noInternet); }));
+    alerts->ShowAlert("elsewhere", "ok", nullptr);
+    game.Click(alert + "/Panel/Button");
+    EXPECT_TRUE(game.Shown(noInternet));
+    EXPECT_FALSE(game.Shown(Popup));
+    EXPECT_FALSE(game.Session()->Working());
+
+    // Reconnect plays on from the backend's record, where the income still waits: it is claimed.
+    game.backend->Faults().ClearAll();
+    const std::size_t states = game.RequestsTo("game/getState").size();
+    game.Click(noInternet + "/Panel/Button");
+    ASSERT_TRUE(game.PumpUntil([&] {
+        return game.runtime->ActiveScene().Name() == Assets::Scenes::GameplaySceneName &&
+               game.RequestsTo("game/getState").size() > states;
+    }));
+    ASSERT_TRUE(game.PumpUntil([&] { return game.RequestsTo("game/getOfflineIncome").size() == 1; }));
+    game.Pump(30);
+    EXPECT_TRUE(game.Session()->Working());
+    ExpectPaid(game.BackendMoney() - GameplayRun::LoadedMoney, shown.first);
 }
 
 } // namespace

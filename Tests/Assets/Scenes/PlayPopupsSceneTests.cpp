@@ -222,23 +222,40 @@ TEST(PlayPopupsSceneTests, TheEmailPopupRegistersOnlyMatchingConfirmationsAndThe
     EXPECT_TRUE(Showing(game, "EmailPopup"));
 }
 
-TEST(PlayPopupsSceneTests, AStaleRegistrationAnswerChangesNothingOnANewerShowing) {
-    GameplayRun game;
-    StartPlaying(game);
-    game.backend->Faults().Set("user/registerEmail", *Tools::TestBackend::ParseFault("delay:600"));
-    OpenAccount(game);
-    Type(game, Email + "Registration/Step1/EmailInput", "late@x.io");
-    Type(game, Email + "Registration/Step1/EmailConfirmInput", "late@x.io");
-    Tap(game, Email + "Registration/Step1/NextButton");
-    Type(game, Email + "Registration/Step2/PasswordInput", "pw");
-    Type(game, Email + "Registration/Step2/PasswordConfirmInput", "pw");
-    Tap(game, Email + "Registration/Step2/DoneButton");
-    Tap(game, Email + "CloseButton");
-    OpenAccount(game);
-    ASSERT_TRUE(game.PumpUntil([&] { return game.Session()->Email() == "late@x.io"; }, 400));
-    game.Pump(10);
-    EXPECT_TRUE(Showing(game, "EmailPopup")) << "the newer showing stays";
-    EXPECT_FALSE(Showing(game, "AlertPopup"));
+// The account is bound (or not) whatever the screen shows by the time the answer comes: a success
+// is confirmed anyway, while a failure closes only the showing that asked.
+TEST(PlayPopupsSceneTests, ALateRegistrationIsConfirmedOverANewerShowingAndALateFailureLeavesItAlone) {
+    struct Case {
+        const char* email;
+        const char* fault; // the backend's answer comes late, or not in time at all
+        bool confirmed;
+    };
+    for (const Case& c : {Case{"late@x.io", "delay:600", true}, Case{"lost@x.io", "delay:3500", false}}) {
+        SCOPED_TRACE(c.fault);
+        GameplayRun game;
+        StartPlaying(game);
+        game.backend->Faults().Set("user/registerEmail", *Tools::TestBackend::ParseFault(c.fault));
+        OpenAccount(game);
+        Type(game, Email + "Registration/Step1/EmailInput", c.email);
+        Type(game, Email + "Registration/Step1/EmailConfirmInput", c.email);
+        Tap(game, Email + "Registration/Step1/NextButton");
+        Type(game, Email + "Registration/Step2/PasswordInput", "pw");
+        Type(game, Email + "Registration/Step2/PasswordConfirmInput", "pw");
+        Tap(game, Email + "Registration/Step2/DoneButton");
+        Tap(game, Email + "CloseButton");
+        OpenAccount(game);
+        if (c.confirmed) {
+            ASSERT_TRUE(game.PumpUntil([&] { return Showing(game, "AlertPopup"); }, 400));
+            EXPECT_EQ(game.Session()->Email(), c.email);
+            EXPECT_FALSE(Showing(game, "EmailPopup")) << "the confirmation replaces the newer showing";
+        } else {
+            game.PumpFor(std::chrono::milliseconds(3600));
+            EXPECT_EQ(game.Session()->Email(), std::nullopt);
+            EXPECT_TRUE(Showing(game, "EmailPopup")) << "the newer showing stays";
+            EXPECT_TRUE(game.Shown(Email + "Registration"));
+            EXPECT_FALSE(Showing(game, "AlertPopup"));
+        }
+    }
 }
 
 TEST(PlayPopupsSceneTests, ALoginShowsTheLoggedInViewOnlyOnceRestoredAndRestartsTheGameUnderTheAccount) {
@@ -264,16 +281,20 @@ TEST(PlayPopupsSceneTests, ALoginShowsTheLoggedInViewOnlyOnceRestoredAndRestarts
     game.At(Email + "Login/PasswordInput").GetComponent<Platform::UI::InputField>()->SetText("");
     Type(game, Email + "Login/PasswordInput", "right");
     Tap(game, Email + "Login/LoginButton");
+    const std::size_t loadedStates = game.RequestsTo("game/getState").size();
     ASSERT_TRUE(game.PumpUntil([&] { return game.Session()->Token() == other; }));
-    // The game starts again from the launch and comes back under the restored account.
+    // The game starts again from the launch and comes back under the restored account, whose token
+    // it keeps rather than logging the device in again.
     ASSERT_TRUE(game.PumpUntil([&] {
         return game.runtime->ActiveScene().Name() == Assets::Scenes::GameplaySceneName &&
-               game.RequestsTo("user/login").size() >= 2;
+               game.RequestsTo("game/getState").size() > loadedStates;
     }));
     game.Pump(20);
     EXPECT_EQ(game.Session()->Token(), other);
     EXPECT_EQ(game.Session()->Email(), "mine@x.io");
-    EXPECT_EQ(game.RequestsTo("game/getState").back().Target.find(before), std::string::npos);
+    EXPECT_EQ(game.RequestsTo("user/login").size(), 1u);
+    EXPECT_NE(game.RequestsTo("game/getState").back().Target.find(other), std::string::npos);
+    EXPECT_NE(game.RequestsTo("game/getConfig").back().Target.find(other), std::string::npos);
 }
 
 TEST(PlayPopupsSceneTests, DeleteForgetsTheEmailOnceConfirmedAndTheBalanceAsksForOneAgain) {

@@ -36,7 +36,8 @@ TEST(InputScriptTest, DragExpandsIntoMovesOneFrameApart) {
 
 TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirNumber) {
     for (const char* text : {"jump 1 2", "press 1", "press 1 x", "press nan 2", "wait -1", "drag 0 0 1 1 0", "wait 99999999",
-                             "tap Canvas/A 3", "drag Canvas/A", "drag Canvas/A Canvas/B 0", "release"}) {
+                             "tap Canvas/A 3", "drag Canvas/A", "drag Canvas/A Canvas/B 0", "release", "waitfor",
+                             "waitfor 10", "waitfor Canvas/A -1", "waitfor Canvas/A 1 2", "waitfor Canvas/A x"}) {
         EXPECT_THROW(InputScript::Parse(std::string("wait 1\n") + text), std::invalid_argument) << text;
     }
     try {
@@ -97,6 +98,69 @@ TEST_F(PathScriptTest, ADragByPathsMovesFromWhereItPressedToAnEndThatShowsOnceTh
     InputScript().Drag("Canvas/Miner", "Canvas/Trash", 2).Attach(runtime);
     runtime.RunFrames(4, 0.016f);
     EXPECT_THAT(seen, ElementsAre("200,500 held", "500,500 held", "800,500 held", "800,500"));
+}
+
+// A tap looked its path up again for the release: an object that goes at the press (a flying
+// bonus used) failed the run.
+TEST_F(PathScriptTest, ATapReleasesWhereItPressedThoughItsObjectIsGoneByThen) {
+    GameObject& bonus = Box(canvas, "Bonus", 300.0f, 700.0f);
+    runtime.AddHook(FramePhase::Update, [&](const FrameClock&) {
+        if (runtime.Input().IsPrimaryHeld()) {
+            bonus.SetActive(false);
+        }
+    });
+    std::vector<std::string> failures;
+    InputScript::Parse("tap Canvas/Bonus\n").Attach(runtime, [&](const std::string& why) { failures.push_back(why); });
+    runtime.RunFrames(3, 0.016f);
+    EXPECT_THAT(seen, ElementsAre("300,700 held", "300,700", "300,700"));
+    EXPECT_THAT(failures, ElementsAre());
+}
+
+// The game's trash can shows only once a drag has begun, past the drag threshold: the first move
+// found no trash can and failed the run.
+TEST_F(PathScriptTest, ADragWhoseEndShowsOnlyOnceTheDragBeganLiftsThePointerPastTheThresholdFirst) {
+    Box(canvas, "Miner", 200.0f, 500.0f);
+    GameObject& trash = Box(canvas, "Trash", 800.0f, 500.0f);
+    trash.SetActive(false);
+    runtime.AddHook(FramePhase::Update, [&](const FrameClock&) {
+        const InputSystem& input = runtime.Input();
+        const bool begun = input.PointerPosition().y - 500.0f > input.DragThreshold();
+        trash.SetActive(input.IsPrimaryHeld() && (trash.ActiveSelf() || begun));
+    });
+    std::vector<std::string> failures;
+    InputScript().Drag("Canvas/Miner", "Canvas/Trash", 4).Attach(runtime, [&](const std::string& why) {
+        failures.push_back(why);
+    });
+    runtime.RunFrames(7, 0.016f);
+    EXPECT_THAT(seen, ElementsAre("200,500 held", "200,511 held", "500,500 held", "650,500 held", "800,500 held",
+                                  "800,500", "800,500"));
+    EXPECT_THAT(failures, ElementsAre());
+}
+
+// A launch's length depends on the backend and the pace: a script waits for what it needs.
+TEST_F(PathScriptTest, WaitForHoldsTheStepsAfterItUntilThePathIsActiveAndFailsPastItsLimit) {
+    GameObject& popup = Box(canvas, "Popup", 400.0f, 400.0f);
+    popup.SetActive(false);
+    int frames = 0;
+    runtime.AddHook(FramePhase::End, [&](const FrameClock&) {
+        if (++frames == 3) {
+            popup.SetActive(true);
+        }
+    });
+    std::vector<std::string> failures;
+    InputScript::Parse("waitfor Canvas/Popup 10\ntap Canvas/Popup\nwaitfor Canvas/Never 2\npress 10 10\n")
+        .Attach(runtime, [&](const std::string& why) { failures.push_back(why); });
+    runtime.RunFrames(10, 0.016f);
+    // Shown at the end of frame 3: the tap presses in frame 4's input phase.
+    ASSERT_GE(seen.size(), 6u);
+    EXPECT_THAT(std::vector<std::string>(seen.begin(), seen.begin() + 6),
+                ElementsAre("0,0", "0,0", "0,0", "400,400 held", "400,400", "400,400"));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("line 3: waitfor Canvas/Never: no active object has the path \"Canvas/Never\""),
+              std::string::npos)
+        << failures[0];
+    EXPECT_NE(failures[0].find("after 2 frames"), std::string::npos) << failures[0];
+    EXPECT_NE(runtime.Input().PointerPosition().x, 10.0f);
 }
 
 TEST(PathScriptFailureTest, AMissingObjectFailsTheScriptNamingItsStep) {

@@ -1,3 +1,4 @@
+#include "Platform/Log/Escape.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Log/LogCapture.h"
 
@@ -6,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace Log = Platform::Log;
 
@@ -59,4 +61,39 @@ TEST_F(LogTests, UnregisteredSecretIsShownAgain) {
     Log::RegisterSecret("token-1234");
     Log::UnregisterSecret("token-1234");
     EXPECT_EQ(Log::Mask("token-1234"), "token-1234");
+}
+
+TEST_F(LogTests, EscapesControlCharactersAndBytesThatAreNotUtf8AndKeepsTheRest) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string escaped;
+    };
+    const Case cases[] = {
+        {"plain text and JSON", R"({"a": "b\"c", "d": 1})", R"({"a": "b\"c", "d": 1})"},
+        {"line breaks and tab", "one\ntwo\r\nthree\tfour", R"(one\ntwo\r\nthree\tfour)"},
+        {"other C0 bytes, NUL and DEL", "a\x1b[31mb"s + '\0' + "c\x7f", R"(a\x1b[31mb\x00c\x7f)"},
+        {"well-formed UTF-8", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"C1 controls and the line separators", "a\xc2\x85" "b\xe2\x80\xa8" "c\xe2\x80\xa9", R"(a\u0085b\u2028c\u2029)"},
+        {"stray and cut bytes", "\xff\x80x\xc3", R"(\xff\x80x\xc3)"},
+        {"overlong form and surrogate", "\xc0\x8a\xed\xa0\x80", R"(\xc0\x8a\xed\xa0\x80)"},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", R"(\xf4\x90\x80\x80)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Log::Escape(c.text), c.escaped) << c.name;
+        EXPECT_EQ(Log::Escape(Log::Escape(c.text)), c.escaped) << c.name << ": escaping twice";
+    }
+}
+
+TEST_F(LogTests, OutsideTextCannotForgeALineAndSecretsAreMaskedBeforeEscaping) {
+    Log::RegisterSecret("token-1234");
+    Platform::LogCapture capture;
+    Log::Debug("answer: {\"x\": 1}\n[12:00:00.000] [error] forged token-1234\xff");
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    const std::string line = capture.Lines()[0];
+    EXPECT_NE(line.find(R"(answer: {"x": 1}\n[12:00:00.000] [error] forged ***\xff)"), std::string::npos) << line;
+    for (const char c : line) {
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f) << line;
+    }
 }

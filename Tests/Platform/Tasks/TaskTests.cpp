@@ -92,6 +92,30 @@ TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndKeepsTheirOrder) {
     EXPECT_THAT(all.Result(), ElementsAre(1, 2, 3));
 }
 
+TEST_F(TaskTest, WhenAllOverTasksThatFinishLaterLeavesTheirStatesWithTheirOwnersOnly) {
+    // Each state is held by its source and by the task the test keeps; the wait for all must give
+    // back every reference it took, whichever compiler built it.
+    TaskCompletionSource<void> first;
+    TaskCompletionSource<int> second;
+    Task<void> firstTask = first.GetTask();
+    Task<int> secondTask = second.GetTask();
+    {
+        Task<void> all = WhenAll(std::vector<Task<void>>{firstTask, Delay(0.1f)});
+        Task<std::vector<int>> values = WhenAll(std::vector<Task<int>>{secondTask});
+        Frame();
+        first.TrySetResult();
+        second.TrySetResult(7);
+        Frame();
+        Frame();
+        ASSERT_TRUE(all.IsCompletedSuccessfully());
+        ASSERT_TRUE(values.IsCompletedSuccessfully());
+        EXPECT_THAT(values.Result(), ElementsAre(7));
+    }
+    Frame();
+    EXPECT_EQ(firstTask.State().use_count(), 2);
+    EXPECT_EQ(secondTask.State().use_count(), 2);
+}
+
 TEST_F(TaskTest, WhenAllReportsTheFirstFaultAfterAllFinished) {
     auto failing = [](float seconds, const char* message) -> Task<void> {
         co_await Delay(seconds);

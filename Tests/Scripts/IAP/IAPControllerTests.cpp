@@ -107,7 +107,7 @@ TEST_F(IAPControllerTest, AGemPackPurchaseReachesTheBackendWithItsToken) {
 }
 
 TEST_F(IAPControllerTest, APurchaseIsConfirmedOnceTheBackendSettledItAndNoTokenIsSentTwice) {
-    game.Game->Set("purchase", R"({"Money": 0, "Gems": 100, "Location": 1, "BoxUnlockTime": 0})");
+    game.Game->Set("purchase", R"({"Success": true, "Money": 0, "Gems": 100, "Location": 1, "BoxUnlockTime": 0})");
     game.InitGame();
     Pump();
     purchases->InitPurchase("pack_s");
@@ -139,6 +139,41 @@ TEST_F(IAPControllerTest, APurchaseIsConfirmedOnceTheBackendSettledItAndNoTokenI
     EXPECT_EQ(delivered[3].Token(), delivered[2].Token());
     EXPECT_EQ(AppStore::Instance().PendingCount(), 1);
     EXPECT_EQ(game.Endpoints(), (std::vector<std::string>{"purchase/purchase", "purchase/subscription"}));
+}
+
+TEST_F(IAPControllerTest, APurchaseTheBackendDidNotAcceptStaysPendingAndComesAgainAtTheStoresNextStart) {
+    struct Case {
+        const char* name;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"refused", R"({"Success": false, "Money": 0, "Gems": 0, "Location": 1, "BoxUnlockTime": 0})"},
+        {"no Success member", R"({"Money": 0, "Gems": 100, "Location": 1, "BoxUnlockTime": 0})"},
+        {"null", "null"},
+        {"empty", ""},
+    };
+    int requests = 0;
+    for (const auto& c : cases) {
+        AppStore::Instance().Reset();
+        delivered.clear();
+        game.Game->Set("purchase", c.body);
+        controller->AddProducts(GameCore::Data::ProductsData({GameCore::Data::ProductData("pack_s", 100, 0.99, true)}, {}));
+        Pump();
+        Platform::LogCapture capture;
+        purchases->InitPurchase("pack_s");
+        Pump();
+        game.WaitForRequests(++requests);
+        Pump();
+        EXPECT_EQ(AppStore::Instance().PendingCount(), 1) << c.name;
+        EXPECT_EQ(AppStore::Instance().CompletedCount(), 0) << c.name;
+        EXPECT_TRUE(capture.Contains("did not accept a store purchase")) << c.name;
+        // Still the store's to deliver: its next start brings the same purchase again.
+        controller->AddProducts(GameCore::Data::ProductsData({GameCore::Data::ProductData("pack_s", 100, 0.99, true)}, {}));
+        Pump();
+        ASSERT_EQ(delivered.size(), 2u) << c.name;
+        EXPECT_EQ(delivered[1].Token(), delivered[0].Token()) << c.name;
+        EXPECT_EQ(AppStore::Instance().CompletedCount(), 0) << c.name;
+    }
 }
 
 TEST_F(IAPControllerTest, ASubscriptionPurchaseArrivesWithoutAProductIdAndSignalsAtOnce) {

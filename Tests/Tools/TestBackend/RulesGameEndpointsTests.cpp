@@ -4,11 +4,13 @@
 #include "Scripts/GameCore/Preloader/RestAPI.h"
 #include "Tests/Scripts/GameCore/Preloader/RestTestSupport.h"
 #include "Tests/Support/Fixtures.h"
+#include "Tools/TestBackend/GameRecordJson.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -46,13 +48,16 @@ protected:
         Platform::Tasks::MainThread::Instance().Reset();
     }
 
-    std::unique_ptr<Tools::TestBackend::TestBackend> StartBackend(std::optional<std::string> startState) {
+    std::unique_ptr<Tools::TestBackend::TestBackend> StartBackend(
+        std::optional<std::string> startState, std::shared_ptr<Tools::TestBackend::BackendStore> store = nullptr) {
         Tools::TestBackend::RulesGameOptions rules;
         rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
         rules.StartStateText = std::move(startState);
         rules.Clock = [this] { return now.load(); };
         rules.Seed = 11;
         Tools::TestBackend::TestBackendOptions options;
+        rules.Store = store;
+        options.Store = store;
         options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
         auto backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
         backend->Start();
@@ -342,4 +347,83 @@ TEST_F(RulesGameEndpointsTests, PurchaseTokensCountOnceAndCallsOutsideTheRulesAr
             EXPECT_EQ(answer.Result()->Gems, 185);
         }
     }
+}
+
+namespace {
+
+// A database file in a folder of its own, removed with the object.
+struct DatabaseFile {
+    DatabaseFile() {
+        char folder[] = "/tmp/orvel-rules-XXXXXX";
+        if (mkdtemp(folder) != nullptr) {
+            Folder = folder;
+        }
+    }
+    ~DatabaseFile() {
+        std::error_code error;
+        std::filesystem::remove_all(Folder, error);
+    }
+    std::string Path() const { return (Folder / "backend.sqlite3").string(); }
+    std::filesystem::path Folder;
+};
+
+} // namespace
+
+TEST_F(RulesGameEndpointsTests, PlayersAccountsAndCreditedPurchasesOutliveTheBackendOnItsDatabase) {
+    using Tools::TestBackend::BackendStore;
+    DatabaseFile file;
+    auto open = [&] {
+        auto store = std::make_shared<BackendStore>(file.Path());
+        auto backend = StartBackend(Tests::Support::ReadFixture("GameState.json"), store);
+        auto api = MakeApi(*backend);
+        return std::pair{std::move(backend), api};
+    };
+
+    auto [first, firstApi] = open();
+    const std::string token = Login(*firstApi, "kept");
+    State(*firstApi, token);
+    ASSERT_TRUE(Await(firstApi->SwapMiners(token, 7, 8)).Result()->Success);
+    ASSERT_EQ(Await(firstApi->Register(token, "kept@example.org", "secret", "")).ResultType(), RestResultType::Success);
+    const auto bought = Await(firstApi->Purchase(token, "gems_pack_small", "receipt-kept"));
+    ASSERT_TRUE(bought.Result() && bought.Result()->Success);
+    Advance(30);
+    // A state request moves the last update to its moment; the second shows the records as kept.
+    State(*firstApi, token);
+    const auto before = Tools::TestBackend::WriteJson(State(*firstApi, token));
+    firstApi.reset();
+    first.reset();
+
+    auto [second, secondApi] = open();
+    // The game's token works at once, before any login, and finds the records as they were left.
+    EXPECT_EQ(Tools::TestBackend::WriteJson(State(*secondApi, token)), before);
+    EXPECT_EQ(Login(*secondApi, "kept"), token);
+    EXPECT_EQ(Await(secondApi->RestoreByEmail("another", "kept@example.org", "secret")).Result().value_or(""), token);
+    EXPECT_EQ(Await(secondApi->RestoreByEmail("another", "kept@example.org", "wrong")).ResultType(),
+              RestResultType::Disconnected);
+
+    // A store delivering the credited purchase again gets Success and no second grant, even after
+    // the restart; another player, or another product, cannot spend the same receipt.
+    const auto again = Await(secondApi->Purchase(token, "gems_pack_small", "receipt-kept"));
+    ASSERT_TRUE(again.Result());
+    EXPECT_TRUE(again.Result()->Success);
+    EXPECT_EQ(again.Result()->Gems, bought.Result()->Gems);
+    const auto otherProduct = Await(secondApi->Purchase(token, "gems_pack_large", "receipt-kept"));
+    ASSERT_TRUE(otherProduct.Result());
+    EXPECT_FALSE(otherProduct.Result()->Success);
+    const std::string other = Login(*secondApi, "other");
+    const auto stolen = Await(secondApi->Purchase(other, "gems_pack_small", "receipt-kept"));
+    ASSERT_TRUE(stolen.Result());
+    EXPECT_FALSE(stolen.Result()->Success);
+    EXPECT_EQ(stolen.Result()->Gems, State(*secondApi, other).Player->Gems);
+}
+
+TEST_F(RulesGameEndpointsTests, ASubscriptionDeliveredAgainIsAnsweredWithoutASecondMonth) {
+    const std::string token = Login(*fixtureApi, "subscriber");
+    State(*fixtureApi, token);
+    ASSERT_TRUE(Await(fixtureApi->Subscription(token, "vip", "receipt-vip")).Result()->Success);
+    const auto till = State(*fixtureApi, token).Subscription->ActiveTill;
+    const auto again = Await(fixtureApi->Subscription(token, "vip", "receipt-vip"));
+    ASSERT_TRUE(again.Result());
+    EXPECT_TRUE(again.Result()->Success);
+    EXPECT_EQ(State(*fixtureApi, token).Subscription->ActiveTill, till);
 }

@@ -194,3 +194,21 @@ TEST_F(TestBackendTests, StopEndsADelayInProgressAndStartTwiceKeepsThePort) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
     backend->Stop();
 }
+
+TEST_F(TestBackendTests, KeepsOnlyTheLatestRequestsUpToItsLimitAndNoneAtZero) {
+    for (std::size_t limit : {std::size_t{0}, std::size_t{3}}) {
+        SCOPED_TRACE(limit);
+        TestBackendOptions options;
+        options.RecordedRequestLimit = limit;
+        backend = std::make_unique<TestBackend>(options);
+        backend->Start();
+        for (int i = 0; i < 5; ++i) {
+            Call(Request::Get("version?n=" + std::to_string(i)));
+        }
+        const auto requests = backend->Requests();
+        ASSERT_EQ(requests.size(), limit);
+        for (std::size_t i = 0; i < limit; ++i) {
+            EXPECT_EQ(requests[i].Target, "/version?n=" + std::to_string(5 - limit + i));
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "Scripts/GameCore/Connectors/EmailConnector.h"
 
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Log/Log.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Tests/Scripts/GameCore/Preloader/RestTestSupport.h"
@@ -163,6 +164,16 @@ TEST_F(EmailConnectorTests, LoginReportsItsOutcomeAndTakesTheRestoredTokenAndEma
     EXPECT_EQ(requests.back().Form.front(), (std::pair<std::string, std::string>{"deviceId", Device}));
 }
 
+// The restored token is the session's from the moment it arrives: whatever logs a line about the
+// new player (a failure that names it, say) must not write it out.
+TEST_F(EmailConnectorTests, TheRestoredTokenIsMaskedInTheLogFromItsArrivalAndMarkedAsRestored) {
+    const std::string other = AddAccount("masked@x.io", "right");
+    ASSERT_EQ(Platform::Log::Mask("id " + other), "id " + other);
+    EXPECT_TRUE(Await(connector->Login(LoginData{"masked@x.io", "right"})));
+    EXPECT_EQ(Platform::Log::Mask("id " + other), "id ***");
+    EXPECT_TRUE(session->TokenRestored());
+}
+
 TEST_F(EmailConnectorTests, ARestoredAccountStartsTheGameAgainFromTheLaunchSequence) {
     Platform::Engine::Runtime runtime;
     runtime.Scenes().Register(EmailConnector::RestartScene, [](Platform::Engine::Scene&) {});
@@ -172,6 +183,7 @@ TEST_F(EmailConnectorTests, ARestoredAccountStartsTheGameAgainFromTheLaunchSeque
     runtime.RunFrames(1, 0.016f);
     EXPECT_EQ(runtime.ActiveScene().Name(), EmailConnector::RestartScene);
     EXPECT_FALSE(session->Working());
+    EXPECT_EQ(session->Launch(), SessionData::LaunchReason::Restore);
 }
 
 TEST_F(EmailConnectorTests, DeleteSendsTheDeviceAndForgetsTheEmailOnlyOnceTheBackendConfirms) {

@@ -192,6 +192,10 @@ protected:
             *game.Now + static_cast<std::int64_t>(seconds * ConnectorHarness::TicksPerSecond));
     }
 
+    // Lets the answers of the requests sent so far arrive and fold.
+    static void Settle(ConnectorHarness& harness) { harness.WaitForRequests(harness.Backend->Requests().size()); }
+    void Settle() { Settle(game); }
+
     ConnectorHarness game;
     std::shared_ptr<PlayerBoxConnector> box;
     Common::Utils::DisposablePtr noInternet;
@@ -234,9 +238,78 @@ TEST_F(PlayerBoxConnectorTests, AFullBoxSendsOneRequestUntilItsAnswerClearsTheMa
     game.Tick(); // in flight: nothing more
     EXPECT_GT(box->BoxProgress().Value(), 1.0f);
     game.WaitForRequests(1);
+    game.Advance(PlayerBoxConnector::RetryDelaySeconds);
     game.Tick(); // answered: the mark is clear and the box is still due
     game.WaitForRequests(2);
     EXPECT_EQ(game.Endpoints(), (std::vector<std::string>{"game/spawnBox", "game/spawnBox"}));
+}
+
+TEST_F(PlayerBoxConnectorTests, AFullFieldAsksForNoBoxUntilASlotIsFree) {
+    game.Game->Set("spawnBox", "null");
+    game.Session->SetWorking(true);
+    BoxIn(-1);
+    auto miners = game.MinersRecord();
+    for (std::int32_t slot = 0; slot < miners->Size(); ++slot) {
+        game.Place(slot, 1);
+    }
+    for (int second = 0; second < 60; ++second) {
+        game.Tick();
+        game.Advance(1);
+    }
+    Settle();
+    EXPECT_TRUE(game.Backend->Requests().empty());
+    EXPECT_GT(box->BoxProgress().Value(), 1.0f); // still shown as full
+
+    miners->Miners()[3] = std::nullopt;
+    game.Tick();
+    game.WaitForRequests(1);
+    EXPECT_EQ(game.Endpoints(), std::vector<std::string>{"game/spawnBox"});
+}
+
+TEST_F(PlayerBoxConnectorTests, AfterARefusedBoxTheNextRequestWaitsLongerEachTimeUntilABoxLands) {
+    struct Case {
+        const char* name;
+        std::string answer;
+    };
+    const std::vector<Case> cases = {
+        {"refused", R"({"Success": false, "Money": 0, "Gems": 0, "Location": 1, "BoxUnlockTime": 0})"},
+        {"no body", "null"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ConnectorHarness own;
+        auto ownBox = own.Resolve<PlayerBoxConnector>();
+        own.Game->Set("spawnBox", test.answer);
+        own.Session->SetWorking(true);
+        own.Resolve<Orvel::Core::State::Repository::PlayerBoxRepository>()->Get(ConnectorHarness::Token)->SetSpawnTime(
+            *own.Now);
+        // Two minutes of play at a tick a second, each answer in before the next tick.
+        std::vector<int> sentAt;
+        for (int second = 0; second < 120; ++second) {
+            const std::size_t before = own.Backend->Requests().size();
+            own.Tick();
+            Settle(own);
+            if (own.Backend->Requests().size() > before) {
+                sentAt.push_back(second);
+            }
+            own.Advance(1);
+        }
+        EXPECT_EQ(sentAt, (std::vector<int>{0, 5, 15, 35, 75}));
+
+        // A box that lands ends the waiting: once due again, it is asked for at once.
+        own.Advance(60);
+        own.Game->Set("spawnBox", R"({"Success": true, "Money": 0, "Gems": 0, "Location": 1, "BoxUnlockTime": )" +
+                                      std::to_string(*own.Now + 10 * ConnectorHarness::TicksPerSecond) + "}");
+        own.Tick();
+        Settle(own);
+        own.Tick(); // the box time is in the future now
+        own.Advance(10);
+        own.Game->Set("spawnBox", test.answer);
+        const std::size_t before = own.Backend->Requests().size();
+        own.Tick();
+        Settle(own);
+        EXPECT_EQ(own.Backend->Requests().size(), before + 1);
+    }
 }
 
 TEST_F(PlayerBoxConnectorTests, AfterALostConnectionRequestsPauseUntilReconnectIsPressed) {

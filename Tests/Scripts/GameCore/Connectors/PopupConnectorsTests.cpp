@@ -51,6 +51,32 @@ TEST_F(PopupsConnectorTests, AnOfflineStartOffersTheLimitedIncomeAndItsMultipleE
     EXPECT_EQ(offered, std::vector<OfflineIncomeData>{OfflineIncomeData(income, income * 3)});
 }
 
+// A game started again after a lost request: the player never left, so the seconds of the
+// reload are claimed plain at once, and only a real launch or an account restore asks.
+TEST_F(PopupsConnectorTests, AStartAfterALostRequestClaimsTheIncomeWithoutThePopupAndResumesTheGame) {
+    using Launch = GameCore::Preloader::SessionData::LaunchReason;
+    game.Place(0, 3);
+    game.PlayerRecord()->SetLastUpdate(*game.Now - 5 * ConnectorHarness::TicksPerSecond);
+    int offered = 0;
+    auto handle = popups->OfflineIncomePopupEvent().Subscribe([&](const OfflineIncomeData&) { ++offered; });
+    for (const Launch launch : {Launch::Start, Launch::Restore}) {
+        game.Session->SetLaunch(launch);
+        game.InitGame(true);
+    }
+    EXPECT_EQ(offered, 2);
+    EXPECT_TRUE(game.Endpoints().empty());
+
+    game.Session->SetLaunch(Launch::Reconnect);
+    game.InitGame(true);
+    EXPECT_EQ(offered, 2);
+    EXPECT_TRUE(game.Session->Working());
+    EXPECT_EQ(game.PlayerRecord()->LastUpdate(), *game.Now) << "the claim is not credited again by the frames";
+    game.WaitForRequests(1);
+    const auto requests = game.Backend->Requests();
+    EXPECT_EQ(requests[0].Endpoint, "game/getOfflineIncome");
+    EXPECT_EQ(requests[0].Form, (Tools::TestBackend::FormFields{{"multiply", "False"}}));
+}
+
 TEST_F(PopupsConnectorTests, TheWindowOfTheOfflineIncomeIsCappedAtTheConfiguredLimit) {
     game.Place(0, 3);
     game.PlayerRecord()->SetLastUpdate(*game.Now - 100'000 * ConnectorHarness::TicksPerSecond);

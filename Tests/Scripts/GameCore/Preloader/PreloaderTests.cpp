@@ -202,6 +202,71 @@ TEST_F(PreloaderTests, AFailedOrEmptyLoginConfigurationOrStateEndsSilently) {
     }
 }
 
+// Started again from play (after a lost request, or for a restored account) the game must come
+// back to play: a failed step offers Reconnect, which runs the sequence again.
+TEST_F(PreloaderTests, ARelaunchFromPlayWhoseLoginConfigurationOrStateFailsShowsNoInternetAndReconnectRetries) {
+    using Reason = SessionData::LaunchReason;
+    struct Case {
+        Reason launch;
+        const char* endpoint;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {Reason::Reconnect, "user/login", "status:500"},  {Reason::Reconnect, "game/getConfig", "null"},
+        {Reason::Reconnect, "game/getState", "drop"},     {Reason::Restore, "game/getConfig", "status:404"},
+        {Reason::Restore, "game/getState", "empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.endpoint) + " " + c.fault);
+        const bool restored = c.launch == Reason::Restore;
+        session->Setup(std::nullopt, std::nullopt, nullptr, nullptr);
+        if (restored) {
+            session->SetToken(std::string("token-0001"));
+            session->SetTokenRestored(true);
+        }
+        session->SetLaunch(c.launch);
+        shownOffline.clear();
+        loadedScenes.clear();
+        backend->ClearRequests();
+        backend->Faults().ClearAll();
+        backend->Faults().Set(c.endpoint, FaultOf(c.fault));
+        Launch();
+        EXPECT_TRUE(loadedScenes.empty());
+        EXPECT_TRUE(shownAlerts.empty());
+        ASSERT_EQ(shownOffline.size(), 1u);
+
+        backend->Faults().ClearAll();
+        backend->ClearRequests();
+        const auto reconnect = shownOffline[0].ReconnectAction();
+        RunSequence(reconnect);
+        const std::vector<std::string> expected =
+            restored ? std::vector<std::string>{"status", "version", "game/getConfig", "game/getState"} : FullRun;
+        EXPECT_EQ(Endpoints(), expected);
+        EXPECT_EQ(loadedScenes, std::vector<std::string>{"Gameplay"});
+        EXPECT_EQ(session->Token(), "token-0001");
+    }
+}
+
+// The backend need not move the device to a restored account: a device login would load the
+// device's own player again.
+TEST_F(PreloaderTests, ARestoredTokenIsKeptAndItsStateLoadedUnderItWithoutADeviceLogin) {
+    session->SetToken(std::string("token-restored"));
+    session->SetTokenRestored(true);
+    session->SetEmail(std::string("r@x.io"));
+    session->SetLaunch(SessionData::LaunchReason::Restore);
+    Launch();
+    EXPECT_EQ(Endpoints(), (std::vector<std::string>{"status", "version", "game/getConfig", "game/getState"}));
+    for (const auto& request : backend->Requests()) {
+        if (request.Endpoint.rfind("game/", 0) == 0) {
+            EXPECT_NE(request.Target.find("token-restored"), std::string::npos) << request.Target;
+        }
+    }
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{"Gameplay"});
+    EXPECT_EQ(session->Token(), "token-restored");
+    EXPECT_EQ(session->Email(), "r@x.io");
+    ASSERT_NE(session->GameState(), nullptr);
+}
+
 TEST_F(PreloaderTests, AConfigurationTheMappingRejectsEndsSilentlyWithAnErrorInTheLog) {
     game->Set("getConfig", "{}");
     Platform::LogCapture capture;

@@ -165,6 +165,20 @@ TEST_F(RestClientTests, TheLogMasksCredentialsAndNeverShowsAnswersOfUserCalls) {
     }
 }
 
+TEST_F(RestClientTests, AnAnswerBodyIsLoggedOnItsOneLineWithItsControlAndNonUtf8BytesEscaped) {
+    using namespace std::string_literals;
+    game->Set("record", "{\"Time\":5}\n[00:00:00.000] [error] forged"s + '\0' + "\xff\r");
+    Platform::LogCapture capture;
+    EXPECT_EQ(Await(client->Get<LoginData>("game/tok/record")).ResultType(), D);
+    EXPECT_TRUE(capture.Contains(R"({"Time":5}\n[00:00:00.000] [error] forged\x00\xff\r)"));
+    for (const auto& line : capture.Lines()) {
+        EXPECT_EQ(line.rfind("[00:00:00.000]", 0), std::string::npos) << line;
+        for (const char c : line) {
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f) << line;
+        }
+    }
+}
+
 TEST(RestClientSetupTests, RefusesABaseUrlTheTransportWouldNot) {
     for (const char* url : {"http://example.com/", "https://example.com", "ftp://127.0.0.1/", ""}) {
         EXPECT_THROW(RestClient(RestClientSettings{url, {}}), std::invalid_argument) << url;

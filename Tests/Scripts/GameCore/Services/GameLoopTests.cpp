@@ -117,6 +117,30 @@ TEST_F(GameLoopTest, InitCreatesThePlayerUnderTheTokenAppliesTheLoadedStateAndAn
               ShellHarness::Start + 500 * Second);
 }
 
+TEST_F(GameLoopTest, ALoadedFieldWithManyEntriesItCannotPlaceWritesOneLineWithTheirCount) {
+    auto state = LoadedState(250.0);
+    for (std::int32_t slot = 64; slot < 5064; ++slot) {
+        state.Miners->Miners->Set(slot, 1);
+    }
+    state.Miners->Miners->Set(5, 42); // a level without a miner kind
+    Platform::LogCapture log;
+    Start(state);
+    std::vector<std::string> skipped;
+    for (const auto& line : log.Lines()) {
+        if (line.find("skipped") != std::string::npos) {
+            skipped.push_back(line);
+        }
+    }
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_NE(skipped[0].find("The loaded field's slot 64 with level 1 cannot be placed and was skipped, with 4999 "
+                              "more of its kind in the loaded state"),
+              std::string::npos)
+        << skipped[0];
+    EXPECT_TRUE(skipped[1].ends_with("slot 5 with level 42 cannot be placed and was skipped")) << skipped[1];
+    // The entries it can place are placed.
+    EXPECT_TRUE(shell.Resolve<PlayerMinersRepository>()->Get(Token)->Miners()[2].has_value());
+}
+
 TEST_F(GameLoopTest, ZeroMoneyStartsTheSimulationAtOnceAndCreditsIncomeFromTheFirstFrame) {
     Start(LoadedState(0.0));
     EXPECT_EQ(offline, std::vector<bool>{false});

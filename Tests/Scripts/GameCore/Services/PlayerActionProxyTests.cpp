@@ -194,7 +194,7 @@ TEST_F(PlayerActionProxyTest, TheCallerHearsOfTheAnswerBeforeItsValuesAreFolded)
                                  ", \"AddedMiners\": [{\"Config\": \"m1\", \"Slot\": 8, \"Source\": 0}]"));
     std::vector<double> moneyAtCallback;
     std::vector<Names> eventsAtCallback;
-    proxy->SpawnBox([&] {
+    proxy->SpawnBox([&](bool) {
         moneyAtCallback.push_back(Player()->Money());
         eventsAtCallback.push_back(shell->Names);
     });
@@ -240,7 +240,7 @@ TEST_F(PlayerActionProxyTest, ALostExchangeAsksForReconnectWhichReleasesTheCallb
                           ->Subscribe<GameCore::Events::SpinWheelEvent>(
                               [&prizes](const GameCore::Events::SpinWheelEvent& event) { prizes.push_back(event.Id()); });
 
-        proxy->SpawnBox([&boxCallbacks] { ++boxCallbacks; });
+        proxy->SpawnBox([&boxCallbacks](bool answered) { boxCallbacks += answered ? 100 : 1; });
         Settle();
         proxy->SpinWheel(Currency::Gems);
         Settle();
@@ -303,7 +303,7 @@ TEST_F(PlayerActionProxyTest, WhatTheGameCannotHoldIsSkippedWithOneLogLineAndThe
         {"a slot outside the slot list", 1, ", \"AddedMiners\": [{\"Config\": \"m1\", \"Slot\": 64, \"Source\": 0}]",
          {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}, "slot 64"},
         {"an unknown miner kind", 1, ", \"AddedMiners\": [{\"Config\": \"m\\n99\", \"Slot\": 11, \"Source\": 0}]",
-         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}, "miner m?99 for slot 11"},
+         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent"}, "miner m\\n99 for slot 11"},
 
         // The first case filled slot 9. A backend whose field has drifted from the client's (a
         // request that failed after its local effect) may grant into it: overwriting would lose
@@ -312,6 +312,11 @@ TEST_F(PlayerActionProxyTest, WhatTheGameCannotHoldIsSkippedWithOneLogLineAndThe
          ", \"AddedMiners\": [{\"Config\": \"m2\", \"Slot\": 9, \"Source\": 0},"
          " {\"Config\": \"m1\", \"Slot\": 12, \"Source\": 0}]",
          {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent", "AddMinerEvent"}, "miner m2 for slot 9"},
+        // Code 99 names no kind of boost: the boost after it is still applied.
+        {"a boost of no known kind", 1,
+         ", \"AddedBoosts\": [{\"Type\": 99, \"Duration\": 30, \"Power\": 2},"
+         " {\"Type\": 1, \"Duration\": 30, \"Power\": 2}]",
+         {"ChangeMoneyEvent", "UpdateBoxUnlockTimeEvent", "UseBonusEvent"}, "boost of type 99"},
     };
     double money = 500;
     for (const auto& test : cases) {
@@ -341,6 +346,49 @@ TEST_F(PlayerActionProxyTest, WhatTheGameCannotHoldIsSkippedWithOneLogLineAndThe
     EXPECT_TRUE(miners[12].has_value());
     EXPECT_FALSE(miners[11].has_value());
     EXPECT_FALSE(miners[20].has_value());
+}
+
+TEST_F(PlayerActionProxyTest, ManySkippedPartsOfOneAnswerWriteOneLinePerKindWithTheirCount) {
+    // Every part below but one shop count, one miner and one boost is one the game cannot hold.
+    std::string shop = "\"1\": 2";
+    for (int level = 1000; level < 3000; ++level) {
+        shop += ", \"" + std::to_string(level) + "\": 1";
+    }
+    std::string miners = "{\"Config\": \"m1\", \"Slot\": 9, \"Source\": 0}";
+    for (int i = 0; i < 500; ++i) {
+        miners += ", {\"Config\": \"m1\", \"Slot\": " + std::to_string(64 + i) + ", \"Source\": 0}";
+    }
+    std::string boosts = "{\"Type\": 1, \"Duration\": 30, \"Power\": 2}";
+    for (int i = 0; i < 300; ++i) {
+        boosts += ", {\"Type\": " + std::to_string(100 + i) + ", \"Duration\": 30, \"Power\": 2}";
+    }
+    game->Set("collectMission", Answer(777, 10, 42, LoadedBox,
+                                       ", \"MinerShop\": {" + shop + "}, \"AddedMiners\": [" + miners +
+                                           "], \"AddedBoosts\": [" + boosts + "]"));
+    Platform::LogCapture log;
+    proxy->CollectMission("1");
+    Settle();
+    std::vector<std::string> warnings;
+    for (const auto& line : log.Lines()) {
+        if (line.find("skipped") != std::string::npos) {
+            warnings.push_back(line);
+        }
+    }
+    ASSERT_EQ(warnings.size(), 4u);
+    const char* expected[] = {
+        "location 42 is not configured and was skipped",
+        "shop count for level 1000 names no miner and was skipped, with 1999 more of its kind in this answer",
+        "miner m1 for slot 64 cannot be placed and was skipped, with 499 more of its kind in this answer",
+        "boost of type 100 is of no known kind and was skipped, with 299 more of its kind in this answer",
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NE(warnings[i].find(expected[i]), std::string::npos) << warnings[i];
+    }
+    // What the game can hold is folded all the same.
+    EXPECT_EQ(Player()->Money(), 777.0);
+    EXPECT_EQ(shell->Resolve<PlayerShopRepository>()->Get(Token)->BoughtCount()[1], 2);
+    EXPECT_TRUE(shell->Resolve<PlayerMinersRepository>()->Get(Token)->Miners()[9].has_value());
+    EXPECT_EQ(shell->Resolve<PlayerBonusesRepository>()->Get(Token)->Bonuses().size(), 1u);
 }
 
 TEST_F(PlayerActionProxyTest, EveryOperationReachesItsEndpointUnderTheSessionToken) {
@@ -398,13 +446,41 @@ TEST_F(PlayerActionProxyTest, AnAnswerArrivingAfterTheProxyIsGoneIsDropped) {
         shell->Resolve<Orvel::Core::State::Config::LocationConfig>(),
         shell->Resolve<Orvel::Core::State::Services::Validation::PlayerMinersStateValidator>());
     int callbacks = 0;
-    own->SpawnBox([&callbacks] { ++callbacks; });
+    own->SpawnBox([&callbacks](bool) { ++callbacks; });
     own.reset();
     Settle();
     EXPECT_EQ(backend->Requests().size(), 1u);
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(Player()->Money(), 500.0);
     EXPECT_EQ(shell->TakeNames(), Names{});
+}
+
+// An account restore replaces the token while answers of the player before are on their way:
+// folded under the new token they would name a player the state does not hold.
+TEST_F(PlayerActionProxyTest, AnAnswerForASessionThatWasReplacedMeanwhileIsDroppedWithOneDebugLine) {
+    for (const char* fault : {"delay:200", "status:500"}) {
+        SCOPED_TRACE(fault);
+        noInternet.clear();
+        shell->Session->SetToken(Token);
+        game->Set("spawnBox", Answer(999));
+        backend->Faults().Set("game/spawnBox", RestTestSupport::FaultOf(fault));
+        Platform::LogCapture capture;
+        int callbacks = 0;
+        proxy->SpawnBox([&callbacks](bool) { ++callbacks; });
+        shell->Session->SetToken(std::string("token-restored"));
+        Settle();
+        EXPECT_EQ(callbacks, 0);
+        EXPECT_TRUE(noInternet.empty());
+        EXPECT_EQ(Player()->Money(), 500.0);
+        EXPECT_EQ(shell->TakeNames(), Names{});
+        int dropped = 0;
+        for (const auto& line : capture.Lines()) {
+            EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+            dropped += line.find("replaced") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(dropped, 1);
+        backend->Faults().ClearAll();
+    }
 }
 
 } // namespace

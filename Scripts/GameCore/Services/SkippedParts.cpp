@@ -1,0 +1,28 @@
+#include "Scripts/GameCore/Services/SkippedParts.h"
+
+#include "Platform/Log/Log.h"
+
+#include <utility>
+
+namespace GameCore::Services {
+
+SkippedParts::~SkippedParts() {
+    try {
+        Flush();
+    } catch (...) {
+        // A failed log line must not end the unwinding of a folding that failed.
+    }
+}
+
+void SkippedParts::Flush() {
+    const std::vector<Kind> kinds = std::exchange(_kinds, {});
+    for (const auto& entry : kinds) {
+        std::string line = entry.first + " and was skipped";
+        if (entry.count > 1) {
+            line += ", with " + std::to_string(entry.count - 1) + " more of its kind " + _where;
+        }
+        Platform::Log::Warning(line);
+    }
+}
+
+} // namespace GameCore::Services
