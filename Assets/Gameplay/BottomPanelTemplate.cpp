@@ -1,6 +1,7 @@
 #include "Assets/Gameplay/BottomPanelTemplate.h"
 
 #include "Assets/Gameplay/SceneParts.h"
+#include "Scripts/UI/Utils/SettingsButton.h"
 
 #include <string>
 #include <utility>
@@ -28,7 +29,7 @@ Platform::UI::Button& BuildTab(GameObject& panel, const std::string& name, float
 } // namespace
 
 BottomPanelSetup& BuildBottomPanel(GameObject& parent, Platform::UI::SpritePtr trashNormal,
-                                   Platform::UI::SpritePtr trashHighlighted) {
+                                   Platform::UI::SpritePtr trashHighlighted, const SettingsLinks& links) {
     GameObject& panel = MakeChild(parent, "BottomPanel", {0, -860}, {1080, 200});
     auto& background = panel.AddComponent<Platform::UI::Image>();
     background.SetColor(Art::Palette::Panel);
@@ -58,6 +59,19 @@ BottomPanelSetup& BuildBottomPanel(GameObject& parent, Platform::UI::SpritePtr t
     GameObject& area = MakeChild(panel, "Area", {0, 150}, {1080, 100});
     GameObject& social = MakeChild(area, "Social", {0, 0}, {1080, 100});
     MakeText(social, "Label", {0, 0}, {1000, 90});
+    // The social block: the game's two pages, one tap away (shown with the main screen only).
+    GameObject& linksRow = MakeChild(social, "Links", {0, 0}, {1080, 100});
+    MakeLabel(linksRow, "Caption", {-300, 0}, {380, 80}, 32).SetText("Follow the mine");
+    auto& channel = MakeArtButton(linksRow, "Channel", {80, 0}, {260, 80}, Art::ButtonColour::Blue);
+    MakeLabel(channel.GetGameObject(), "Label", {0, 0}, {240, 70}, 30).SetText("News");
+    auto& community = MakeArtButton(linksRow, "Community", {360, 0}, {260, 80}, Art::ButtonColour::Blue);
+    MakeLabel(community.GetGameObject(), "Label", {0, 0}, {240, 70}, 30).SetText("Community");
+    auto& pages = linksRow.AddComponent<UI::Utils::SettingsButton>();
+    pages.TGlink = links.channel;
+    pages.VossaLink = links.community;
+    const Ref<UI::Utils::SettingsButton> pagesRef(pages);
+    channel.AddListener([pagesRef] { if (pagesRef) pagesRef->OpenTG(); });
+    community.AddListener([pagesRef] { if (pagesRef) pagesRef->OpenVossa(); });
     auto& socialView = social.AddComponent<SocialView>();
     auto& trashImage = MakeImage(area, "TrashCan", {0, 0}, {200, 100});
     if (!trashNormal) {

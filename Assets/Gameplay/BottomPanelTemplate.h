@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Assets/Gameplay/SceneParts.h"
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/Sprite.h"
 #include "Scripts/UI/BottomPanel/BottomPanelSetup.h"
@@ -10,6 +12,7 @@ namespace Assets::Gameplay {
 // buttons, the blue box with its fill, and the area of the social block and the trash can.
 UI::BottomPanel::BottomPanelSetup& BuildBottomPanel(Platform::Engine::GameObject& parent,
                                                     Platform::UI::SpritePtr trashNormal = nullptr,
-                                                    Platform::UI::SpritePtr trashHighlighted = nullptr);
+                                                    Platform::UI::SpritePtr trashHighlighted = nullptr,
+                                                    const SettingsLinks& links = {});
 
 } // namespace Assets::Gameplay

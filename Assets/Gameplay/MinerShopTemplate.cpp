@@ -2,6 +2,8 @@
 
 #include "Assets/Gameplay/SceneParts.h"
 #include "Platform/UI/LinearLayoutGroup.h"
+#include "Platform/UI/RectMask.h"
+#include "Platform/UI/ScrollRect.h"
 
 #include <string>
 #include <utility>
@@ -28,7 +30,7 @@ Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins s
                                            36.0f + (Art::MinerBadge::centre.y - 0.5f) * iconSide};
         auto& level = MakeLabel(item, "Level", badge, {2.0f * Art::MinerBadge::diameter * iconSide, 34}, 26);
         // The price takes the item's whole width under its currency mark: "15.22K" fits on one line.
-        auto& price = MakeLabel(item, "Price", {0, -82}, {110, 40}, 26);
+        auto& price = MakeLabel(item, "Price", {0, -82}, {110, 40}, 23);
         auto mark = [&item](const std::string& name, Platform::Engine::Vec2 position, Platform::Engine::Vec2 size,
                             Platform::UI::SpritePtr sprite) -> GameObject& {
             auto& image = MakeImage(item, name, position, size);
@@ -39,7 +41,9 @@ Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins s
         };
         GameObject& money = mark("MoneyMark", {0, -40}, {34, 34}, Art::Sprites::Coin());
         GameObject& gem = mark("GemMark", {0, -40}, {34, 34}, Art::Sprites::Gem());
-        GameObject& ads = mark("AdsMark", {0, -58}, {64, 50}, Art::Sprites::Ad());
+        GameObject& ads = mark("AdsMark", {0, -40}, {44, 38}, Art::Sprites::Ad());
+        // Where a price would stand: what the advertisement offer takes.
+        MakeLabel(ads, "Label", {0, -42}, {110, 40}, 24).SetText("Watch");
 
         auto& view = item.AddComponent<MinerShopView>();
         MinerShopView::Parts parts;
@@ -86,6 +90,9 @@ MinerShopPanelSetup& BuildMinerShopStrip(GameObject& parent, MinerShopSkins skin
     layout.SetChildAlignment(Platform::UI::TextAlignment::MiddleCenter);
     auto& view = items.AddComponent<ShopPanelView>();
     view.Wire(Ref(layout), MinerShopItemTemplate(std::move(skins)));
+    // More offers than the strip is wide slide sideways under its edges.
+    strip.AddComponent<Platform::UI::RectMask>();
+    strip.AddComponent<Platform::UI::ScrollRect>(Ref(items.Rect()), Platform::UI::ScrollRect::Axis::Horizontal);
 
     setup.Wire(Ref(placeholder), Ref(view));
     return setup;

@@ -11,6 +11,13 @@
 
 namespace Assets::Gameplay {
 
+// The addresses of the game's two outside pages, which the settings panel and the social block
+// link to.
+struct SettingsLinks {
+    std::string channel = "https://www.example.com/orvel/news";
+    std::string community = "https://www.example.com/orvel/community";
+};
+
 // Small pieces the panels' builders put together, as the editor would: a placed child, an image,
 // a text, a button on its own image.
 Platform::Engine::GameObject& MakeChild(Platform::Engine::GameObject& parent, const std::string& name,

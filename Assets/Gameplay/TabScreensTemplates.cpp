@@ -3,6 +3,8 @@
 #include "Assets/Gameplay/SceneParts.h"
 #include "Assets/Art/Palette.h"
 #include "Platform/UI/LinearLayoutGroup.h"
+#include "Platform/UI/RectMask.h"
+#include "Platform/UI/ScrollRect.h"
 
 #include <utility>
 
@@ -16,25 +18,59 @@ namespace {
 
 constexpr float MissionBarWidth = 400.0f;
 
+// A list that scrolls when its rows outgrow the screen: the viewport `List` clips and drags
+// (its clear image catches the pointer between the rows), and its content `name` stacks the rows
+// from the top. Returns the content, the rows' parent.
 GameObject& MakeList(GameObject& parent, const std::string& name) {
-    GameObject& list = MakeChild(parent, name, {0, 0}, {1000, 1400});
-    list.AddComponent<Platform::UI::VerticalLayoutGroup>().SetSpacing(12);
+    GameObject& viewport = MakeChild(parent, "List", {0, 0}, {1040, 1480});
+    auto& catcher = viewport.AddComponent<Platform::UI::Image>();
+    catcher.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    viewport.AddComponent<Platform::UI::RectMask>();
+    GameObject& list = viewport.CreateChild(name);
+    list.Rect().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    list.Rect().SetPivot({0.5f, 1.0f});
+    list.Rect().SetSizeDelta({0.0f, 1480.0f});
+    auto& layout = list.AddComponent<Platform::UI::VerticalLayoutGroup>();
+    layout.SetSpacing(12);
+    layout.SetPadding({0.0f, 0.0f, 10.0f, 10.0f});
+    layout.SetChildAlignment(Platform::UI::TextAlignment::UpperCenter);
+    viewport.AddComponent<Platform::UI::ScrollRect>(Ref(list.Rect()));
     return list;
 }
 
 } // namespace
 
-Template<UI::Upgrades::UpgradeView> UpgradeItemTemplate(const std::string& name) {
-    return Template<UI::Upgrades::UpgradeView>([name](GameObject& parent) -> UI::Upgrades::UpgradeView& {
+Template<UI::Upgrades::UpgradeView> UpgradeItemTemplate(const std::string& name, bool forAds) {
+    return Template<UI::Upgrades::UpgradeView>([name, forAds](GameObject& parent) -> UI::Upgrades::UpgradeView& {
         GameObject& item = MakeChild(parent, name, {0, 0}, {1000, 160});
         SetSliced(item.AddComponent<Platform::UI::Image>(), Art::Sprites::Panel());
         auto& icon = MakeImage(item, "Icon", {-420, 0}, {130, 130});
         icon.SetPreserveAspect(true);
         auto& description = MakeText(item, "Description", {-80, 0}, {520, 140}, 34);
-        auto& buy = MakeArtButton(item, "Buy", {370, 0}, {220, 110}, Art::ButtonColour::Green);
-        auto& cost = MakeLabel(buy.GetGameObject(), "Cost", {0, 0}, {200, 90}, 36);
+        auto& buy = MakeArtButton(item, "Buy", {370, 0}, {220, 110},
+                                  forAds ? Art::ButtonColour::Blue : Art::ButtonColour::Green);
+        auto mark = [&buy](const char* markName, Platform::UI::SpritePtr sprite, Platform::Engine::Vec2 size) -> GameObject& {
+            auto& image = MakeImage(buy.GetGameObject(), markName, {-66, 0}, size);
+            image.SetSprite(std::move(sprite));
+            image.SetPreserveAspect(true);
+            image.SetRaycastTarget(false);
+            return image.GetGameObject();
+        };
         auto& view = item.AddComponent<UI::Upgrades::UpgradeView>();
-        view.Wire(Ref(icon), Ref(description), Ref(cost), Ref(buy));
+        if (forAds) {
+            // An advertisement costs nothing to count: the button says what it takes instead.
+            mark("VideoMark", Art::Sprites::Ad(), {64, 56});
+            MakeLabel(buy.GetGameObject(), "Label", {26, 0}, {140, 90}, 34).SetText("Watch");
+            auto& cost = MakeLabel(buy.GetGameObject(), "Cost", {26, 0}, {140, 90}, 36);
+            cost.GetGameObject().SetActive(false);
+            view.Wire(Ref(icon), Ref(description), Ref(cost), Ref(buy));
+        } else {
+            GameObject& coin = mark("MoneyMark", Art::Sprites::Coin(), {52, 52});
+            GameObject& gem = mark("GemMark", Art::Sprites::Gem(), {52, 52});
+            auto& cost = MakeLabel(buy.GetGameObject(), "Cost", {26, 0}, {150, 90}, 36);
+            view.Wire(Ref(icon), Ref(description), Ref(cost), Ref(buy));
+            view.WireCurrencyMarks(Ref(coin), Ref(gem));
+        }
         return view;
     });
 }
@@ -80,7 +116,7 @@ UI::Upgrades::UpgradesPanelSetup& BuildUpgradesTab(GameObject& parent) {
     GameObject& screen = MakeChild(parent, "Upgrades", {0, 0}, {1080, 1500});
     auto& setup = screen.AddComponent<UI::Upgrades::UpgradesPanelSetup>();
     GameObject& list = MakeList(screen, "Items");
-    setup.Wire(UpgradeItemTemplate("UpgradeGems"), UpgradeItemTemplate("UpgradeAds"), Ref(list));
+    setup.Wire(UpgradeItemTemplate("UpgradeGems", false), UpgradeItemTemplate("UpgradeAds", true), Ref(list));
     return setup;
 }
 

@@ -14,8 +14,9 @@
 
 namespace Assets::Gameplay {
 
-// The items of the tab screens.
-Platform::Engine::Template<UI::Upgrades::UpgradeView> UpgradeItemTemplate(const std::string& name);
+// The items of the tab screens. An upgrade's buy button shows its price beside a coin or a gem,
+// or, for an advertisement, a video mark and "Watch".
+Platform::Engine::Template<UI::Upgrades::UpgradeView> UpgradeItemTemplate(const std::string& name, bool forAds);
 // The bar of a mission item is 400 wide when full.
 Platform::Engine::Template<UI::Missions::MissionView> MissionItemTemplate();
 Platform::Engine::Template<UI::Shop::ShopPurchaseView> ShopPurchaseItemTemplate();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Assets/Art/Palette.h"
+#include "Scripts/UI/Utils/SettingsButton.h"
 
 namespace Assets::Gameplay {
 
@@ -55,9 +56,47 @@ Platform::UI::Text& BuildCounter(GameObject& parent, const std::string& name, Ve
     return number;
 }
 
+// Hidden until the settings button opens it; a dim screen under it keeps taps off the game.
+struct SettingsPanel {
+    GameObject& root;
+    Platform::UI::Button& account;
+};
+
+SettingsPanel BuildSettingsPanel(GameObject& parent, const SettingsLinks& links) {
+    GameObject& root = parent.CreateChild("SettingsPanel");
+    root.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    root.Rect().SetSizeDelta({0.0f, 0.0f});
+    root.AddComponent<Platform::UI::Image>().SetColor(Art::Palette::Ink.WithAlpha(0.7f));
+    GameObject& panel = MakeChild(root, "Panel", {0, 60}, {760, 860});
+    SetSliced(panel.AddComponent<Platform::UI::Image>(), Art::Sprites::PopupFrame());
+    MakeLabel(panel, "Title", {0, 330}, {700, 100}, 56).SetText("Settings");
+    auto button = [&panel](const char* name, float y, ButtonColour colour, const char* label) -> Platform::UI::Button& {
+        auto& made = MakeArtButton(panel, name, {0, y}, {560, 120}, colour);
+        MakeLabel(made.GetGameObject(), "Label", {0, 0}, {520, 100}, 40).SetText(label);
+        return made;
+    };
+    auto& account = button("Account", 170, ButtonColour::Green, "E-mail account");
+    auto& channel = button("Channel", 20, ButtonColour::Blue, "News channel");
+    auto& community = button("Community", -130, ButtonColour::Blue, "Player community");
+    auto& close = button("Close", -310, ButtonColour::Grey, "Close");
+    auto& settings = panel.AddComponent<UI::Utils::SettingsButton>();
+    settings.TGlink = links.channel;
+    settings.VossaLink = links.community;
+    const Ref<UI::Utils::SettingsButton> linksRef(settings);
+    channel.AddListener([linksRef] { if (linksRef) linksRef->OpenTG(); });
+    community.AddListener([linksRef] { if (linksRef) linksRef->OpenVossa(); });
+    const Ref<GameObject> rootRef(root);
+    auto hide = [rootRef] { if (rootRef) rootRef->SetActive(false); };
+    close.AddListener(hide);
+    // The account opens its own popup in place of the panel.
+    account.AddListener(hide);
+    root.SetActive(false);
+    return {root, account};
+}
+
 } // namespace
 
-TopPanelSetup& BuildTopPanel(GameObject& parent) {
+TopPanelSetup& BuildTopPanel(GameObject& parent, const SettingsLinks& links) {
     GameObject& panel = MakeChild(parent, "TopPanel", {0, 860}, {1080, 200});
     auto& setup = panel.AddComponent<TopPanelSetup>();
 
@@ -79,8 +118,11 @@ TopPanelSetup& BuildTopPanel(GameObject& parent) {
     auto& balance = BuildFilledButton(panel, "Balance", {64, -50}, ButtonColour::Green, Art::Sprites::Coin(), "Balance");
     auto& settings = MakeArtButton(panel, "Settings", {460, 40}, {100, 100}, ButtonColour::Grey);
     MakeLabel(settings.GetGameObject(), "Label", {0, 0}, {90, 90}, 40).SetText("...");
+    const SettingsPanel settingsPanel = BuildSettingsPanel(panel, links);
+    const Ref<GameObject> panelRef(settingsPanel.root);
+    settings.AddListener([panelRef] { if (panelRef) panelRef->SetActive(true); });
 
-    setup.Wire(Ref(settings), Ref(resourcesView), Ref(freeGem), Ref(relocate), Ref(balance));
+    setup.Wire(Ref(settingsPanel.account), Ref(resourcesView), Ref(freeGem), Ref(relocate), Ref(balance));
     return setup;
 }
 

@@ -28,6 +28,7 @@
 #include "Scripts/UI/MergePanel/MergePanelView.h"
 #include "Scripts/UI/Tooltip/TooltipController.h"
 #include "Scripts/UI/Utils/DragHelper.h"
+#include "Scripts/UI/Utils/ScreenCompanions.h"
 
 namespace Assets::Scenes {
 namespace {
@@ -128,9 +129,15 @@ void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::p
 
     // Hidden while a popup is on screen: the flying bonuses and the idle hint.
     GameObject& overlay = Stretched(canvas, "Overlay");
-    Gameplay::BuildFlyingBonuses(Stretched(overlay, "FlyingBonuses"),
-                                 {GameplayLayout::FlyingBonusMinY, GameplayLayout::FlyingBonusMaxY});
-    BuildTooltip(overlay, blueBox.Rect());
+    // Both belong to the main screen, and go with it when another tab shows.
+    GameObject& flyingBonuses = Stretched(overlay, "FlyingBonuses");
+    Gameplay::BuildFlyingBonuses(flyingBonuses, {GameplayLayout::FlyingBonusMinY, GameplayLayout::FlyingBonusMaxY});
+    auto& tooltip = BuildTooltip(overlay, blueBox.Rect());
+    GameObject& socialLinks = ChildNamed(ChildNamed(ChildNamed(bottomPanel.GetGameObject(), "Area"), "Social"), "Links");
+    main.AddComponent<UI::Utils::ScreenCompanions>(
+        std::vector<Ref<GameObject>>{Ref(flyingBonuses), Ref(tooltip.GetGameObject()), Ref(socialLinks)});
+    // Over everything but the popups, and under them with the rest of the overlay.
+    ChildNamed(topPanel.GetGameObject(), "SettingsPanel").SetParent(&overlay, false);
 
     GameObject& dragLayer = Stretched(canvas, "DragLayer");
     auto& dragHelper = dragLayer.AddComponent<UI::Utils::DragHelper>();

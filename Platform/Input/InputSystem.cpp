@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/ChildClipper.h"
 #include "Platform/Engine/Guard.h"
 #include "Platform/Engine/RaycastTarget.h"
 #include "Platform/Engine/RectTransform.h"
@@ -78,12 +79,23 @@ bool CatchesPointer(const GameObject& object) {
     return false;
 }
 
+bool ClipsChildren(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* clipper = dynamic_cast<const Engine::IChildClipper*>(component.get());
+            clipper != nullptr && !component->IsDestroyed() && clipper->ClipsChildren()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 GameObject* HitTest(GameObject& object, Vec2 position, const GameObject* exclude) {
     if (&object == exclude || !object.ActiveInHierarchy() || object.IsDestroyed()) {
         return nullptr;
     }
     const auto& children = object.Children();
-    for (std::size_t i = children.size(); i-- > 0;) {
+    const bool clipped = ClipsChildren(object) && !object.Rect().ContainsWorldPoint(position);
+    for (std::size_t i = clipped ? 0 : children.size(); i-- > 0;) {
         if (GameObject* hit = HitTest(*children[i], position, exclude); hit != nullptr) {
             return hit;
         }
@@ -101,6 +113,7 @@ InputSystem::InputSystem(Engine::Runtime& runtime) : _runtime(runtime) {}
 void InputSystem::PointerDown(Vec2 position) { _queue.push_back({RawType::Down, position, 0, {}}); }
 void InputSystem::PointerMove(Vec2 position) { _queue.push_back({RawType::Move, position, 0, {}}); }
 void InputSystem::PointerUp(Vec2 position) { _queue.push_back({RawType::Up, position, 0, {}}); }
+void InputSystem::Scroll(Vec2 position, Vec2 delta) { _queue.push_back({RawType::Scroll, position, 0, {}, delta}); }
 void InputSystem::SetTouchCount(int count) { _queue.push_back({RawType::Touches, {}, std::max(0, count), {}}); }
 void InputSystem::TypeText(std::string text) { _queue.push_back({RawType::Text, {}, 0, std::move(text)}); }
 void InputSystem::Backspace() { _queue.push_back({RawType::Backspace, {}, 0, {}}); }
@@ -140,6 +153,7 @@ void InputSystem::Dispatch() {
         case RawType::Move: HandleMove(event.position); break;
         case RawType::Up: HandleUp(event.position); break;
         case RawType::Touches: _touchCount = event.count; break;
+        case RawType::Scroll: HandleScroll(event.position, event.delta); break;
         case RawType::Text:
         case RawType::Backspace:
         case RawType::Submit: HandleText(event); break;
@@ -217,6 +231,13 @@ void InputSystem::HandleUp(Vec2 position) {
     _dragging = false;
     _pressHit = _pressTarget = _clickTarget = _drag = nullptr;
     UpdateHover();
+}
+
+void InputSystem::HandleScroll(Vec2 position, Vec2 delta) {
+    PointerEventData event = MakeEvent();
+    event.position = position;
+    event.scrollDelta = delta;
+    Send<IScrollHandler>(FindHandler<IScrollHandler>(Raycast(position)), event, &IScrollHandler::OnScroll, "OnScroll");
 }
 
 void InputSystem::HandleText(const RawEvent& event) {

@@ -31,6 +31,8 @@ public:
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
     void SetTouchCount(int count);
+    // A mouse wheel turned by that many notches with the pointer at the position.
+    void Scroll(Vec2 position, Vec2 delta);
     // Text typed into the focused text input (UTF-8), and its editing keys.
     void TypeText(std::string text);
     void Backspace();
@@ -60,18 +62,20 @@ public:
     void Reset();
 
 private:
-    enum class RawType : std::uint8_t { Down, Move, Up, Touches, Text, Backspace, Submit };
+    enum class RawType : std::uint8_t { Down, Move, Up, Touches, Text, Backspace, Submit, Scroll };
     struct RawEvent {
         RawType type;
         Vec2 position;
         int count = 0;
         std::string text;
+        Vec2 delta{};
     };
 
     void HandleDown(Vec2 position);
     void HandleMove(Vec2 position);
     void HandleUp(Vec2 position);
     void HandleText(const RawEvent& event);
+    void HandleScroll(Vec2 position, Vec2 delta);
     void UpdateHover();
     PointerEventData MakeEvent() const;
 

@@ -17,6 +17,8 @@ struct PointerEventData {
     Engine::Ref<Engine::GameObject> pointerDrag;
     Engine::Ref<Engine::GameObject> pointerCurrentRaycast;
     bool dragging = false;
+    // A scroll's turn of the wheel, in notches: y up is away from the player, x to the right.
+    Vec2 scrollDelta;
 };
 
 // Implemented by components that receive pointer events. An event goes to the nearest object,
@@ -78,6 +80,13 @@ class IDropHandler {
 public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(const PointerEventData& event) = 0;
+};
+
+// A mouse wheel turned over the object (the nearest handler from the object under the pointer).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& event) = 0;
 };
 
 } // namespace Platform::Input

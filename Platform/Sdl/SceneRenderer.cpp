@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "Platform/Engine/ChildClipper.h"
 #include "Platform/Engine/RectTransform.h"
 
 namespace Platform::Sdl {
@@ -90,14 +91,15 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
         return;
     }
-    const UI::RectMask* mask = nullptr;
+    bool clips = false;
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed()) {
             continue;
         }
-        if (const auto* clip = dynamic_cast<const UI::RectMask*>(component.get())) {
-            mask = clip->Enabled() ? clip : mask;
-        } else if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
+        if (const auto* clipper = dynamic_cast<const Engine::IChildClipper*>(component.get())) {
+            clips = clips || clipper->ClipsChildren();
+        }
+        if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
             if (image->Enabled()) {
                 DrawImage(*image);
             }
@@ -115,7 +117,7 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
             }
         }
     }
-    if (mask == nullptr) {
+    if (!clips) {
         for (const auto& child : object.Children()) {
             DrawObject(*child);
         }

@@ -12,15 +12,13 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/ParticleBurst.h"
 #include "Platform/UI/RawImage.h"
-#include "Platform/UI/RectMask.h"
 #include "Platform/UI/Text.h"
 
 namespace Platform::Sdl {
 
 // Draws the runtime's scenes onto a canvas: the roots in draw order, each object before its
 // children, children in order; an inactive object hides its whole subtree. The reference
-// resolution is scaled to fit the canvas, centred, and nothing is drawn outside it; the children of
-// an object with a RectMask are drawn inside its rectangle only.
+// resolution is scaled to fit the canvas, centred, and nothing is drawn outside it.
 class SceneRenderer {
 public:
     SceneRenderer(Canvas& canvas, SpriteLibrary& sprites, TextRasterizer& texts);
@@ -68,7 +66,7 @@ private:
     Viewport _viewport;
     SDL_Color _inside{32, 32, 40, 255};
     SDL_Color _bars{0, 0, 0, 255};
-    // Where drawing may reach now: the reference area, narrowed inside each mask.
+    // Where drawing may go now: the viewport, narrowed inside clipping objects.
     SDL_Rect _clip{};
     std::vector<Engine::GameObject*> _roots;
     std::vector<SDL_Vertex> _vertices;

@@ -45,6 +45,13 @@ void SdlInput::Handle(const SDL_Event& event) {
     case SDL_FINGERUP:
         HandleFinger(event.tfinger, event.type);
         break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            _input.Scroll(World(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)),
+                          {flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)});
+        }
+        break;
     case SDL_TEXTINPUT:
         _input.TypeText(std::string(event.text.text));
         break;

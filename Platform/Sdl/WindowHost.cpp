@@ -5,6 +5,8 @@
 
 #include "Platform/Engine/FrameClock.h"
 #include "Platform/Engine/FramePacer.h"
+#include "Platform/Ads/AdMediation.h"
+#include "Platform/Ads/CountdownAdPresenter.h"
 #include "Platform/Application/Application.h"
 #include "Platform/Log/Log.h"
 
@@ -39,9 +41,11 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
     });
     SDL_StartTextInput();
     Application::SetDesktopBackend(&_desktop);
+    Ads::AdMediation::Instance().SetPresenter(std::make_shared<Ads::CountdownAdPresenter>());
 }
 
 WindowHost::~WindowHost() {
+    Ads::AdMediation::Instance().SetPresenter(nullptr);
     Application::SetDesktopBackend(nullptr);
     // A runtime that ended first took its hooks with it.
     if (Engine::Runtime::TryCurrent() == &_runtime) {

@@ -20,8 +20,9 @@ namespace Platform::Sdl {
 // Plugs a window into a runtime's frame: at the input phase the window's events become the
 // engine's pointer and text input, at the draw phase the scenes are drawn and shown. The rest of
 // the frame is the headless engine's own. Run() drives frames with the real time between them.
-// While it lives, the engine's browser and clipboard calls go through SDL. Make it after the
-// runtime and let it go before.
+// While it lives, the engine's browser and clipboard calls go through SDL, and advertisements
+// are countdowns over the game that the player may close early (the scripted presenter, which
+// completes them at once, comes back after it). Make it after the runtime and let it go before.
 class WindowHost {
 public:
     WindowHost(Engine::Runtime& runtime, const WindowOptions& options = {},

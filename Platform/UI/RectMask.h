@@ -1,16 +1,17 @@
 #pragma once
 
+#include "Platform/Engine/ChildClipper.h"
 #include "Platform/Engine/Component.h"
 
 namespace Platform::UI {
 
-// Clips what the object's children draw to the object's rectangle (its bounds on screen, so a
-// turned rectangle clips to the upright box around it). Masks inside masks clip to the overlap.
-// Only drawing is clipped: the pointer still reaches a child outside the rectangle.
-class RectMask final : public Engine::Component {
+// Clips the object's children to its rectangle, for drawing and for the pointer alike. The
+// rectangle is taken upright on screen (rotation is not followed).
+class RectMask final : public Engine::Component, public Engine::IChildClipper {
 public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
+    bool ClipsChildren() const override { return _enabled && !IsDestroyed(); }
 
 private:
     bool _enabled = true;

@@ -49,9 +49,9 @@ const std::vector<Endpoint>& Endpoints() {
         {"game/removeMiner", Nothing, [](Device& d) { d.Drag(Grid + "Cell[4]", "Canvas/BottomPanel/Area"); }, true},
         {"game/buyMiner", Nothing, [](Device& d) { d.Tap("Canvas/Main/MinerShop/Items/MinerShopItem[0]"); }},
         {"game/buyUpgrade", [](Device& d) { d.Tap("Canvas/BottomPanel/Upgrades"); },
-         [](Device& d) { d.Tap("Canvas/Upgrades/Items/UpgradeGems[1]/Buy"); }},
+         [](Device& d) { d.Tap("Canvas/Upgrades/List/Items/UpgradeGems[1]/Buy"); }},
         {"game/collectMission", [](Device& d) { d.Tap("Canvas/BottomPanel/Missions"); },
-         [](Device& d) { d.Tap("Canvas/Missions/Items/Mission[0]/Collect"); }},
+         [](Device& d) { d.Tap("Canvas/Missions/List/Items/Mission[0]/Collect"); }},
         {"game/spinWheel",
          [](Device& d) {
              d.Tap("Canvas/BottomPanel/Shop");

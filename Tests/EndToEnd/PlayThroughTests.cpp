@@ -92,12 +92,12 @@ TEST(PlayThroughTests, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlay
         }
 
         phone.Tap("Canvas/BottomPanel/Upgrades");
-        phone.Tap("Canvas/Upgrades/Items/UpgradeGems[1]/Buy");
+        phone.Tap("Canvas/Upgrades/List/Items/UpgradeGems[1]/Buy");
         AwaitAnswered(phone, backend, "game/buyUpgrade", 1);
         EXPECT_TRUE(Agree(phone));
 
         phone.Tap("Canvas/BottomPanel/Missions");
-        phone.Tap("Canvas/Missions/Items/Mission[0]/Collect");
+        phone.Tap("Canvas/Missions/List/Items/Mission[0]/Collect");
         AwaitAnswered(phone, backend, "game/collectMission", 1);
         EXPECT_TRUE(Agree(phone));
 
@@ -122,6 +122,7 @@ TEST(PlayThroughTests, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlay
         EXPECT_TRUE(Agree(phone));
 
         phone.Tap("Canvas/TopPanel/Settings");
+        phone.Tap("Canvas/Overlay/SettingsPanel/Panel/Account");
         Type(phone, Email + "Registration/Step1/EmailInput", "miner@x.io");
         Type(phone, Email + "Registration/Step1/EmailConfirmInput", "miner@x.io");
         phone.Tap(Email + "Registration/Step1/NextButton");
@@ -150,6 +151,7 @@ TEST(PlayThroughTests, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlay
         second.Tap(Popups + "OfflineIncomePopup/Panel/SkipButton");
     }
     second.Tap("Canvas/TopPanel/Settings");
+    second.Tap("Canvas/Overlay/SettingsPanel/Panel/Account");
     second.Tap(Email + "Registration/LoginButton");
     Type(second, Email + "Login/EmailInput", "miner@x.io");
     Type(second, Email + "Login/PasswordInput", "pick-axe");

@@ -2,12 +2,15 @@
 #include "Assets/Scenes/Popups/PopupParts.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Assets/Art/ArtSprites.h"
+#include "Platform/Engine/Color.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/UI/Text.h"
+#include "Scripts/UI/Popups/WheelSpinPrice.h"
 
 namespace Assets::Scenes::Popups {
 namespace {
@@ -59,11 +62,26 @@ UI::Popups::WheelPopup& BuildWheelPopup(GameObject& parent, const Configs::SetOf
     widgets.prizeLabels = std::move(labels);
     GameObject& buttons = CreateGroup(panel, "ButtonsPanel", {0.0f, -420.0f}, {900.0f, 170.0f});
     widgets.buttonsPanel = &buttons;
-    widgets.spinForAdsButton =
-        &CreateLocalizedButton(buttons, "SpinForAdsButton", {-220.0f, 0.0f}, {420.0f, 150.0f}, "button-spin-ads").button;
-    widgets.spinForGemsButton =
-        &CreateLocalizedButton(buttons, "SpinForGemsButton", {220.0f, 0.0f}, {420.0f, 150.0f}, "button-spin-gems")
-             .button;
+    // Each spin button says what the spin takes under its caption: a video, or the gem price.
+    auto spinButton = [&buttons](const char* name, float x, std::string_view key, Platform::UI::SpritePtr mark,
+                                 Vec2 markSize) {
+        const auto made = CreateLocalizedButton(buttons, name, {x, 0.0f}, {420.0f, 150.0f}, key);
+        made.label.GetGameObject().Rect().SetAnchoredPosition({0.0f, 32.0f});
+        made.label.GetGameObject().Rect().SetSizeDelta({400.0f, 70.0f});
+        made.label.SetFontSize(36.0f);
+        CreatePicture(made.button.GetGameObject(), "Mark", {-64.0f, -34.0f}, markSize).SetSprite(std::move(mark));
+        auto& price = CreateText(made.button.GetGameObject(), "Price", {76.0f, -34.0f}, {180.0f, 64.0f}, 44.0f);
+        Art::StyleOverArt(price);
+        price.SetAlignment(Platform::UI::TextAlignment::MiddleLeft);
+        return std::pair<Platform::UI::Button*, Platform::UI::Text*>{&made.button, &price};
+    };
+    const auto ads = spinButton("SpinForAdsButton", -220.0f, "button-spin-ads", Art::Sprites::Ad(), {64.0f, 56.0f});
+    ads.second->SetText("Watch");
+    ads.first->GetGameObject().GetComponent<Platform::UI::Image>()->SetSprite(Art::Sprites::Button(Art::ButtonColour::Blue));
+    const auto gems = spinButton("SpinForGemsButton", 220.0f, "button-spin-gems", Art::Sprites::Gem(), {56.0f, 56.0f});
+    gems.first->GetGameObject().AddComponent<UI::Popups::WheelSpinPrice>(Platform::Engine::Ref(*gems.second));
+    widgets.spinForAdsButton = ads.first;
+    widgets.spinForGemsButton = gems.first;
     widgets.closeButton = &CreateLocalizedButton(panel, "CloseButton", {0.0f, -620.0f}, {380.0f, 110.0f}, "button-close").button;
     auto& wheel = root.AddComponent<UI::Popups::WheelPopup>(widgets);
     wheel.SetRewards(sectors);

@@ -14,11 +14,12 @@ MinerShopConnector::MinerShopConnector(
     std::shared_ptr<Preloader::SessionData> sessionData,
     std::shared_ptr<Config::MinerShopConfig> minerShopConfig,
     std::shared_ptr<Config::MinerConfig> minerConfig,
-    std::shared_ptr<Services::PlayerActionProxy> playerActionProxy)
+    std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
+    std::shared_ptr<StateUtils::MinerShopHelper> minerShopHelper)
     : _eventSubscriptionService(std::move(eventSubscriptionService)),
       _playerMinersRepository(std::move(playerMinersRepository)), _sessionData(std::move(sessionData)),
       _minerShopConfig(std::move(minerShopConfig)), _minerConfig(std::move(minerConfig)),
-      _playerActionProxy(std::move(playerActionProxy)) {
+      _playerActionProxy(std::move(playerActionProxy)), _minerShopHelper(std::move(minerShopHelper)) {
     auto& events = *_eventSubscriptionService;
     _subscriptions.push_back(events.Subscribe<Events::InitGameEvent>({this, &MinerShopConnector::OnInitGame}));
     _subscriptions.push_back(
@@ -37,8 +38,10 @@ void MinerShopConnector::InitShop(std::int32_t level) {
         Currency currency = Currency::Gems;
         double price = miner->PriceInGems();
         if (level >= item->UnlockLevel()) {
+            // What the next purchase costs, which grows with every purchase of that level; the
+            // configured base price alone would offer a miner the player cannot afford.
             currency = Currency::Money;
-            price = miner->Price();
+            price = _minerShopHelper->GetMinerPrice(Services::SessionToken(*_sessionData), item->MinerConfig());
         } else if (level >= item->UnlockLevelAds()) {
             currency = Currency::Ads;
             price = 0;

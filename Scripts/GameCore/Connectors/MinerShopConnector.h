@@ -10,6 +10,7 @@
 #include "Core/Orvel.Core.State/Events/UpdateShopEvent.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
 #include "Core/Orvel.Core.State/Services/EventSubscriptionService.h"
+#include "Core/Orvel.Core.State/Utils/MinerShopHelper.h"
 #include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Data/AddMinerShopData.h"
 #include "Scripts/GameCore/Data/UpdateMinerShopData.h"
@@ -45,13 +46,15 @@ public:
         Preloader::SessionData,
         Config::MinerShopConfig,
         Config::MinerConfig,
-        Services::PlayerActionProxy>;
+        Services::PlayerActionProxy,
+        StateUtils::MinerShopHelper>;
     MinerShopConnector(std::shared_ptr<StateServices::EventSubscriptionService> eventSubscriptionService,
                        std::shared_ptr<Repository::PlayerMinersRepository> playerMinersRepository,
                        std::shared_ptr<Preloader::SessionData> sessionData,
                        std::shared_ptr<Config::MinerShopConfig> minerShopConfig,
                        std::shared_ptr<Config::MinerConfig> minerConfig,
-                       std::shared_ptr<Services::PlayerActionProxy> playerActionProxy);
+                       std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
+                       std::shared_ptr<StateUtils::MinerShopHelper> minerShopHelper);
     MinerShopConnector(const MinerShopConnector&) = delete;
     MinerShopConnector& operator=(const MinerShopConnector&) = delete;
 
@@ -68,6 +71,7 @@ private:
     std::shared_ptr<Config::MinerShopConfig> _minerShopConfig;
     std::shared_ptr<Config::MinerConfig> _minerConfig;
     std::shared_ptr<Services::PlayerActionProxy> _playerActionProxy;
+    std::shared_ptr<StateUtils::MinerShopHelper> _minerShopHelper;
     Utils::Reactive::ReactiveEvent<Data::AddMinerShopData> _addMinerShopEvent;
     Utils::Reactive::ReactiveEvent<Data::UpdateMinerShopData> _updateMinerShopEvent;
     // The currency each shown shop item (by id) was last shown in.

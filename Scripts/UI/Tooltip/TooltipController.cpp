@@ -27,10 +27,7 @@ void TooltipController::Update() {
     const auto& input = runtime.Input();
     if (input.IsPrimaryHeld() || input.TouchCount() > 0) {
         _delay = _tooltipDelay;
-        if (_cancellationTokenSource != nullptr) {
-            auto running = std::move(_cancellationTokenSource);
-            running->Cancel();
-        }
+        Cancel();
         return;
     }
     if (_delay > 0.0f || _gameplayViewStorage == nullptr) {
@@ -41,7 +38,13 @@ void TooltipController::Update() {
     }
 }
 
-void TooltipController::OnDestroy() {
+void TooltipController::OnEnable() { _delay = _tooltipDelay; }
+
+void TooltipController::OnDisable() { Cancel(); }
+
+void TooltipController::OnDestroy() { Cancel(); }
+
+void TooltipController::Cancel() {
     if (_cancellationTokenSource != nullptr) {
         auto running = std::move(_cancellationTokenSource);
         running->Cancel();

@@ -25,6 +25,10 @@ public:
     void Setup(std::shared_ptr<Utils::GameplayViewStorage> gameplayViewStorage);
 
     void Update() override;
+    // Hidden with the main screen or under a popup, which the player closed with a press: the
+    // hand goes and the idle countdown starts over when the hint shows again.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // The idle countdown in seconds, and whether a hint is running.
@@ -41,6 +45,7 @@ private:
     void AnimateMove(const TransformRef& from, const TransformRef& to);
     void AnimateBlueBox() { AnimateTaps(_blueBox, 3); }
     Platform::Tasks::CancellationToken Restart();
+    void Cancel();
 
     Platform::Engine::Ref<Platform::UI::Image> _tooltip;
     TransformRef _blueBox;

@@ -16,7 +16,20 @@ void UpgradeView::Wire(Platform::Engine::Ref<Platform::UI::Image> icon, Platform
     _buyButton = std::move(buyButton);
 }
 
+void UpgradeView::WireCurrencyMarks(Platform::Engine::Ref<Platform::Engine::GameObject> money,
+                                    Platform::Engine::Ref<Platform::Engine::GameObject> gems) {
+    _moneyMark = std::move(money);
+    _gemMark = std::move(gems);
+}
+
 void UpgradeView::BindInner(const std::shared_ptr<UpgradeViewModel>& vm) {
+    using Orvel::Core::State::Data::Currency;
+    if (_moneyMark) {
+        _moneyMark->SetActive(vm->Currency() == Currency::Money);
+    }
+    if (_gemMark) {
+        _gemMark->SetActive(vm->Currency() == Currency::Gems);
+    }
     _icon->SetSprite(vm->Icon());
     _description->SetText(Platform::Localization::LocalizationTable::Shared().Localize("upgrades_" + vm->Id()));
     _cost->SetText(std::to_string(vm->Price()));

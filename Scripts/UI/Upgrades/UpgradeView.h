@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -21,6 +22,11 @@ public:
     void Wire(Platform::Engine::Ref<Platform::UI::Image> icon, Platform::Engine::Ref<Platform::UI::Text> description,
               Platform::Engine::Ref<Platform::UI::Text> cost, Platform::Engine::Ref<Platform::UI::Button> buyButton);
 
+    // The currency marks beside the price, of which the one of the upgrade's currency shows
+    // (the advertisement template has none).
+    void WireCurrencyMarks(Platform::Engine::Ref<Platform::Engine::GameObject> money,
+                           Platform::Engine::Ref<Platform::Engine::GameObject> gems);
+
     // Raised with the upgrade's id.
     ::Utils::Reactive::IReactiveSubscription<std::string>& BuyEvent() { return _buyEvent; }
 
@@ -32,6 +38,8 @@ private:
     Platform::Engine::Ref<Platform::UI::Text> _description;
     Platform::Engine::Ref<Platform::UI::Text> _cost;
     Platform::Engine::Ref<Platform::UI::Button> _buyButton;
+    Platform::Engine::Ref<Platform::Engine::GameObject> _moneyMark;
+    Platform::Engine::Ref<Platform::Engine::GameObject> _gemMark;
     ::Utils::Reactive::ReactiveEvent<std::string> _buyEvent;
 };
 

@@ -29,7 +29,7 @@ void UpgradesPanelSetup::Setup(std::shared_ptr<GameCore::Connectors::UpgradesCon
     std::int32_t position = 0;
     for (const auto& upgrade : _upgradesConnector->GetUpgrades()) {
         auto icon = _resourceHelper->GetUpgradeIcon(position++);
-        auto vm = std::make_shared<UpgradeViewModel>(upgrade->Id(), std::move(icon), upgrade->Price());
+        auto vm = std::make_shared<UpgradeViewModel>(upgrade->Id(), std::move(icon), upgrade->Price(), upgrade->Currency());
         const auto& prefab = upgrade->Currency() == Currency::Ads ? _upgradePrefabAds : _upgradePrefabGems;
         UpgradeView& view = prefab.Instantiate(*_container);
         view.Bind(vm);

@@ -209,7 +209,8 @@ TEST_F(FlyingBonusesSceneTest, ABonusFliesOnTheMainScreenEveryTwentySecondsWheth
         EXPECT_NEAR(announcements.back().at, 20.0f * n, 0.3f);
         ASSERT_EQ(setup->Bonuses().size(), 1u);
         const Ref<BonusView> view = setup->Bonuses().front();
-        EXPECT_TRUE(view->GetGameObject().ActiveInHierarchy());
+        // It flies on the main screen only: over another tab it is neither shown nor tapped.
+        EXPECT_EQ(view->GetGameObject().ActiveInHierarchy(), n != 2);
         EXPECT_EQ(view->GetGameObject().Parent()->Parent(), layer);
         const auto at = view->Rect().Position();
         EXPECT_GT(at.x, 0.0f);

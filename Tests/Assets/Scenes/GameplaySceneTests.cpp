@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Core/Orvel.Core.State/Config/GameConfig.h"
+#include "Platform/Application/Application.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/ScenePath.h"
 #include "Scripts/Configs/AssetSets.h"
 #include "Scripts/GameCore/AppInstaller.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
@@ -11,6 +14,7 @@
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"
 #include "Scripts/UI/MinerShop/MinerShopPanelSetup.h"
 #include "Scripts/UI/Tabs/TabSwitcher.h"
+#include "Scripts/UI/Tooltip/TooltipController.h"
 #include "Scripts/UI/TopPanel/TopPanelSetup.h"
 #include "Scripts/UI/Utils/GameplayViewStorage.h"
 #include "Scripts/UI/Utils/IResourceHelper.h"
@@ -93,11 +97,134 @@ TEST(GameplaySceneTests, EveryScreenShowsItsStartUpListingBecauseItsConnectorExi
     EXPECT_EQ(game.TextAt("Canvas/TopPanel/Resources/Gems"), "85");
     EXPECT_FALSE(game.At("Canvas/Main/MinerShop/Placeholder").ActiveSelf());
     EXPECT_GT(game.At("Canvas/Main/MinerShop/Items").ChildCount(), 0u);
-    EXPECT_GT(game.At("Canvas/Upgrades/Items").ChildCount(), 0u);
-    EXPECT_GT(game.At("Canvas/Missions/Items").ChildCount(), 0u);
+    EXPECT_GT(game.At("Canvas/Upgrades/List/Items").ChildCount(), 0u);
+    EXPECT_GT(game.At("Canvas/Missions/List/Items").ChildCount(), 0u);
     EXPECT_GT(game.At("Canvas/Shop/GemPacks").ChildCount(), 0u);
     EXPECT_EQ(game.TextAt("Canvas/Referral/Code"), "ORV3LX9");
     EXPECT_EQ(game.TextAt("Canvas/Referral/Referrals"), "2");
+}
+
+TEST(GameplaySceneTests, TheFlyingBonusesAndTheIdleHintShowOnlyWithTheMainScreenAndAPopupRestartsTheHintsCountdown) {
+    GameplayRun game;
+    const std::vector<std::string> layers = {"Canvas/Overlay/FlyingBonuses", "Canvas/Overlay/Tooltip"};
+    auto shown = [&] {
+        std::vector<std::string> active;
+        for (const std::string& layer : layers) {
+            if (game.Shown(layer)) {
+                active.push_back(layer);
+            }
+        }
+        return active;
+    };
+    EXPECT_TRUE(shown().empty()) << "under the offline income popup";
+    auto& hint = *game.At("Canvas/Overlay/Tooltip").GetComponent<UI::Tooltip::TooltipController>();
+    TakeIncome(game);
+    EXPECT_EQ(shown(), layers);
+
+    // Idle for two seconds, then a popup comes up by itself; the press that closes it, however
+    // late, gives the player the whole idle time again.
+    game.Pump(120);
+    ASSERT_LT(hint.Delay(), 1.0f);
+    game.runtime->ProjectContainer()->Resolve<GameCore::Connectors::AlertConnector>()->ShowAlert("news", "ok", nullptr);
+    game.Pump(2);
+    EXPECT_TRUE(shown().empty()) << "under the alert";
+    game.Pump(120);
+    game.Click("Canvas/Popups/AlertPopup/Panel/Button");
+    EXPECT_EQ(shown(), layers);
+    EXPECT_FLOAT_EQ(hint.Delay(), 2.5f);
+    EXPECT_FALSE(hint.IsShowingHint());
+
+    for (const std::string tab : {"Shop", "Upgrades", "Missions", "Referral"}) {
+        game.Click("Canvas/BottomPanel/" + tab);
+        EXPECT_TRUE(shown().empty()) << tab;
+    }
+    game.Pump(200);
+    EXPECT_FALSE(hint.IsShowingHint());
+    game.Click("Canvas/BottomPanel/BlueBox");
+    EXPECT_EQ(shown(), layers);
+    EXPECT_FLOAT_EQ(hint.Delay(), 2.5f);
+    game.Pump(200);
+    EXPECT_TRUE(hint.IsShowingHint()) << "idle on the main screen";
+    game.Click("Canvas/BottomPanel/Upgrades");
+    EXPECT_FALSE(hint.IsShowingHint()) << "the hand goes with the screen";
+}
+
+// An advertisement offer reads as one: a video mark and "Watch" on a button of its own colour, and
+// no price; every priced button shows the mark of its currency beside the price.
+TEST(GameplaySceneTests, AdvertisementOffersSayWatchAndPricedButtonsShowTheirCurrency) {
+    using Orvel::Core::State::Data::Currency;
+    GameplayRun game;
+    const auto config = game.Resolve<Orvel::Core::State::Config::GameConfig>();
+    const auto& rows = game.At("Canvas/Upgrades/List/Items").Children();
+    // A part of the row's buy button, when there is one and it is not hidden itself.
+    auto part = [](const Platform::Engine::GameObject& row, const std::string& name) -> Platform::Engine::GameObject* {
+        for (const auto& buy : row.Children()) {
+            if (buy->Name() == "Buy") {
+                for (const auto& child : buy->Children()) {
+                    if (child->Name() == name && child->ActiveSelf()) {
+                        return child.get();
+                    }
+                }
+            }
+        }
+        return nullptr;
+    };
+    auto text = [](const Platform::Engine::GameObject* object) {
+        return object != nullptr ? object->GetComponent<Platform::UI::Text>()->GetText() : std::string("(none)");
+    };
+    std::size_t i = 0;
+    for (const auto& upgrade : config->Upgrades()->GetAll()) {
+        SCOPED_TRACE(upgrade->Id());
+        ASSERT_LT(i, rows.size());
+        const auto& row = *rows[i++];
+        const bool ads = upgrade->Currency() == Currency::Ads;
+        EXPECT_EQ(part(row, "VideoMark") != nullptr, ads);
+        EXPECT_EQ(part(row, "MoneyMark") != nullptr, upgrade->Currency() == Currency::Money);
+        EXPECT_EQ(part(row, "GemMark") != nullptr, upgrade->Currency() == Currency::Gems);
+        EXPECT_EQ(part(row, "Cost") != nullptr, !ads);
+        EXPECT_EQ(text(part(row, ads ? "Label" : "Cost")), ads ? "Watch" : std::to_string(upgrade->Price()));
+    }
+    EXPECT_EQ(i, rows.size());
+
+    const std::string wheel = "Canvas/Popups/WheelPopup/Panel/ButtonsPanel/";
+    EXPECT_EQ(game.TextAt(wheel + "SpinForGemsButton/Price"), std::to_string(config->WheelGemsCost()));
+    EXPECT_NE(config->WheelGemsCost(), 0);
+    EXPECT_EQ(game.TextAt(wheel + "SpinForAdsButton/Price"), "Watch");
+}
+
+TEST(GameplaySceneTests, TheSettingsButtonOpensAPanelOfTheAccountAndTheTwoLinksAndTheSocialBlockLinksThemToo) {
+    GameplayRun game;
+    TakeIncome(game);
+    const std::string panel = "Canvas/Overlay/SettingsPanel";
+    EXPECT_FALSE(game.Shown(panel));
+    game.Click("Canvas/TopPanel/Settings");
+    ASSERT_TRUE(game.Shown(panel));
+    game.Click(panel + "/Panel/Channel");
+    EXPECT_EQ(Platform::Application::LastOpenedUrl(), "https://www.example.com/orvel/news");
+    game.Click(panel + "/Panel/Community");
+    EXPECT_EQ(Platform::Application::LastOpenedUrl(), "https://www.example.com/orvel/community");
+    game.Click(panel + "/Panel/Close");
+    EXPECT_FALSE(game.Shown(panel));
+
+    game.Click("Canvas/TopPanel/Settings");
+    game.Click(panel + "/Panel/Account");
+    game.Pump(2);
+    EXPECT_FALSE(game.Shown(panel));
+    EXPECT_TRUE(game.Shown("Canvas/Popups/EmailPopup"));
+    game.Click("Canvas/Popups/EmailPopup/Panel/CloseButton");
+    game.Pump(2);
+
+    const std::string social = "Canvas/BottomPanel/Area/Social/Links";
+    ASSERT_TRUE(game.Shown(social));
+    game.Click(social + "/Channel");
+    EXPECT_EQ(Platform::Application::LastOpenedUrl(), "https://www.example.com/orvel/news");
+    game.Click(social + "/Community");
+    EXPECT_EQ(Platform::Application::LastOpenedUrl(), "https://www.example.com/orvel/community");
+    // Under the tab screens' lists the block would cover their last rows: it goes with the main screen.
+    game.Click("Canvas/BottomPanel/Missions");
+    EXPECT_FALSE(game.Shown(social));
+    game.Click("Canvas/BottomPanel/BlueBox");
+    EXPECT_TRUE(game.Shown(social));
 }
 
 TEST(GameplaySceneTests, TheTabButtonsSwitchTheFiveScreensAndTheSimulationRunsOnlyOnTheMainOne) {

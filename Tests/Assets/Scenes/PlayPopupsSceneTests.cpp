@@ -33,6 +33,12 @@ void Tap(GameplayRun& game, const std::string& path) {
     game.Pump(2);
 }
 
+// The settings button, then the settings panel's e-mail account button.
+void OpenAccount(GameplayRun& game) {
+    Tap(game, "Canvas/TopPanel/Settings");
+    Tap(game, "Canvas/Overlay/SettingsPanel/Panel/Account");
+}
+
 void Type(GameplayRun& game, const std::string& path, const std::string& text) {
     Tap(game, path);
     game.runtime->Input().TypeText(text);
@@ -208,7 +214,7 @@ TEST(PlayPopupsSceneTests, TheEmailPopupRegistersOnlyMatchingConfirmationsAndThe
     EXPECT_TRUE(game.RequestsTo("user/registerEmail").empty());
     EXPECT_FALSE(Showing(game, "EmailPopup")) << "a refused registration closes the popup";
 
-    Tap(game, "Canvas/TopPanel/Settings");
+    OpenAccount(game);
     ASSERT_TRUE(Showing(game, "EmailPopup"));
     Tap(game, Email + "Registration/Step1/NextButton");
     EXPECT_EQ(game.At(Email + "Registration/Step2/PasswordInput").GetComponent<Platform::UI::InputField>()->GetText(), "");
@@ -225,7 +231,7 @@ TEST(PlayPopupsSceneTests, TheEmailPopupRegistersOnlyMatchingConfirmationsAndThe
     Tap(game, Popups + "BalancePopup/Panel/CloseButton");
 
     // Log-out forgets the e-mail: the balance asks for one again.
-    Tap(game, "Canvas/TopPanel/Settings");
+    OpenAccount(game);
     Tap(game, Email + "Logged/LogoutButton");
     EXPECT_TRUE(game.Shown(Email + "Login"));
     Tap(game, Email + "CloseButton");
@@ -246,7 +252,7 @@ TEST(PlayPopupsSceneTests, ALateRegistrationIsConfirmedOverANewerShowingAndALate
         GameplayRun game;
         StartPlaying(game);
         game.backend->Faults().Set("user/registerEmail", *Tools::TestBackend::ParseFault(c.fault));
-        Tap(game, "Canvas/TopPanel/Settings");
+        OpenAccount(game);
         Type(game, Email + "Registration/Step1/EmailInput", c.email);
         Type(game, Email + "Registration/Step1/EmailConfirmInput", c.email);
         Tap(game, Email + "Registration/Step1/NextButton");
@@ -254,7 +260,7 @@ TEST(PlayPopupsSceneTests, ALateRegistrationIsConfirmedOverANewerShowingAndALate
         Type(game, Email + "Registration/Step2/PasswordConfirmInput", "pw");
         Tap(game, Email + "Registration/Step2/DoneButton");
         Tap(game, Email + "CloseButton");
-        Tap(game, "Canvas/TopPanel/Settings");
+        OpenAccount(game);
         if (c.confirmed) {
             ASSERT_TRUE(game.PumpUntil([&] { return Showing(game, "AlertPopup"); }, 400));
             EXPECT_EQ(game.Session()->Email(), c.email);
@@ -277,7 +283,7 @@ TEST(PlayPopupsSceneTests, ALoginShowsTheLoggedInViewOnlyOnceRestoredAndRestarts
               Tools::TestBackend::AccountTable::Outcome::Done);
     const std::string before = game.Session()->Token().value();
 
-    Tap(game, "Canvas/TopPanel/Settings");
+    OpenAccount(game);
     Tap(game, Email + "Registration/LoginButton");
     Type(game, Email + "Login/EmailInput", "mine@x.io");
     Type(game, Email + "Login/PasswordInput", "wrong");
@@ -314,7 +320,7 @@ TEST(PlayPopupsSceneTests, DeleteForgetsTheEmailOnceConfirmedAndTheBalanceAsksFo
     ASSERT_EQ(game.backend->Accounts().Register(game.Session()->Token().value(), "me@x.io", "pw"),
               Tools::TestBackend::AccountTable::Outcome::Done);
     game.Session()->SetEmail("me@x.io");
-    Tap(game, "Canvas/TopPanel/Settings");
+    OpenAccount(game);
     EXPECT_TRUE(game.Shown(Email + "Logged"));
     Tap(game, Email + "Logged/DeleteButton");
     EXPECT_TRUE(game.Shown(Email + "Registration"));

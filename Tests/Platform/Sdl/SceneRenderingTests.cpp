@@ -17,6 +17,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/ParticleBurst.h"
 #include "Platform/UI/RawImage.h"
+#include "Platform/UI/RectMask.h"
 #include "Platform/UI/Text.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
 
@@ -113,6 +114,38 @@ TEST_F(SceneRenderingTest, DrawsImagesTextsAndRawImagesButNothingUnderAnInactive
     EXPECT_EQ(shot->PixelAt(65, 150), (SDL_Color{0, 255, 0, 255})) << "right half of the raw image";
 
     EXPECT_EQ(shot->PixelAt(150, 150), background) << "nothing where the hidden child would be";
+}
+
+TEST_F(SceneRenderingTest, AMaskKeepsItsChildrenAndTheirChildrenInsideItsRectangle) {
+    // A 100 x 40 window (x 50 to 150, y 80 to 120) over a red bar twice its height and wider
+    // than the screen, with a blue child reaching above the window; a mask inside the window
+    // narrows it further for its own child.
+    GameObject& window = Box(nullptr, "window", 100.0f, 100.0f, 100.0f, 40.0f);
+    window.AddComponent<UI::RectMask>();
+    Box(&window, "bar", 100.0f, 100.0f, 400.0f, 80.0f).AddComponent<UI::Image>().SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    GameObject& top = Box(&window, "top", 100.0f, 125.0f, 20.0f, 30.0f);
+    top.AddComponent<UI::Image>().SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+    GameObject& inner = Box(&window, "inner", 60.0f, 100.0f, 10.0f, 10.0f);
+    inner.AddComponent<UI::RectMask>();
+    Box(&inner, "spot", 60.0f, 100.0f, 40.0f, 40.0f).AddComponent<UI::Image>().SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    // Drawn after the window: the clip is lifted again.
+    Box(nullptr, "after", 100.0f, 20.0f, 20.0f, 20.0f).AddComponent<UI::Image>().SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+
+    auto shot = Screenshot();
+    ASSERT_TRUE(shot);
+    const SDL_Color background = shot->PixelAt(2, 2);
+    const SDL_Color red{255, 0, 0, 255};
+    EXPECT_EQ(shot->PixelAt(100, 95), red) << "inside the window";
+    EXPECT_EQ(shot->PixelAt(140, 110), red);
+    EXPECT_EQ(shot->PixelAt(100, 70), background) << "above the window";
+    EXPECT_EQ(shot->PixelAt(100, 130), background) << "below it";
+    EXPECT_EQ(shot->PixelAt(30, 100), background) << "left of it";
+    EXPECT_EQ(shot->PixelAt(170, 100), background) << "right of it";
+    EXPECT_EQ(shot->PixelAt(100, 85), (SDL_Color{0, 0, 255, 255})) << "the child's part inside";
+    EXPECT_EQ(shot->PixelAt(100, 75), background) << "the child's part above";
+    EXPECT_EQ(shot->PixelAt(60, 100), (SDL_Color{0, 255, 0, 255})) << "the nested mask's child";
+    EXPECT_EQ(shot->PixelAt(70, 100), red) << "the nested mask cuts its child to its own rectangle";
+    EXPECT_EQ(shot->PixelAt(100, 180), (SDL_Color{255, 255, 255, 255})) << "drawn after the window";
 }
 
 TEST_F(SceneRenderingTest, FillsAlphaRotationAndChildOrder) {

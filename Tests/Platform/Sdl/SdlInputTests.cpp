@@ -130,6 +130,42 @@ TEST_F(SdlInputTest, PressMoveAndReleaseDragAMinerOntoTheCellUnderThePointer) {
     EXPECT_FALSE(runtime.Input().IsPrimaryHeld());
 }
 
+// Takes the wheel's turns with where the pointer was.
+class WheelJournal : public Engine::Behaviour, public Input::IScrollHandler {
+public:
+    explicit WheelJournal(std::vector<std::string>& journal) : _journal(journal) {}
+    void OnScroll(const Input::PointerEventData& e) override {
+        _journal.push_back(std::to_string(static_cast<int>(e.position.x)) + "," + std::to_string(static_cast<int>(e.position.y)) +
+                           " " + std::to_string(static_cast<int>(e.scrollDelta.x)) + "," +
+                           std::to_string(static_cast<int>(e.scrollDelta.y)));
+    }
+
+private:
+    std::vector<std::string>& _journal;
+};
+
+TEST_F(SdlInputTest, TheMouseWheelScrollsWhatIsUnderThePointerFlippedWheelsTheRightWay) {
+    GameObject& list = Box("list", 500.0f, 500.0f);
+    list.AddComponent<WheelJournal>(journal);
+    for (const Uint32 direction : {SDL_MOUSEWHEEL_NORMAL, SDL_MOUSEWHEEL_FLIPPED}) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = -1;
+        wheel.wheel.direction = direction;
+        wheel.wheel.mouseX = 250;
+        wheel.wheel.mouseY = 240;
+        translator.Handle(wheel);
+    }
+    SDL_Event far{};
+    far.type = SDL_MOUSEWHEEL;
+    far.wheel.y = 2;
+    far.wheel.mouseX = 10; // beside the list: nothing takes it
+    far.wheel.mouseY = 10;
+    translator.Handle(far);
+    runtime.RunFrame(0.016f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"500,520 0,-1", "500,520 0,1"}));
+}
+
 TEST_F(SdlInputTest, MouseEventsMadeFromTouchesAndOtherButtonsAreSkipped) {
     Box("miner", 200.0f, 800.0f);
     Frame();

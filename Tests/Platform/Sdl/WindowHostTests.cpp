@@ -9,6 +9,8 @@
 
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Ads/AdMediation.h"
+#include "Platform/Ads/CountdownAdPresenter.h"
 #include "Platform/Application/Application.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Log/Log.h"
@@ -138,6 +140,67 @@ TEST(FitWindowTest, AWindowTooLargeForTheDisplayShrinksInProportionAndIsCentredU
     const SDL_Rect tiny = FitWindow(540, 960, {0, 0, 0, 0});
     EXPECT_GE(tiny.w, 1);
     EXPECT_GE(tiny.h, 1);
+}
+
+// A click at a point of the 1080 x 1920 reference area, through the 540 x 960 window.
+void Click(const WindowHost& host, float worldX, float worldY) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.windowID = const_cast<WindowHost&>(host).GetWindow().Id();
+        event.button.x = static_cast<int>(worldX / 2.0f);
+        event.button.y = static_cast<int>((1920.0f - worldY) / 2.0f);
+        SDL_PushEvent(&event);
+    }
+}
+
+bool OverlayShown(Engine::Runtime& runtime) {
+    for (const auto& root : runtime.PersistentScene().Roots()) {
+        if (root->Name() == Ads::CountdownAdPresenter::OverlayName && !root->IsDestroyRequested()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(WindowHostTest, InTheWindowAnAdvertisementIsACountdownThePlayerCanCloseAndHeadlessItCompletesAtOnce) {
+    using Ads::AdOutcome;
+    Ads::AdMediation::Instance().Reset();
+    std::vector<AdOutcome> outcomes;
+    const Ads::AdMetadata rewarded{Ads::AdType::Rewarded, "Local Network", 2.0, Ads::PriceAccuracy::Floor};
+    {
+        WindowOptions exact = Options(); // 540 x 960, as Click counts
+        exact.fitToDisplay = false;
+        WindowHost host(runtime, exact);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        Ads::AdMediation::Instance().Presenter().Present(rewarded, [&](AdOutcome o) { outcomes.push_back(o); });
+        EXPECT_TRUE(outcomes.empty()) << "nothing is decided before the player sees it";
+        for (int i = 0; i < 60; ++i) {
+            host.RunFrame(1.0f / 60.0f);
+        }
+        EXPECT_TRUE(OverlayShown(runtime));
+        EXPECT_TRUE(outcomes.empty());
+        // The close button, at the lower middle of the overlay.
+        Click(host, 540.0f, 0.185f * 1920.0f);
+        host.RunFrame(1.0f / 60.0f);
+        host.RunFrame(1.0f / 60.0f);
+        EXPECT_EQ(outcomes, std::vector<AdOutcome>{AdOutcome::ClosedEarly});
+        EXPECT_FALSE(OverlayShown(runtime));
+
+        // Left to run, it completes.
+        Ads::AdMediation::Instance().Presenter().Present(rewarded, [&](AdOutcome o) { outcomes.push_back(o); });
+        for (int i = 0; i < 6 * 60 && outcomes.size() < 2; ++i) {
+            host.RunFrame(1.0f / 60.0f);
+        }
+        EXPECT_EQ(outcomes, (std::vector<AdOutcome>{AdOutcome::ClosedEarly, AdOutcome::Completed}));
+    }
+    // Without the window, the scripted presenter again.
+    outcomes.clear();
+    Ads::AdMediation::Instance().Presenter().Present(rewarded, [&](AdOutcome o) { outcomes.push_back(o); });
+    EXPECT_EQ(outcomes, std::vector<AdOutcome>{AdOutcome::Completed});
+    EXPECT_FALSE(OverlayShown(runtime));
+    Ads::AdMediation::Instance().Reset();
 }
 
 } // namespace

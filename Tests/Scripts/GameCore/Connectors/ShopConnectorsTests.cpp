@@ -69,12 +69,22 @@ TEST_F(MinerShopConnectorTests, AnItemBelowItsGemsLevelRaisesNothingUntilReached
     EXPECT_EQ(seen, (std::vector<std::string>{"add m3 3", "update m3 2 0.000000"}));
 }
 
+TEST_F(MinerShopConnectorTests, AMoneyItemShowsWhatItsNextPurchaseCostsAtStartAndWhenItReachesMoney) {
+    // Level 1 bought twice (100 x 1.5^2), level 3 once (300 x 1.5): not the base prices.
+    auto shopRecord = game.Resolve<Orvel::Core::State::Repository::PlayerShopRepository>()->Get(ConnectorHarness::Token);
+    shopRecord->BoughtCount().Set(1, 2);
+    shopRecord->BoughtCount().Set(3, 1);
+    game.MinersRecord()->SetMaxLevelAchieved(3);
+    game.InitGame();
+    EXPECT_EQ(seen.at(1), "update m1 0 225.000000");
+    seen.clear();
+    Reach(7);
+    EXPECT_EQ(seen, std::vector<std::string>{"update m3 0 450.000000"});
+}
+
 TEST_F(MinerShopConnectorTests, NewMoneyPricesReachOnlyItemsShownForMoney) {
     game.MinersRecord()->SetMaxLevelAchieved(3);
-    // Bought twice before: the start still shows the configured base price.
-    game.Resolve<Orvel::Core::State::Repository::PlayerShopRepository>()->Get(ConnectorHarness::Token)->BoughtCount().Set(1, 2);
     game.InitGame();
-    EXPECT_EQ(seen.at(1), "update m1 0 100.000000");
     seen.clear();
     game.Dispatch(Events::UpdateShopEvent(ConnectorHarness::Token, "m1", 150));
     game.Dispatch(Events::UpdateShopEvent(ConnectorHarness::Token, "m3", 450)); // shown for gems

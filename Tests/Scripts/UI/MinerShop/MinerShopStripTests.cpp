@@ -136,6 +136,10 @@ TEST_F(MinerShopStripTest, AnOfferAnnouncedAtTheAdvertisementTierShowsNoPrice) {
     Reach(6); // straight to the advertisement tier of m3
     ASSERT_EQ(Items().ChildCount(), 2u);
     ExpectOffer(Read(1), {"3", "icon-3", "", "ads", "ads-pressed", false, false, true});
+    // Where a price would be, the video mark says what the offer takes.
+    GameObject* label = FindIn(*FindIn(Items().Child(1), "AdsMark"), "Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Platform::UI::Text>()->GetText(), "Watch");
 }
 
 TEST_F(MinerShopStripTest, TapsBuyInTheOffersCurrencyWithoutCheckingTheBalance) {

@@ -109,7 +109,10 @@ TEST_F(TopPanelTest, TapsGoToTheTabSwitcherAndThePopupsConnector) {
     game.Session->SetWorking(true);
     Tap("ShopButton");
     EXPECT_FALSE(game.Session->Working());
-    Tap("Settings");
+    Tap("Settings"); // opens the settings panel, whose account button asks for the e-mail popup
+    EXPECT_TRUE(Part("SettingsPanel").ActiveSelf());
+    Tap("Account");
+    EXPECT_FALSE(Part("SettingsPanel").ActiveSelf());
     Tap("Relocate");
     Tap("Balance"); // the balance is locked at the first level: the connector answers with an alert
     Tap("FreeGem"); // the free gems are not ready: the connector opens nothing
