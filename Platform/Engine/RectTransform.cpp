@@ -13,12 +13,16 @@ void RectTransform::SetSizeDelta(Vec2 value) {
         return;
     }
     _sizeDelta = value;
+    ChangeMark::Raise();
     Changed();
 }
 
 void RectTransform::SetFixedSize(Vec2 size) {
     Vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
-    _anchorMin = _anchorMax = anchor;
+    if (!(_anchorMin == anchor && _anchorMax == anchor)) {
+        _anchorMin = _anchorMax = anchor;
+        ChangeMark::Raise();
+    }
     SetSizeDelta(size);
 }
 
@@ -55,7 +59,7 @@ Vec3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(Vec3 position) {
     Vec3 current = LocalPosition();
-    _anchoredPosition = _anchoredPosition + (position - current);
+    ChangeMark::Assign(_anchoredPosition, _anchoredPosition + (position - current));
 }
 
 Affine2 RectTransform::ParentToWorld() const {
@@ -81,9 +85,8 @@ void RectTransform::SetPosition(Vec3 world) {
     Vec2 local = ParentToWorld().Inverse().Apply(world.XY());
     Vec3 current = LocalPosition();
     float parentZ = Position().z - _anchoredPosition.z;
-    _anchoredPosition.x += local.x - current.x;
-    _anchoredPosition.y += local.y - current.y;
-    _anchoredPosition.z = world.z - parentZ;
+    ChangeMark::Assign(_anchoredPosition, Vec3{_anchoredPosition.x + (local.x - current.x),
+                                               _anchoredPosition.y + (local.y - current.y), world.z - parentZ});
 }
 
 float RectTransform::Rotation() const {
@@ -94,7 +97,9 @@ float RectTransform::Rotation() const {
     return rotation;
 }
 
-void RectTransform::SetRotation(float worldDegrees) { _localRotation = worldDegrees - (Rotation() - _localRotation); }
+void RectTransform::SetRotation(float worldDegrees) {
+    ChangeMark::Assign(_localRotation, worldDegrees - (Rotation() - _localRotation));
+}
 
 Vec3 RectTransform::ParentLossyScale() const {
     const GameObject* parent = GetGameObject().Parent();

@@ -406,6 +406,7 @@ void Runtime::RunDestroyCallbacks(GameObject& object) {
 
 void Runtime::MarkDestroyed(Component& component) {
     component._destroyed = true;
+    ChangeMark::Raise();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour != nullptr && behaviour->_awake) {
         if (behaviour->_updateIndex < _behaviours.size() && _behaviours[behaviour->_updateIndex] == behaviour) {
             _behaviours[behaviour->_updateIndex] = nullptr;
@@ -465,6 +466,7 @@ void Runtime::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
     DestroyScene(*_active);
     _input->Reset();
     _active = std::move(scene);
+    ChangeMark::Raise();
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {
@@ -486,6 +488,7 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
     };
     move(object);
     _persistent->_roots.push_back(std::move(held));
+    ChangeMark::Raise();
 }
 
 void Runtime::CollectRootsInDrawOrder(std::vector<GameObject*>& out) const {

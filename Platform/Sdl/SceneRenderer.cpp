@@ -58,12 +58,14 @@ SceneRenderer::SceneRenderer(Canvas& canvas, SpriteLibrary& sprites, TextRasteri
 void SceneRenderer::SetBackground(SDL_Color inside, SDL_Color bars) {
     _inside = inside;
     _bars = bars;
+    Engine::ChangeMark::Raise();
 }
 
 void SceneRenderer::Draw(const Engine::Runtime& runtime) {
     const Engine::Vec2 screen = runtime.ScreenSize();
     _viewport = Viewport::Fit(screen.x, screen.y, _canvas.Width(), _canvas.Height());
     _drawn = 0;
+    _animation = false;
     _canvas.Clear(_bars);
     const SDL_Rect inside{static_cast<int>(std::floor(_viewport.offsetX)), static_cast<int>(std::floor(_viewport.offsetY)),
                           static_cast<int>(std::ceil(_viewport.referenceWidth * _viewport.scale)),
@@ -107,6 +109,7 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
             }
         } else if (const auto* burst = dynamic_cast<const UI::ParticleBurst*>(component.get())) {
             if (burst->IsPlaying()) {
+                _animation = true;
                 DrawParticles(*burst);
             }
         }

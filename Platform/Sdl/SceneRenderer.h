@@ -31,6 +31,9 @@ public:
     const Viewport& CurrentViewport() const { return _viewport; }
     // Graphics drawn in the last frame (a measure for tests and benchmarks).
     int DrawnGraphics() const { return _drawn; }
+    // Whether the last frame showed something that moves by itself (a playing particle burst), so
+    // the next frame differs even when nothing in the scene was changed.
+    bool DrewAnimation() const { return _animation; }
 
 private:
     using Quad = std::array<SDL_FPoint, 4>;
@@ -70,6 +73,7 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     int _drawn = 0;
+    bool _animation = false;
 };
 
 // The 0-255 form of an engine colour (channels clamped to 0..1, NaN as 0).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/FrameClock.h"
 #include "Platform/Engine/FramePacer.h"
 #include "Platform/Application/Application.h"
@@ -24,18 +25,28 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
               return SDL_FPoint{static_cast<float>(width), static_cast<float>(height)};
           }) {
     _inputHook = _runtime.AddHook(Engine::FramePhase::Input, [this](const Engine::FrameClock&) {
-        _window.PollEvents([this](const SDL_Event& event) { _input.Handle(event); });
+        _window.PollEvents([this](const SDL_Event& event) {
+            _eventsSinceShown = true;
+            _input.Handle(event);
+        });
         if (_window.CloseRequested()) {
             _runtime.RequestQuit();
         }
     });
     _drawHook = _runtime.AddHook(Engine::FramePhase::Draw, [this](const Engine::FrameClock&) {
+        if (!NeedsDrawing()) {
+            return;
+        }
+        _shownRevision = Engine::ChangeMark::Revision();
+        _shownSize = {_window.GetCanvas().Width(), _window.GetCanvas().Height()};
+        _eventsSinceShown = false;
         _renderer.Draw(_runtime);
         if (_screenshot) {
             _window.GetCanvas().SavePng(*_screenshot);
             _screenshot.reset();
         }
         _window.GetCanvas().Present();
+        ++_presentedFrames;
     });
     SDL_StartTextInput();
     Application::SetDesktopBackend(&_desktop);
@@ -48,6 +59,14 @@ WindowHost::~WindowHost() {
         _runtime.RemoveHook(_inputHook);
         _runtime.RemoveHook(_drawHook);
     }
+}
+
+bool WindowHost::NeedsDrawing() const {
+    // Input and window events count as change: an uncovered or resized window must be painted
+    // again, and the pointer may have changed what a frame shows.
+    return _presentedFrames == 0 || _eventsSinceShown || _screenshot.has_value() || _renderer.DrewAnimation() ||
+           Engine::ChangeMark::Revision() != _shownRevision ||
+           _shownSize != std::pair{_window.GetCanvas().Width(), _window.GetCanvas().Height()};
 }
 
 SDL_FPoint WindowHost::WindowToWorld(float x, float y) const {

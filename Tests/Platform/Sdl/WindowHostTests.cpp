@@ -1,6 +1,9 @@
 #include <cstdio>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -13,7 +16,10 @@
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Sdl/WindowHost.h"
+#include "Platform/Tween/SceneTweens.h"
+#include "Platform/Tween/TweenManager.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
 
 namespace Platform::Sdl {
@@ -74,6 +80,95 @@ TEST_F(WindowHostTest, FeedsWindowEventsToTheFrameDrawsItAndStopsOnClose) {
     SDL_PushEvent(&quit);
     host.Run();
     EXPECT_TRUE(runtime.QuitRequested());
+}
+
+// A window shows a new frame only when something visible changed: a still scene costs no
+// repaint, while a text change, a running tween and a resize each do.
+class WindowShowingTest : public WindowHostTest {
+protected:
+    WindowShowingTest() {
+        box.Rect().SetSizeDelta({200.0f, 200.0f});
+        box.AddComponent<UI::Image>().SetColor({0.2f, 0.6f, 1.0f, 1.0f});
+        label.Rect().SetSizeDelta({600.0f, 100.0f});
+        label.AddComponent<UI::Text>().SetText("100");
+        Tween::TweenManager::Main().KillAll();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        Settle();
+    }
+    ~WindowShowingTest() override { Tween::TweenManager::Main().KillAll(); }
+
+    // Frames until the window's own start-up events are served and the first frame is shown.
+    void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            host.RunFrame(1.0f / 60.0f);
+        }
+    }
+    std::uint64_t ShownOver(int frames) {
+        const std::uint64_t before = host.PresentedFrames();
+        for (int i = 0; i < frames; ++i) {
+            host.RunFrame(1.0f / 60.0f);
+        }
+        return host.PresentedFrames() - before;
+    }
+
+    Engine::GameObject& box = runtime.ActiveScene().CreateRoot("box");
+    Engine::GameObject& label = runtime.ActiveScene().CreateRoot("label");
+    WindowHost host{runtime, Options()};
+};
+
+TEST_F(WindowShowingTest, AStillSceneShowsNothingNewAndSettingTheSameValuesChangesNothing) {
+    EXPECT_GT(host.PresentedFrames(), 0u);
+    EXPECT_EQ(ShownOver(30), 0u);
+
+    box.Rect().SetSizeDelta({200.0f, 200.0f});
+    box.GetComponent<UI::Image>()->SetColor({0.2f, 0.6f, 1.0f, 1.0f});
+    label.GetComponent<UI::Text>()->SetText("100");
+    label.SetActive(true);
+    EXPECT_EQ(ShownOver(10), 0u);
+}
+
+TEST_F(WindowShowingTest, EachVisibleChangeShowsOneFrame) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a text", [&] { label.GetComponent<UI::Text>()->SetText("200"); }},
+        {"a colour", [&] { box.GetComponent<UI::Image>()->SetColor({1.0f, 0.0f, 0.0f, 1.0f}); }},
+        {"a position", [&] { box.Rect().SetAnchoredPosition({40.0f, 0.0f}); }},
+        {"a scale", [&] { box.Rect().SetLocalScale({2.0f, 2.0f, 1.0f}); }},
+        {"activity", [&] { label.SetActive(false); }},
+        {"a new object", [&] { box.CreateChild("child"); }},
+        {"the order of roots", [&] { label.SetSortOrder(-1); }},
+        {"a destroyed object", [&] { runtime.Destroy(box); }},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        item.change();
+        EXPECT_EQ(ShownOver(5), 1u);
+    }
+}
+
+TEST_F(WindowShowingTest, ARunningTweenShowsEveryFrameUntilItEnds) {
+    Tween::MoveTo(box.Rect(), Engine::Vec3{900.0f, 900.0f, 0.0f}, 0.25f);
+    EXPECT_EQ(ShownOver(10), 10u);
+    // The tween ends within the next six frames; after that the scene is still again.
+    ShownOver(6);
+    EXPECT_EQ(ShownOver(10), 0u);
+}
+
+TEST_F(WindowShowingTest, AResizedWindowAndArrivingEventsShowAFrame) {
+    SDL_SetWindowSize(host.GetWindow().Handle(), 600, 800);
+    EXPECT_GE(ShownOver(5), 1u);
+    EXPECT_EQ(ShownOver(5), 0u);
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = host.GetWindow().Id();
+    motion.motion.x = 10;
+    motion.motion.y = 10;
+    SDL_PushEvent(&motion);
+    EXPECT_EQ(ShownOver(5), 1u);
 }
 
 } // namespace
