@@ -66,11 +66,12 @@ void SceneRenderer::Draw(const Engine::Runtime& runtime) {
     _viewport = Viewport::Fit(screen.x, screen.y, _canvas.Width(), _canvas.Height());
     _drawn = 0;
     _animation = false;
+    _canvas.BeginFrame();
     _canvas.Clear(_bars);
     const SDL_Rect inside{static_cast<int>(std::floor(_viewport.offsetX)), static_cast<int>(std::floor(_viewport.offsetY)),
                           static_cast<int>(std::ceil(_viewport.referenceWidth * _viewport.scale)),
                           static_cast<int>(std::ceil(_viewport.referenceHeight * _viewport.scale))};
-    SDL_RenderSetClipRect(_canvas.Renderer(), &inside);
+    _canvas.SetClip(&inside);
     _canvas.DrawQuad(nullptr,
                      {{{_viewport.offsetX, _viewport.offsetY},
                        {_viewport.offsetX + _viewport.referenceWidth * _viewport.scale, _viewport.offsetY},
@@ -82,7 +83,8 @@ void SceneRenderer::Draw(const Engine::Runtime& runtime) {
     for (Engine::GameObject* root : _roots) {
         DrawObject(*root);
     }
-    SDL_RenderSetClipRect(_canvas.Renderer(), nullptr);
+    _canvas.SetClip(nullptr);
+    _changed = _canvas.EndFrame();
     _texts.EndFrame();
     _sprites.EndFrame();
 }

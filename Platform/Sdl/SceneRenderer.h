@@ -23,8 +23,11 @@ class SceneRenderer {
 public:
     SceneRenderer(Canvas& canvas, SpriteLibrary& sprites, TextRasterizer& texts);
 
-    // Clears and draws one frame (without presenting it).
+    // Clears and draws one frame (without presenting it). On a retained canvas (see
+    // Canvas::SetRetained) only what differs from the last frame is painted again.
     void Draw(const Engine::Runtime& runtime);
+    // Whether the last Draw painted anything that differs from the frame before.
+    bool Changed() const { return _changed; }
     void DrawObject(const Engine::GameObject& object);
 
     void SetBackground(SDL_Color inside, SDL_Color bars);
@@ -74,6 +77,7 @@ private:
     std::vector<int> _indices;
     int _drawn = 0;
     bool _animation = false;
+    bool _changed = true;
 };
 
 // The 0-255 form of an engine colour (channels clamped to 0..1, NaN as 0).

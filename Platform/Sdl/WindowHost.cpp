@@ -39,15 +39,25 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
         }
         _shownRevision = Engine::ChangeMark::Revision();
         _shownSize = {_window.GetCanvas().Width(), _window.GetCanvas().Height()};
+        const bool events = _eventsSinceShown;
         _eventsSinceShown = false;
         _renderer.Draw(_runtime);
+        Canvas& canvas = _window.GetCanvas();
+        if (!_renderer.Changed() && (events || _screenshot)) {
+            // Nothing was painted: the screen is shown again from the kept picture.
+            canvas.ShowKeptPicture();
+        }
         if (_screenshot) {
-            _window.GetCanvas().SavePng(*_screenshot);
+            canvas.SavePng(*_screenshot);
             _screenshot.reset();
         }
-        _window.GetCanvas().Present();
-        ++_presentedFrames;
+        // A change that left every pixel as it was (a value set back) shows nothing new.
+        if (_renderer.Changed() || events) {
+            canvas.Present();
+            ++_presentedFrames;
+        }
     });
+    _window.GetCanvas().SetRetained(true);
     SDL_StartTextInput();
     Application::SetDesktopBackend(&_desktop);
 }

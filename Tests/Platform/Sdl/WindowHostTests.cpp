@@ -127,7 +127,7 @@ TEST_F(WindowShowingTest, AStillSceneShowsNothingNewAndSettingTheSameValuesChang
     EXPECT_EQ(ShownOver(10), 0u);
 }
 
-TEST_F(WindowShowingTest, EachVisibleChangeShowsOneFrame) {
+TEST_F(WindowShowingTest, EachVisibleChangeShowsOneFrameAndAnInvisibleOneNone) {
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -137,9 +137,9 @@ TEST_F(WindowShowingTest, EachVisibleChangeShowsOneFrame) {
         {"a colour", [&] { box.GetComponent<UI::Image>()->SetColor({1.0f, 0.0f, 0.0f, 1.0f}); }},
         {"a position", [&] { box.Rect().SetAnchoredPosition({40.0f, 0.0f}); }},
         {"a scale", [&] { box.Rect().SetLocalScale({2.0f, 2.0f, 1.0f}); }},
-        {"activity", [&] { label.SetActive(false); }},
-        {"a new object", [&] { box.CreateChild("child"); }},
         {"the order of roots", [&] { label.SetSortOrder(-1); }},
+        {"activity", [&] { label.SetActive(false); }},
+        {"a new object", [&] { box.CreateChild("child").AddComponent<UI::Image>(); }},
         {"a destroyed object", [&] { runtime.Destroy(box); }},
     };
     for (const auto& item : cases) {
@@ -147,6 +147,44 @@ TEST_F(WindowShowingTest, EachVisibleChangeShowsOneFrame) {
         item.change();
         EXPECT_EQ(ShownOver(5), 1u);
     }
+    // A change that leaves every pixel as it was: objects without graphics.
+    runtime.ActiveScene().CreateRoot("empty").CreateChild("inside");
+    EXPECT_EQ(ShownOver(5), 0u);
+}
+
+// Only the part that differs is painted again; the shown frame must equal one drawn whole.
+TEST_F(WindowShowingTest, APartlyRepaintedFrameEqualsOneDrawnWhole) {
+    for (int i = 0; i < 6; ++i) {
+        auto& tile = runtime.ActiveScene().CreateRoot("tile").AddComponent<UI::Image>();
+        tile.Rect().SetSizeDelta({300.0f, 300.0f});
+        tile.Rect().SetAnchoredPosition({-300.0f + 120.0f * static_cast<float>(i), -400.0f + 90.0f * static_cast<float>(i)});
+        tile.Rect().SetLocalRotation(i % 2 == 0 ? 0.0f : 20.0f);
+        tile.SetColor({0.1f * static_cast<float>(i), 0.5f, 1.0f - 0.1f * static_cast<float>(i), 0.7f});
+    }
+    ShownOver(1);
+    Canvas& shown = host.GetWindow().GetCanvas();
+    const std::int64_t whole = static_cast<std::int64_t>(shown.Width()) * shown.Height();
+    box.Rect().SetAnchoredPosition({-150.0f, -300.0f});
+    label.GetComponent<UI::Text>()->SetText("123456");
+    ASSERT_EQ(ShownOver(1), 1u);
+    EXPECT_LT(shown.RepaintedPixels(), whole / 2);
+
+    auto offscreen = Canvas::Offscreen(shown.Width(), shown.Height());
+    SpriteLibrary sprites;
+    TextRasterizer texts;
+    SceneRenderer(*offscreen, sprites, texts).Draw(runtime);
+    auto expected = offscreen->Capture();
+    auto actual = shown.Capture();
+    int differing = 0;
+    for (int y = 0; y < expected->Height(); ++y) {
+        for (int x = 0; x < expected->Width(); ++x) {
+            // The window is opaque; the offscreen surface keeps an alpha of its own.
+            const SDL_Color want = expected->PixelAt(x, y);
+            const SDL_Color got = actual->PixelAt(x, y);
+            differing += want.r == got.r && want.g == got.g && want.b == got.b ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(WindowShowingTest, ARunningTweenShowsEveryFrameUntilItEnds) {
