@@ -169,6 +169,8 @@ private:
     HookId _nextHook = 1;
     std::vector<Behaviour*> _behaviours;
     bool _behavioursDirty = false;
+    // The awake behaviours not started yet, in waking order: the start pass walks only these.
+    std::vector<Behaviour*> _unstarted;
     std::vector<std::shared_ptr<GameObject>> _pendingDestroy;
     std::vector<std::shared_ptr<Component>> _pendingComponentDestroy;
     std::vector<DelayedDestroy> _delayedDestroy;
