@@ -56,7 +56,8 @@ public:
     // Shows the frame (a window) and lets go of textures whose bitmaps are gone.
     void Present();
 
-    // Clips later drawing to the rectangle (none: the whole canvas).
+    // Clips later drawing to the rectangle (none: the whole canvas). Clip here, never on the SDL
+    // renderer itself: a retained canvas keeps the clip with each call it keeps.
     void SetClip(const SDL_Rect* rect);
 
     // Retained drawing (a window's canvas): the calls between BeginFrame and EndFrame are kept,
