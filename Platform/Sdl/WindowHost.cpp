@@ -27,6 +27,10 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
     _inputHook = _runtime.AddHook(Engine::FramePhase::Input, [this](const Engine::FrameClock&) {
         _window.PollEvents([this](const SDL_Event& event) {
             _eventsSinceShown = true;
+            if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+                // The kept picture is gone with the renderer's targets: the next frame paints whole.
+                _window.GetCanvas().SetRetained(true);
+            }
             _input.Handle(event);
         });
         if (_window.CloseRequested()) {
