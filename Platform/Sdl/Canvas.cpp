@@ -392,13 +392,28 @@ bool Canvas::EndFrame() {
         if (call.kind == Kept::Kind::Fill && !call.blend && call.target.w >= static_cast<float>(width) &&
             call.target.h >= static_cast<float>(height)) {
             call.bounds = whole;
+            call.covered = whole;
             continue;
         }
         const int left = static_cast<int>(std::floor(call.target.x)) - 1;
         const int top = static_cast<int>(std::floor(call.target.y)) - 1;
         const int right = static_cast<int>(std::ceil(call.target.x + call.target.w)) + 1;
         const int bottom = static_cast<int>(std::ceil(call.target.y + call.target.h)) + 1;
-        call.bounds = Intersection({left, top, right - left, bottom - top}, call.clipped ? Intersection(call.clip, whole) : whole);
+        const SDL_Rect within = call.clipped ? Intersection(call.clip, whole) : whole;
+        call.bounds = Intersection({left, top, right - left, bottom - top}, within);
+        // An opaque fill, or an opaque picture drawn untinted in alpha, hides everything under it.
+        const bool opaque = call.kind == Kept::Kind::Fill ? !call.blend || call.colour.a == 255
+                            : call.kind == Kept::Kind::Blit ? call.colour.a == 255 && call.picture && call.bitmap->Opaque()
+                                                            : false;
+        if (opaque) {
+            const int innerLeft = static_cast<int>(std::ceil(call.target.x));
+            const int innerTop = static_cast<int>(std::ceil(call.target.y));
+            const int innerRight = static_cast<int>(std::floor(call.target.x + call.target.w));
+            const int innerBottom = static_cast<int>(std::floor(call.target.y + call.target.h));
+            call.covered = Intersection({innerLeft, innerTop, innerRight - innerLeft, innerBottom - innerTop}, within);
+        } else {
+            call.covered = {};
+        }
     }
     _damage.clear();
     if (!_picture || width != _pictureWidth || height != _pictureHeight) {
@@ -448,9 +463,33 @@ void Canvas::Repaint() {
         _damage.assign(1, SDL_Rect{0, 0, Width(), Height()});
     }
     _repaintedPixels = 0;
-    for (const SDL_Rect& area : _damage) {
+    for (SDL_Rect area : _damage) {
+        // SDL samples a stretched picture cut by the clip differently from the whole one: an area
+        // that cuts one grows to take all of it (and what that reaches), so no seam shows.
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (std::size_t i = 0; i < _keptCount; ++i) {
+                const Kept& call = _kept[i];
+                const bool stretched = call.kind == Kept::Kind::Blit &&
+                                       (static_cast<float>(call.source.w) != call.target.w ||
+                                        static_cast<float>(call.source.h) != call.target.h);
+                if (stretched && Overlap(call.bounds, area) && !SameRect(Union(call.bounds, area), area)) {
+                    area = Union(call.bounds, area);
+                    grown = true;
+                }
+            }
+        }
         _repaintedPixels += static_cast<std::int64_t>(area.w) * area.h;
-        for (std::size_t i = 0; i < _keptCount; ++i) {
+        // What the last call covering the whole area hides needs no painting.
+        std::size_t first = 0;
+        for (std::size_t i = _keptCount; i-- > 0;) {
+            const SDL_Rect& covered = _kept[i].covered;
+            if (covered.w > 0 && Intersection(covered, area).w == area.w && Intersection(covered, area).h == area.h) {
+                first = i;
+                break;
+            }
+        }
+        for (std::size_t i = first; i < _keptCount; ++i) {
             const Kept& call = _kept[i];
             if (!Overlap(call.bounds, area)) {
                 continue;
@@ -499,10 +538,18 @@ void Canvas::Make(const Kept& call) {
         }
         SDL_SetTextureColorMod(texture, call.colour.r, call.colour.g, call.colour.b);
         SDL_SetTextureAlphaMod(texture, call.colour.a);
+        // Blending an opaque picture gives its own pixels: copying them is the same, and faster.
+        const bool copy = call.covered.w > 0;
+        if (copy) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
         if (call.flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(renderer, texture, &call.source, &call.target);
         } else {
             SDL_RenderCopyExF(renderer, texture, &call.source, &call.target, 0.0, nullptr, call.flip);
+        }
+        if (copy) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
         return;
     }

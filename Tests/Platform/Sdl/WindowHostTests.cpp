@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "Platform/Tween/SceneTweens.h"
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Sprite.h"
 #include "Platform/UI/Text.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
 
@@ -154,6 +156,33 @@ TEST_F(WindowShowingTest, EachVisibleChangeShowsOneFrameAndAnInvisibleOneNone) {
 
 // Only the part that differs is painted again; the shown frame must equal one drawn whole.
 TEST_F(WindowShowingTest, APartlyRepaintedFrameEqualsOneDrawnWhole) {
+    // An opaque picture over the whole screen hides what is under it (which is then not painted
+    // again), a picture with holes over part of it does not, and a stretched one is painted whole.
+    auto picture = [](std::string path) {
+        auto texture = std::make_shared<UI::Texture>(UI::Texture{std::move(path), 64, 64});
+        return std::make_shared<UI::Sprite>(UI::Sprite{"picture", texture, {}, {}});
+    };
+    auto& hidden = runtime.ActiveScene().CreateRoot("hidden").AddComponent<UI::Image>();
+    hidden.SetColor({1.0f, 1.0f, 0.0f, 0.5f});
+    hidden.Rect().SetSizeDelta({1080.0f, 1920.0f});
+    hidden.Rect().SetAnchoredPosition({540.0f, 960.0f});
+    hidden.Rect().SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    // Opaque and at the size it is drawn, as the game's rasterized art is.
+    const Canvas& window = host.GetWindow().GetCanvas();
+    auto opaque = Bitmap::Blank(window.Width(), window.Height());
+    SDL_FillRect(opaque->Surface(), nullptr, SDL_MapRGBA(opaque->Surface()->format, 77, 51, 102, 255));
+    host.Sprites().Put("backdrop", opaque);
+    auto& backdrop = runtime.ActiveScene().CreateRoot("backdrop").AddComponent<UI::Image>();
+    backdrop.SetSprite(std::make_shared<UI::Sprite>(UI::Sprite{
+        "backdrop", std::make_shared<UI::Texture>(UI::Texture{"backdrop", window.Width(), window.Height()}), {}, {}}));
+    backdrop.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    backdrop.Rect().SetSizeDelta({0.0f, 0.0f});
+    auto& ring = runtime.ActiveScene().CreateRoot("ring").AddComponent<UI::Image>();
+    ring.SetSprite(picture("shape:ring:12"));
+    ring.Rect().SetSizeDelta({700.0f, 700.0f});
+    for (auto* root : {&hidden.GetGameObject(), &backdrop.GetGameObject(), &ring.GetGameObject()}) {
+        root->SetSortOrder(-1);
+    }
     for (int i = 0; i < 6; ++i) {
         auto& tile = runtime.ActiveScene().CreateRoot("tile").AddComponent<UI::Image>();
         tile.Rect().SetSizeDelta({300.0f, 300.0f});
@@ -171,6 +200,7 @@ TEST_F(WindowShowingTest, APartlyRepaintedFrameEqualsOneDrawnWhole) {
 
     auto offscreen = Canvas::Offscreen(shown.Width(), shown.Height());
     SpriteLibrary sprites;
+    sprites.Put("backdrop", opaque);
     TextRasterizer texts;
     SceneRenderer(*offscreen, sprites, texts).Draw(runtime);
     auto expected = offscreen->Capture();
