@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -187,18 +188,21 @@ std::unique_ptr<PlayingGame> Launch() {
     return game;
 }
 
+double PerFrame(double amount, std::int64_t frames) {
+    return amount / static_cast<double>(std::max<std::int64_t>(frames, 1));
+}
+
 void Report(benchmark::State& state, const Tally& floor, const Tally& game) {
     state.counters["floor_cpu_us_per_frame"] = floor.CpuMicrosecondsPerFrame();
     state.counters["game_cpu_us_per_frame"] = game.CpuMicrosecondsPerFrame();
     state.counters["floor_cpu_%"] = floor.CpuPercent();
     state.counters["game_cpu_%"] = game.CpuPercent();
-    state.counters["ratio_to_floor"] = floor.cpuSeconds > 0.0 ? game.cpuSeconds / floor.cpuSeconds *
-                                                                    (static_cast<double>(floor.frames) /
-                                                                     static_cast<double>(std::max<std::int64_t>(game.frames, 1)))
-                                                              : 0.0;
+    const double floorPerFrame = PerFrame(floor.cpuSeconds, floor.frames);
+    state.counters["ratio_to_floor"] = floorPerFrame > 0.0 ? PerFrame(game.cpuSeconds, game.frames) / floorPerFrame : 0.0;
     state.counters["floor_mallocs_per_frame"] = floor.MallocsPerFrame();
     state.counters["game_mallocs_per_frame"] = game.MallocsPerFrame();
-    state.counters["game_frames_per_s"] = game.wallSeconds > 0.0 ? static_cast<double>(game.frames) / game.wallSeconds : 0.0;
+    state.counters["game_frames_per_s"] =
+        game.wallSeconds > 0.0 ? static_cast<double>(game.frames) / game.wallSeconds : 0.0;
 }
 
 void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
@@ -259,10 +263,10 @@ void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
     }
     Report(state, floor, played);
     const Platform::Sdl::Canvas& canvas = host.GetWindow().GetCanvas();
-    state.counters["repainted_%"] = 100.0 * repainted / static_cast<double>(std::max<std::int64_t>(played.frames, 1)) /
-                                    static_cast<double>(std::max(canvas.Width() * canvas.Height(), 1));
+    state.counters["repainted_%"] =
+        100.0 * PerFrame(repainted, played.frames) / static_cast<double>(std::max(canvas.Width() * canvas.Height(), 1));
     state.counters["shown_frames_%"] =
-        100.0 * static_cast<double>(host.PresentedFrames() - shownBefore) / static_cast<double>(std::max<std::int64_t>(played.frames, 1));
+        100.0 * PerFrame(static_cast<double>(host.PresentedFrames() - shownBefore), played.frames);
 }
 BENCHMARK(BM_WindowedIdleOnTheFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -32,7 +32,9 @@ public:
         ChangeMark::Assign(_anchorMax, max);
     }
     void SetPivot(Vec2 value) { ChangeMark::Assign(_pivot, value); }
-    void SetAnchoredPosition(Vec2 value) { ChangeMark::Assign(_anchoredPosition, Vec3{value.x, value.y, _anchoredPosition.z}); }
+    void SetAnchoredPosition(Vec2 value) {
+        ChangeMark::Assign(_anchoredPosition, Vec3{value.x, value.y, _anchoredPosition.z});
+    }
     void SetAnchoredPosition3D(Vec3 value) { ChangeMark::Assign(_anchoredPosition, value); }
     void SetSizeDelta(Vec2 value);
     void SetLocalScale(Vec3 value) { ChangeMark::Assign(_localScale, value); }

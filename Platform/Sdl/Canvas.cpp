@@ -402,9 +402,12 @@ bool Canvas::EndFrame() {
         const SDL_Rect within = call.clipped ? Intersection(call.clip, whole) : whole;
         call.bounds = Intersection({left, top, right - left, bottom - top}, within);
         // An opaque fill, or an opaque picture drawn untinted in alpha, hides everything under it.
-        const bool opaque = call.kind == Kept::Kind::Fill ? !call.blend || call.colour.a == 255
-                            : call.kind == Kept::Kind::Blit ? call.colour.a == 255 && call.picture && call.bitmap->Opaque()
-                                                            : false;
+        bool opaque = false;
+        if (call.kind == Kept::Kind::Fill) {
+            opaque = !call.blend || call.colour.a == 255;
+        } else if (call.kind == Kept::Kind::Blit) {
+            opaque = call.colour.a == 255 && call.picture && call.bitmap->Opaque();
+        }
         if (opaque) {
             const int innerLeft = static_cast<int>(std::ceil(call.target.x));
             const int innerTop = static_cast<int>(std::ceil(call.target.y));
@@ -417,7 +420,8 @@ bool Canvas::EndFrame() {
     }
     _damage.clear();
     if (!_picture || width != _pictureWidth || height != _pictureHeight) {
-        _picture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        _picture.reset(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
         _pictureWidth = width;
         _pictureHeight = height;
         if (_picture) {
