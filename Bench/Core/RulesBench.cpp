@@ -14,7 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -133,24 +135,65 @@ void BM_CheckBonusesGameCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckBonusesGameCommand);
 
-// A working frame: expiry, then income, as the game loop sends them.
-void BM_WorkingFrame(benchmark::State& state) {
-    FullField field;
-    auto bonuses = field.provider->Resolve<Orvel::Core::Bonuses::Services::BonusApplierService>();
-    for (int i = 0; i < 10; ++i) {
-        bonuses->Apply(Player, i % 2 == 0 ? BoostType::PowerUp : BoostType::NoAds, 1'000'000'000, 1);
+// A player on the full field holding the given number of bonuses, half of them the field's
+// power-up, none ending during the run, and the frame's two commands as the game loop sends them.
+struct HoldingField {
+    explicit HoldingField(std::int64_t held) {
+        auto bonuses = field.provider->Resolve<Orvel::Core::Bonuses::Services::BonusApplierService>();
+        for (std::int64_t i = 0; i < held; ++i) {
+            bonuses->Apply(Player, i % 2 == 0 ? BoostType::PowerUp : BoostType::NoAds, 1'000'000'000, 1);
+        }
+        commands = field.provider->Resolve<Orvel::Core::Commands::Services::GameCommandService>();
     }
-    auto commands = field.provider->Resolve<Orvel::Core::Commands::Services::GameCommandService>();
-    const Orvel::Core::Commands::GameCommands::CheckBonusesGameCommand check(Player);
-    const Orvel::Core::Commands::GameCommands::CalculateGameCommand calculate(Player);
-    Bench::AllocationsPerIteration allocations(state);
-    for (auto _ : state) {
+    void Frame() {
         *field.now += 160'000;
         commands->Process(check);
         commands->Process(calculate);
     }
+
+    FullField field;
+    std::shared_ptr<Orvel::Core::Commands::Services::GameCommandService> commands;
+    const Orvel::Core::Commands::GameCommands::CheckBonusesGameCommand check{Player};
+    const Orvel::Core::Commands::GameCommands::CalculateGameCommand calculate{Player};
+};
+
+// A working frame: expiry, then income, with 10 or 10,000 bonuses held.
+void BM_WorkingFrame(benchmark::State& state) {
+    HoldingField holding(state.range(0));
+    Bench::AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        holding.Frame();
+    }
 }
-BENCHMARK(BM_WorkingFrame);
+BENCHMARK(BM_WorkingFrame)->Arg(10)->Arg(10'000);
+
+// The goal that the frame's cost does not grow with what the player holds: frames with 10,000
+// held and with 10 held timed in turns, so both see the same load of the machine; the time is
+// the 10,000's and "ratio_to_10_held" divides it by the 10's (goal: at most 1.5).
+void BM_WorkingFrameTenThousandHeldAgainstTen(benchmark::State& state) {
+    HoldingField many(10'000);
+    HoldingField few(10);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration manyTime{};
+    Clock::duration fewTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 16; ++i) {
+            many.Frame();
+        }
+        const auto middle = Clock::now();
+        for (int i = 0; i < 16; ++i) {
+            few.Frame();
+        }
+        const auto end = Clock::now();
+        manyTime += middle - start;
+        fewTime += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count() / 16.0);
+    }
+    state.counters["ratio_to_10_held"] = std::chrono::duration<double>(manyTime).count() /
+                                         std::max(std::chrono::duration<double>(fewTime).count(), 1e-12);
+}
+BENCHMARK(BM_WorkingFrameTenThousandHeldAgainstTen)->UseManualTime();
 
 // The bookkeeping of one merge in plain arrays: level lookup, the new level, two slot writes,
 // the highest-level test and a mission count.

@@ -46,6 +46,8 @@ private:
     bool _enableCalled = false;
     bool _started = false;
     std::size_t _updateIndex = 0;
+    // The place in the runtime's list of behaviours awake but not started yet.
+    std::size_t _startIndex = 0;
     std::unique_ptr<Tasks::CancellationTokenSource> _destroyCancellation;
 };
 

@@ -45,6 +45,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     child->_parent = this;
     child->_activeInHierarchy = _activeInHierarchy;
     _children.push_back(std::move(child));
+    ChangeMark::Raise();
     NotifyLayoutChanged();
     return result;
 }
@@ -56,6 +57,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->_gameObject = this;
     Component& added = *component;
     _components.push_back(std::move(component));
+    ChangeMark::Raise();
     added.OnAttached();
     OwnerRuntime().OnAttached(added);
 }
@@ -65,6 +67,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     _activeSelf = active;
+    ChangeMark::Raise();
     if (_parent != nullptr) {
         _parent->NotifyLayoutChanged();
     }
@@ -76,6 +79,7 @@ void GameObject::DetachFromParent() {
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it != siblings.end()) {
         siblings.erase(it);
+        ChangeMark::Raise();
     }
     if (_parent != nullptr) {
         _parent->NotifyLayoutChanged();
@@ -113,6 +117,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         _scene->_roots.push_back(std::move(self));
     }
+    ChangeMark::Raise();
 
     if (worldPositionStays) {
         // Keep the size first: the anchored position depends on it through the pivot.
@@ -156,6 +161,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     std::shared_ptr<GameObject> self = siblings[current];
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(target), std::move(self));
+    ChangeMark::Raise();
     if (_parent != nullptr) {
         _parent->NotifyLayoutChanged();
     }

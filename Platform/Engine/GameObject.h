@@ -8,6 +8,7 @@
 
 #include "Core/Common.DI/Inject.h"
 #include "Platform/Container/DiContainer.h"
+#include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Ref.h"
@@ -53,7 +54,7 @@ public:
 
     // Draw order among roots: lower first; equal orders keep their creation order.
     int SortOrder() const { return _sortOrder; }
-    void SetSortOrder(int order) { _sortOrder = order; }
+    void SetSortOrder(int order) { ChangeMark::Assign(_sortOrder, order); }
 
     GameObject& CreateChild(std::string name);
 

@@ -1,5 +1,8 @@
 #include "Platform/Engine/RectTransform.h"
 
+#include <array>
+#include <cstddef>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Scene.h"
@@ -13,12 +16,16 @@ void RectTransform::SetSizeDelta(Vec2 value) {
         return;
     }
     _sizeDelta = value;
+    ChangeMark::Raise();
     Changed();
 }
 
 void RectTransform::SetFixedSize(Vec2 size) {
     Vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
-    _anchorMin = _anchorMax = anchor;
+    if (!(_anchorMin == anchor && _anchorMax == anchor)) {
+        _anchorMin = _anchorMax = anchor;
+        ChangeMark::Raise();
+    }
     SetSizeDelta(size);
 }
 
@@ -55,7 +62,7 @@ Vec3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(Vec3 position) {
     Vec3 current = LocalPosition();
-    _anchoredPosition = _anchoredPosition + (position - current);
+    ChangeMark::Assign(_anchoredPosition, _anchoredPosition + (position - current));
 }
 
 Affine2 RectTransform::ParentToWorld() const {
@@ -64,8 +71,32 @@ Affine2 RectTransform::ParentToWorld() const {
 }
 
 Affine2 RectTransform::LocalToWorld() const {
-    Vec3 local = LocalPosition();
-    return ParentToWorld() * Affine2::Compose(local.XY(), _localRotation, _localScale.XY());
+    // One walk from the root down, placing each rectangle in the one above: asking each parent
+    // for its own map and rectangle would walk the ancestors again at every level. The sums
+    // are those of LocalPosition and LocalRect, in the same order.
+    constexpr std::size_t MaxDepth = 32;
+    std::array<const RectTransform*, MaxDepth> chain{};
+    std::size_t depth = 0;
+    for (const GameObject* at = &GetGameObject(); at != nullptr; at = at->Parent()) {
+        if (depth == MaxDepth) {
+            Vec3 local = LocalPosition();
+            return ParentToWorld() * Affine2::Compose(local.XY(), _localRotation, _localScale.XY());
+        }
+        chain[depth++] = &at->Rect();
+    }
+    const Vec2 screen = chain[depth - 1]->GetGameObject().OwnerScene().OwnerRuntime().ScreenSize();
+    RectF parent{0.0f, 0.0f, screen.x, screen.y};
+    Affine2 world{};
+    for (std::size_t i = depth; i-- > 0;) {
+        const RectTransform& rect = *chain[i];
+        const Vec2 span = rect._anchorMax - rect._anchorMin;
+        const Vec2 anchorReference = parent.Min() + parent.Size() * (rect._anchorMin + span * rect._pivot);
+        const Vec2 local{anchorReference.x + rect._anchoredPosition.x, anchorReference.y + rect._anchoredPosition.y};
+        world = world * Affine2::Compose(local, rect._localRotation, rect._localScale.XY());
+        const Vec2 size = parent.Size() * span + rect._sizeDelta;
+        parent = {-rect._pivot.x * size.x, -rect._pivot.y * size.y, size.x, size.y};
+    }
+    return world;
 }
 
 Vec3 RectTransform::Position() const {
@@ -81,9 +112,8 @@ void RectTransform::SetPosition(Vec3 world) {
     Vec2 local = ParentToWorld().Inverse().Apply(world.XY());
     Vec3 current = LocalPosition();
     float parentZ = Position().z - _anchoredPosition.z;
-    _anchoredPosition.x += local.x - current.x;
-    _anchoredPosition.y += local.y - current.y;
-    _anchoredPosition.z = world.z - parentZ;
+    ChangeMark::Assign(_anchoredPosition, Vec3{_anchoredPosition.x + (local.x - current.x),
+                                               _anchoredPosition.y + (local.y - current.y), world.z - parentZ});
 }
 
 float RectTransform::Rotation() const {
@@ -94,7 +124,9 @@ float RectTransform::Rotation() const {
     return rotation;
 }
 
-void RectTransform::SetRotation(float worldDegrees) { _localRotation = worldDegrees - (Rotation() - _localRotation); }
+void RectTransform::SetRotation(float worldDegrees) {
+    ChangeMark::Assign(_localRotation, worldDegrees - (Rotation() - _localRotation));
+}
 
 Vec3 RectTransform::ParentLossyScale() const {
     const GameObject* parent = GetGameObject().Parent();

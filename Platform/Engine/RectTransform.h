@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Vector.h"
 
@@ -24,15 +25,20 @@ public:
     Vec3 LocalScale() const { return _localScale; }
     float LocalRotation() const { return _localRotation; }
 
-    void SetAnchorMin(Vec2 value) { _anchorMin = value; }
-    void SetAnchorMax(Vec2 value) { _anchorMax = value; }
-    void SetAnchors(Vec2 min, Vec2 max) { _anchorMin = min; _anchorMax = max; }
-    void SetPivot(Vec2 value) { _pivot = value; }
-    void SetAnchoredPosition(Vec2 value) { _anchoredPosition = {value.x, value.y, _anchoredPosition.z}; }
-    void SetAnchoredPosition3D(Vec3 value) { _anchoredPosition = value; }
+    void SetAnchorMin(Vec2 value) { ChangeMark::Assign(_anchorMin, value); }
+    void SetAnchorMax(Vec2 value) { ChangeMark::Assign(_anchorMax, value); }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        ChangeMark::Assign(_anchorMin, min);
+        ChangeMark::Assign(_anchorMax, max);
+    }
+    void SetPivot(Vec2 value) { ChangeMark::Assign(_pivot, value); }
+    void SetAnchoredPosition(Vec2 value) {
+        ChangeMark::Assign(_anchoredPosition, Vec3{value.x, value.y, _anchoredPosition.z});
+    }
+    void SetAnchoredPosition3D(Vec3 value) { ChangeMark::Assign(_anchoredPosition, value); }
     void SetSizeDelta(Vec2 value);
-    void SetLocalScale(Vec3 value) { _localScale = value; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalScale(Vec3 value) { ChangeMark::Assign(_localScale, value); }
+    void SetLocalRotation(float degrees) { ChangeMark::Assign(_localRotation, degrees); }
 
     // Sets anchors to one point so that SizeDelta is the size.
     void SetFixedSize(Vec2 size);

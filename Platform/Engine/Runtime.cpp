@@ -202,6 +202,8 @@ void Runtime::UpdateBehaviour(Behaviour& behaviour, bool active) {
         behaviour._awake = true;
         behaviour._updateIndex = _behaviours.size();
         _behaviours.push_back(&behaviour);
+        behaviour._startIndex = _unstarted.size();
+        _unstarted.push_back(&behaviour);
         Call(behaviour, "Awake", &Behaviour::Awake);
     }
     bool shouldBeEnabled = behaviour._awake && behaviour._enabled && behaviour.GetGameObject().ActiveInHierarchy() &&
@@ -259,14 +261,27 @@ void Runtime::InjectObject(GameObject& object, Container::DiContainer& container
 // ---- per-frame passes ----
 
 void Runtime::StartPass() {
-    std::size_t count = _behaviours.size();
+    // Behaviours woken by a Start wait for the next frame's pass, as do disabled ones.
+    std::size_t count = _unstarted.size();
+    if (count == 0) {
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = _behaviours[i];
+        Behaviour* behaviour = _unstarted[i];
         if (behaviour != nullptr && !behaviour->_started && behaviour->_enableCalled) {
             behaviour->_started = true;
             Call(*behaviour, "Start", &Behaviour::Start);
         }
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+        Behaviour* behaviour = _unstarted[i];
+        if (behaviour != nullptr && !behaviour->_started) {
+            behaviour->_startIndex = kept;
+            _unstarted[kept++] = behaviour;
+        }
+    }
+    _unstarted.resize(kept);
 }
 
 void Runtime::UpdatePass() {
@@ -406,10 +421,14 @@ void Runtime::RunDestroyCallbacks(GameObject& object) {
 
 void Runtime::MarkDestroyed(Component& component) {
     component._destroyed = true;
+    ChangeMark::Raise();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour != nullptr && behaviour->_awake) {
         if (behaviour->_updateIndex < _behaviours.size() && _behaviours[behaviour->_updateIndex] == behaviour) {
             _behaviours[behaviour->_updateIndex] = nullptr;
             _behavioursDirty = true;
+        }
+        if (behaviour->_startIndex < _unstarted.size() && _unstarted[behaviour->_startIndex] == behaviour) {
+            _unstarted[behaviour->_startIndex] = nullptr;
         }
     }
 }
@@ -465,6 +484,7 @@ void Runtime::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
     DestroyScene(*_active);
     _input->Reset();
     _active = std::move(scene);
+    ChangeMark::Raise();
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {
@@ -486,6 +506,7 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
     };
     move(object);
     _persistent->_roots.push_back(std::move(held));
+    ChangeMark::Raise();
 }
 
 void Runtime::CollectRootsInDrawOrder(std::vector<GameObject*>& out) const {

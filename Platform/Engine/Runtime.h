@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/FrameClock.h"
 #include "Platform/Engine/FramePhase.h"
 #include "Platform/Engine/GameObject.h"
@@ -65,7 +66,7 @@ public:
 
     // The reference resolution: the screen rectangle in which roots are placed.
     Vec2 ScreenSize() const { return _screenSize; }
-    void SetScreenSize(Vec2 size) { _screenSize = size; }
+    void SetScreenSize(Vec2 size) { ChangeMark::Assign(_screenSize, size); }
 
     void RunFrame(float deltaSeconds);
     // Spends the time until the deadline between two frames, serving the platform's idle waits
@@ -168,6 +169,8 @@ private:
     HookId _nextHook = 1;
     std::vector<Behaviour*> _behaviours;
     bool _behavioursDirty = false;
+    // The awake behaviours not started yet, in waking order: the start pass walks only these.
+    std::vector<Behaviour*> _unstarted;
     std::vector<std::shared_ptr<GameObject>> _pendingDestroy;
     std::vector<std::shared_ptr<Component>> _pendingComponentDestroy;
     std::vector<DelayedDestroy> _delayedDestroy;

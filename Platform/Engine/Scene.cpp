@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/Runtime.h"
 
 namespace Platform::Engine {
@@ -21,6 +22,7 @@ GameObject& Scene::CreateRoot(std::string name) {
     auto root = std::make_shared<GameObject>(*this, std::move(name));
     GameObject& result = *root;
     _roots.push_back(std::move(root));
+    ChangeMark::Raise();
     return result;
 }
 

@@ -58,6 +58,26 @@ void Bitmap::SetPixel(int x, int y, SDL_Color colour) {
     }
     auto* row = static_cast<uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
     reinterpret_cast<Uint32*>(row)[x] = SDL_MapRGBA(_surface->format, colour.r, colour.g, colour.b, colour.a);
+    _opaque = -1;
+}
+
+bool Bitmap::Opaque() const {
+    if (_opaque < 0) {
+        const Uint32 alpha = _surface->format->Amask;
+        bool opaque = _surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(_surface.get());
+        for (int y = 0; opaque && alpha != 0 && y < _surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(_surface->pixels) +
+                                                              static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+            for (int x = 0; x < _surface->w; ++x) {
+                if ((row[x] & alpha) != alpha) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        _opaque = opaque ? 1 : 0;
+    }
+    return _opaque == 1;
 }
 
 SDL_Color Bitmap::PixelAt(int x, int y) const {

@@ -27,10 +27,15 @@ public:
     // Writes and reads one pixel as RGBA; out-of-range positions are ignored (reads give 0).
     void SetPixel(int x, int y, SDL_Color colour);
     SDL_Color PixelAt(int x, int y) const;
+    // Whether every pixel is fully opaque; found on first asking (a drawn picture's pixels are
+    // fixed), again after SetPixel.
+    bool Opaque() const;
 
 private:
     SurfaceHandle _surface;
     uint64_t _id;
+    mutable int _opaque = -1; // unknown, no, yes
+
 };
 
 } // namespace Platform::Sdl

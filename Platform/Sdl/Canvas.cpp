@@ -48,6 +48,7 @@ Canvas::Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, Render
 
 Canvas::~Canvas() {
     // Textures belong to the renderer: they go first, the renderer before its surface.
+    _picture.reset();
     _textures.clear();
     _uncached.reset();
     _renderer.reset();
@@ -69,6 +70,16 @@ int Canvas::Height() const {
 }
 
 void Canvas::Clear(SDL_Color colour) {
+    if (_recording) {
+        Kept& call = Keep(Kept::Kind::Fill, nullptr);
+        call.target = {0.0f, 0.0f, static_cast<float>(Width()), static_cast<float>(Height())};
+        call.colour = colour;
+        call.blend = false;
+        // A clear covers the whole canvas whatever the clip.
+        call.clipped = false;
+        call.bounds = {0, 0, Width(), Height()};
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer.get(), colour.r, colour.g, colour.b, colour.a);
     SDL_RenderClear(_renderer.get());
 }
@@ -124,6 +135,16 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
     const auto [x, w] = snap(left, right);
     const auto [y, h] = snap(top, bottom);
     const SDL_FRect target{x, y, w, h};
+    if (bitmap == nullptr && _recording) {
+        Kept& call = Keep(Kept::Kind::Fill, nullptr);
+        call.target = target;
+        call.colour = colour;
+        call.blend = colour.a != 255;
+        if (_trace != nullptr) {
+            _trace->push_back(DrawCall{nullptr, {}, target, colour, SDL_FLIP_NONE, {}, {}});
+        }
+        return true;
+    }
     if (bitmap == nullptr) {
         // An opaque fill needs no blending, which saves most of its time.
         SDL_SetRenderDrawBlendMode(_renderer.get(), colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -135,8 +156,8 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
         }
         return true;
     }
-    SDL_Texture* texture = TextureOf(*bitmap);
-    if (texture == nullptr) {
+    SDL_Texture* texture = _recording ? nullptr : TextureOf(*bitmap);
+    if (texture == nullptr && !_recording) {
         return true;
     }
     const float width = static_cast<float>(bitmap->Width());
@@ -147,11 +168,19 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
     if (source.w <= 0 || source.h <= 0) {
         return true;
     }
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(texture, colour.a);
     if (_trace != nullptr) {
         _trace->push_back(DrawCall{bitmap, source, target, colour, static_cast<SDL_RendererFlip>(flip), {}, {}});
     }
+    if (_recording) {
+        Kept& call = Keep(Kept::Kind::Blit, bitmap);
+        call.source = source;
+        call.target = target;
+        call.colour = colour;
+        call.flip = static_cast<SDL_RendererFlip>(flip);
+        return true;
+    }
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
     if (flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(_renderer.get(), texture, &source, &target);
     } else {
@@ -176,6 +205,27 @@ void Canvas::DrawTriangles(const Bitmap* bitmap, std::span<const SDL_Vertex> ver
     if (vertices.empty()) {
         return;
     }
+    if (_recording) {
+        if (_trace != nullptr) {
+            _trace->push_back(DrawCall{bitmap, {}, {}, {}, SDL_FLIP_NONE, {vertices.begin(), vertices.end()},
+                                       {indices.begin(), indices.end()}});
+        }
+        Kept& call = Keep(Kept::Kind::Triangles, bitmap);
+        call.vertices.assign(vertices.begin(), vertices.end());
+        call.indices.assign(indices.begin(), indices.end());
+        float left = vertices[0].position.x;
+        float right = left;
+        float top = vertices[0].position.y;
+        float bottom = top;
+        for (const SDL_Vertex& vertex : vertices) {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+            top = std::min(top, vertex.position.y);
+            bottom = std::max(bottom, vertex.position.y);
+        }
+        call.target = {left, top, right - left, bottom - top};
+        return;
+    }
     SDL_Texture* texture = bitmap != nullptr ? TextureOf(*bitmap) : nullptr;
     if (bitmap != nullptr && texture == nullptr) {
         return;
@@ -191,6 +241,336 @@ void Canvas::DrawTriangles(const Bitmap* bitmap, std::span<const SDL_Vertex> ver
     }
     SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Canvas::SetClip(const SDL_Rect* rect) {
+    _clipped = rect != nullptr;
+    _clip = rect != nullptr ? *rect : SDL_Rect{};
+    if (!_recording) {
+        SDL_RenderSetClipRect(_renderer.get(), rect);
+    }
+}
+
+// ---- retained drawing ----
+
+namespace {
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.w, b.x + b.w);
+    const int bottom = std::max(a.y + a.h, b.y + b.h);
+    return {left, top, right - left, bottom - top};
+}
+
+// Two damage rectangles are painted as one when that paints at most this many more pixels than
+// the two apart: each painting walks the kept calls, but every pixel painted costs more.
+constexpr std::int64_t DamageMergeSlack = 4096;
+
+std::int64_t Area(const SDL_Rect& rect) { return static_cast<std::int64_t>(rect.w) * rect.h; }
+// Beyond this many separate rectangles the damage is painted as their union.
+constexpr std::size_t MaxDamageRects = 24;
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && SameColour(a.color, b.color) &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+} // namespace
+
+Canvas::Kept& Canvas::Keep(Kept::Kind kind, const Bitmap* bitmap) {
+    if (_keptCount == _kept.size()) {
+        _kept.emplace_back();
+    }
+    Kept& call = _kept[_keptCount++];
+    call.kind = kind;
+    call.bitmap = bitmap;
+    call.bitmapId = bitmap != nullptr ? bitmap->Id() : 0;
+    // A picture that no shared pointer holds may be gone, and its id reused, by the next frame:
+    // such a call never counts as the same.
+    call.picture = bitmap != nullptr ? bitmap->weak_from_this().lock() : nullptr;
+    call.source = {};
+    call.target = {};
+    call.colour = {};
+    call.flip = SDL_FLIP_NONE;
+    call.blend = true;
+    call.vertices.clear();
+    call.indices.clear();
+    call.clipped = _clipped;
+    call.clip = _clip;
+    call.bounds = {};
+    return call;
+}
+
+bool Canvas::Same(const Kept& a, const Kept& b) {
+    if (a.kind != b.kind || a.bitmapId != b.bitmapId || (a.bitmap != nullptr && (!a.picture || !b.picture)) ||
+        a.flip != b.flip || a.blend != b.blend || a.clipped != b.clipped || !SameColour(a.colour, b.colour) ||
+        !SameRect(a.source, b.source) || !SameRect(a.target, b.target) || (a.clipped && !SameRect(a.clip, b.clip)) ||
+        a.vertices.size() != b.vertices.size() || a.indices != b.indices) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.vertices.size(); ++i) {
+        if (!SameVertex(a.vertices[i], b.vertices[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Canvas::SetRetained(bool retained) {
+    _retained = retained;
+    _recording = false;
+    _picture.reset();
+    _keptCount = 0;
+    _shownCount = 0;
+}
+
+void Canvas::BeginFrame() {
+    if (!_retained) {
+        return;
+    }
+    _recording = true;
+    _keptCount = 0;
+    _clipped = false;
+}
+
+void Canvas::AddDamage(SDL_Rect rect) {
+    if (rect.w <= 0 || rect.h <= 0) {
+        return;
+    }
+    // Merge with every rectangle it overlaps or nearly touches, then with those the union reaches.
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < _damage.size(); ++i) {
+            const SDL_Rect both = Union(rect, _damage[i]);
+            if (Overlap(_damage[i], rect) || Area(both) <= Area(rect) + Area(_damage[i]) + DamageMergeSlack) {
+                rect = both;
+                _damage[i] = _damage.back();
+                _damage.pop_back();
+                merged = true;
+                break;
+            }
+        }
+    }
+    _damage.push_back(rect);
+    if (_damage.size() > MaxDamageRects) {
+        SDL_Rect all = _damage[0];
+        for (const SDL_Rect& part : _damage) {
+            all = Union(all, part);
+        }
+        _damage.assign(1, all);
+    }
+}
+
+bool Canvas::EndFrame() {
+    if (!_recording) {
+        return true;
+    }
+    _recording = false;
+    const int width = Width();
+    const int height = Height();
+    const SDL_Rect whole{0, 0, width, height};
+    // What each call may touch: its rectangle grown by a pixel for rounding, within its clip.
+    for (std::size_t i = 0; i < _keptCount; ++i) {
+        Kept& call = _kept[i];
+        if (call.kind == Kept::Kind::Fill && !call.blend && call.target.w >= static_cast<float>(width) &&
+            call.target.h >= static_cast<float>(height)) {
+            call.bounds = whole;
+            call.covered = whole;
+            continue;
+        }
+        const int left = static_cast<int>(std::floor(call.target.x)) - 1;
+        const int top = static_cast<int>(std::floor(call.target.y)) - 1;
+        const int right = static_cast<int>(std::ceil(call.target.x + call.target.w)) + 1;
+        const int bottom = static_cast<int>(std::ceil(call.target.y + call.target.h)) + 1;
+        const SDL_Rect within = call.clipped ? Intersection(call.clip, whole) : whole;
+        call.bounds = Intersection({left, top, right - left, bottom - top}, within);
+        // An opaque fill, or an opaque picture drawn untinted in alpha, hides everything under it.
+        bool opaque = false;
+        if (call.kind == Kept::Kind::Fill) {
+            opaque = !call.blend || call.colour.a == 255;
+        } else if (call.kind == Kept::Kind::Blit) {
+            opaque = call.colour.a == 255 && call.picture && call.bitmap->Opaque();
+        }
+        if (opaque) {
+            const int innerLeft = static_cast<int>(std::ceil(call.target.x));
+            const int innerTop = static_cast<int>(std::ceil(call.target.y));
+            const int innerRight = static_cast<int>(std::floor(call.target.x + call.target.w));
+            const int innerBottom = static_cast<int>(std::floor(call.target.y + call.target.h));
+            call.covered = Intersection({innerLeft, innerTop, innerRight - innerLeft, innerBottom - innerTop}, within);
+        } else {
+            call.covered = {};
+        }
+    }
+    _damage.clear();
+    if (!_picture || width != _pictureWidth || height != _pictureHeight) {
+        _picture.reset(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        _pictureWidth = width;
+        _pictureHeight = height;
+        if (_picture) {
+            SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+        }
+        _copiedWhole = false;
+        _damage.push_back(whole);
+    } else {
+        const std::size_t count = std::max(_keptCount, _shownCount);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i >= _keptCount) {
+                AddDamage(_shown[i].bounds);
+            } else if (i >= _shownCount) {
+                AddDamage(_kept[i].bounds);
+            } else if (!Same(_kept[i], _shown[i])) {
+                AddDamage(_kept[i].bounds);
+                AddDamage(_shown[i].bounds);
+            }
+        }
+    }
+    if (_damage.empty()) {
+        _repaintedPixels = 0;
+        return false;
+    }
+    Repaint();
+    std::swap(_kept, _shown);
+    _shownCount = _keptCount;
+    _keptCount = 0;
+    return true;
+}
+
+void Canvas::ShowKeptPicture() {
+    if (_picture) {
+        SDL_RenderCopy(_renderer.get(), _picture.get(), nullptr, nullptr);
+    }
+}
+
+void Canvas::Repaint() {
+    SDL_Renderer* renderer = _renderer.get();
+    const bool onPicture = _picture && SDL_SetRenderTarget(renderer, _picture.get()) == 0;
+    if (!onPicture) {
+        // No picture to keep (a renderer without target textures): the whole frame each time.
+        _damage.assign(1, SDL_Rect{0, 0, Width(), Height()});
+    }
+    _repaintedPixels = 0;
+    for (SDL_Rect area : _damage) {
+        // SDL samples a stretched picture cut by the clip differently from the whole one: an area
+        // that cuts one grows to take all of it (and what that reaches), so no seam shows.
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (std::size_t i = 0; i < _keptCount; ++i) {
+                const Kept& call = _kept[i];
+                const bool stretched = call.kind == Kept::Kind::Blit &&
+                                       (static_cast<float>(call.source.w) != call.target.w ||
+                                        static_cast<float>(call.source.h) != call.target.h);
+                if (stretched && Overlap(call.bounds, area) && !SameRect(Union(call.bounds, area), area)) {
+                    area = Union(call.bounds, area);
+                    grown = true;
+                }
+            }
+        }
+        _repaintedPixels += static_cast<std::int64_t>(area.w) * area.h;
+        // What the last call covering the whole area hides needs no painting.
+        std::size_t first = 0;
+        for (std::size_t i = _keptCount; i-- > 0;) {
+            const SDL_Rect& covered = _kept[i].covered;
+            if (covered.w > 0 && Intersection(covered, area).w == area.w && Intersection(covered, area).h == area.h) {
+                first = i;
+                break;
+            }
+        }
+        for (std::size_t i = first; i < _keptCount; ++i) {
+            const Kept& call = _kept[i];
+            if (!Overlap(call.bounds, area)) {
+                continue;
+            }
+            const SDL_Rect clip = call.clipped ? Intersection(call.clip, area) : area;
+            if (clip.w <= 0 || clip.h <= 0) {
+                continue;
+            }
+            SDL_RenderSetClipRect(renderer, &clip);
+            Make(call);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (!onPicture) {
+        return;
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    // SDL's software renderer draws into the window's own pixels, which stay as they were shown:
+    // only the repainted parts need copying. Other renderers' screens are undefined after showing.
+    SDL_RendererInfo info{};
+    const bool keepsPixels = _target != nullptr ||
+                             (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    if (!keepsPixels || !_copiedWhole) {
+        SDL_RenderCopy(renderer, _picture.get(), nullptr, nullptr);
+        _copiedWhole = keepsPixels;
+        return;
+    }
+    for (const SDL_Rect& area : _damage) {
+        SDL_RenderCopy(renderer, _picture.get(), &area, &area);
+    }
+}
+
+void Canvas::Make(const Kept& call) {
+    SDL_Renderer* renderer = _renderer.get();
+    switch (call.kind) {
+    case Kept::Kind::Fill:
+        SDL_SetRenderDrawBlendMode(renderer, call.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, call.colour.r, call.colour.g, call.colour.b, call.colour.a);
+        SDL_RenderFillRectF(renderer, &call.target);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    case Kept::Kind::Blit: {
+        SDL_Texture* texture = TextureOf(*call.bitmap);
+        if (texture == nullptr) {
+            return;
+        }
+        SDL_SetTextureColorMod(texture, call.colour.r, call.colour.g, call.colour.b);
+        SDL_SetTextureAlphaMod(texture, call.colour.a);
+        // Blending an opaque picture gives its own pixels: copying them is the same, and faster.
+        const bool copy = call.covered.w > 0;
+        if (copy) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
+        if (call.flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer, texture, &call.source, &call.target);
+        } else {
+            SDL_RenderCopyExF(renderer, texture, &call.source, &call.target, 0.0, nullptr, call.flip);
+        }
+        if (copy) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+        return;
+    }
+    case Kept::Kind::Triangles: {
+        SDL_Texture* texture = call.bitmap != nullptr ? TextureOf(*call.bitmap) : nullptr;
+        if (call.bitmap != nullptr && texture == nullptr) {
+            return;
+        }
+        if (texture != nullptr) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        SDL_RenderGeometry(renderer, texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                           call.indices.empty() ? nullptr : call.indices.data(), static_cast<int>(call.indices.size()));
+        return;
+    }
+    }
 }
 
 SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap) {

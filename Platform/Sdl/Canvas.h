@@ -56,6 +56,23 @@ public:
     // Shows the frame (a window) and lets go of textures whose bitmaps are gone.
     void Present();
 
+    // Clips later drawing to the rectangle (none: the whole canvas). Clip here, never on the SDL
+    // renderer itself: a retained canvas keeps the clip with each call it keeps.
+    void SetClip(const SDL_Rect* rect);
+
+    // Retained drawing (a window's canvas): the calls between BeginFrame and EndFrame are kept,
+    // not made; EndFrame compares them with the last frame's and paints again only the parts of
+    // a kept picture of the screen that differ, then copies the picture onto the canvas. It says
+    // whether anything differed: when not, nothing was painted and the frame needs no showing.
+    // Without retained drawing, every call paints at once and EndFrame always says true.
+    void SetRetained(bool retained);
+    void BeginFrame();
+    bool EndFrame();
+    // Copies the kept picture onto the canvas again (an uncovered window shows it anew).
+    void ShowKeptPicture();
+    // The pixels painted again by the last EndFrame that differed (a measure for tests).
+    std::int64_t RepaintedPixels() const { return _repaintedPixels; }
+
     // The drawn pixels, as a picture.
     std::shared_ptr<Bitmap> Capture() const;
     // Writes the drawn pixels to a PNG file; false (and a logged reason) on failure.
@@ -77,12 +94,54 @@ private:
         TextureHandle texture;
     };
 
+    // One kept call of retained drawing, with what it needs to be made later and compared.
+    struct Kept {
+        enum class Kind : std::uint8_t { Fill, Blit, Triangles };
+        Kind kind = Kind::Fill;
+        // Holds the picture until the call is made and compared with the next frame's.
+        std::shared_ptr<const Bitmap> picture;
+        const Bitmap* bitmap = nullptr;
+        std::uint64_t bitmapId = 0;
+        SDL_Rect source{};
+        SDL_FRect target{};
+        SDL_Color colour{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        bool blend = true;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        bool clipped = false;
+        SDL_Rect clip{};
+        SDL_Rect bounds{}; // the pixels it may touch
+        SDL_Rect covered{}; // the pixels it paints over whole (opaque calls), hiding what came before
+    };
+    Kept& Keep(Kept::Kind kind, const Bitmap* bitmap);
+    void Make(const Kept& call);
+    static bool Same(const Kept& a, const Kept& b);
+    void AddDamage(SDL_Rect rect);
+    void Repaint();
+
     std::shared_ptr<SdlLibrary> _library;
     SurfaceHandle _target;
     RendererHandle _renderer;
     std::unordered_map<uint64_t, CachedTexture> _textures;
     TextureHandle _uncached;
     std::vector<DrawCall>* _trace = nullptr;
+
+    bool _retained = false;
+    bool _recording = false;
+    bool _clipped = false;
+    SDL_Rect _clip{};
+    std::vector<Kept> _kept;
+    std::size_t _keptCount = 0;
+    std::vector<Kept> _shown;
+    std::size_t _shownCount = 0;
+    std::vector<SDL_Rect> _damage;
+    TextureHandle _picture;
+    int _pictureWidth = 0;
+    int _pictureHeight = 0;
+    std::int64_t _repaintedPixels = 0;
+    // Whether the canvas holds the whole kept picture, so that copying the repainted parts suffices.
+    bool _copiedWhole = false;
 };
 
 } // namespace Platform::Sdl

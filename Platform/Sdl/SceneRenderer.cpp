@@ -59,18 +59,21 @@ SceneRenderer::SceneRenderer(Canvas& canvas, SpriteLibrary& sprites, TextRasteri
 void SceneRenderer::SetBackground(SDL_Color inside, SDL_Color bars) {
     _inside = inside;
     _bars = bars;
+    Engine::ChangeMark::Raise();
 }
 
 void SceneRenderer::Draw(const Engine::Runtime& runtime) {
     const Engine::Vec2 screen = runtime.ScreenSize();
     _viewport = Viewport::Fit(screen.x, screen.y, _canvas.Width(), _canvas.Height());
     _drawn = 0;
+    _animation = false;
+    _canvas.BeginFrame();
     _canvas.Clear(_bars);
     const SDL_Rect inside{static_cast<int>(std::floor(_viewport.offsetX)), static_cast<int>(std::floor(_viewport.offsetY)),
                           static_cast<int>(std::ceil(_viewport.referenceWidth * _viewport.scale)),
                           static_cast<int>(std::ceil(_viewport.referenceHeight * _viewport.scale))};
     _clip = inside;
-    SDL_RenderSetClipRect(_canvas.Renderer(), &_clip);
+    _canvas.SetClip(&_clip);
     _canvas.DrawQuad(nullptr,
                      {{{_viewport.offsetX, _viewport.offsetY},
                        {_viewport.offsetX + _viewport.referenceWidth * _viewport.scale, _viewport.offsetY},
@@ -82,7 +85,8 @@ void SceneRenderer::Draw(const Engine::Runtime& runtime) {
     for (Engine::GameObject* root : _roots) {
         DrawObject(*root);
     }
-    SDL_RenderSetClipRect(_canvas.Renderer(), nullptr);
+    _canvas.SetClip(nullptr);
+    _changed = _canvas.EndFrame();
     _texts.EndFrame();
     _sprites.EndFrame();
 }
@@ -113,6 +117,7 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
             }
         } else if (const auto* burst = dynamic_cast<const UI::ParticleBurst*>(component.get())) {
             if (burst->IsPlaying()) {
+                _animation = true;
                 DrawParticles(*burst);
             }
         }
@@ -148,12 +153,12 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
         return;
     }
     _clip = inner;
-    SDL_RenderSetClipRect(_canvas.Renderer(), &_clip);
+    _canvas.SetClip(&_clip);
     for (const auto& child : object.Children()) {
         DrawObject(*child);
     }
     _clip = outer;
-    SDL_RenderSetClipRect(_canvas.Renderer(), &_clip);
+    _canvas.SetClip(&_clip);
 }
 
 SDL_FPoint SceneRenderer::ScreenPoint(const Engine::RectTransform& rect, float fx, float fy) const {

@@ -23,14 +23,20 @@ class SceneRenderer {
 public:
     SceneRenderer(Canvas& canvas, SpriteLibrary& sprites, TextRasterizer& texts);
 
-    // Clears and draws one frame (without presenting it).
+    // Clears and draws one frame (without presenting it). On a retained canvas (see
+    // Canvas::SetRetained) only what differs from the last frame is painted again.
     void Draw(const Engine::Runtime& runtime);
+    // Whether the last Draw painted anything that differs from the frame before.
+    bool Changed() const { return _changed; }
     void DrawObject(const Engine::GameObject& object);
 
     void SetBackground(SDL_Color inside, SDL_Color bars);
     const Viewport& CurrentViewport() const { return _viewport; }
     // Graphics drawn in the last frame (a measure for tests and benchmarks).
     int DrawnGraphics() const { return _drawn; }
+    // Whether the last frame showed something that moves by itself (a playing particle burst), so
+    // the next frame differs even when nothing in the scene was changed.
+    bool DrewAnimation() const { return _animation; }
 
 private:
     using Quad = std::array<SDL_FPoint, 4>;
@@ -72,6 +78,8 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     int _drawn = 0;
+    bool _animation = false;
+    bool _changed = true;
 };
 
 // The 0-255 form of an engine colour (channels clamped to 0..1, NaN as 0).

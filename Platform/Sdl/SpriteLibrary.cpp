@@ -130,8 +130,7 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixel
     const double scale = std::max(std::max(pixelWidth, 1) / ownWidth, std::max(pixelHeight, 1) / ownHeight);
     const int width = RasterSide(ownWidth * scale);
     const int height = RasterSide(ownHeight * scale);
-    RasterKey key{texture.path, width, height};
-    auto found = _rasters.find(key);
+    auto found = _rasters.find(RasterLookup{texture.path, width, height});
     if (found != _rasters.end()) {
         found->second.lastFrame = _frame;
         return found->second.bitmap;
@@ -148,14 +147,14 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixel
         _svgTexts[texture.path].reset();
         return nullptr;
     }
-    _rasters.emplace(std::move(key), Raster{bitmap, _frame});
+    _rasters.emplace(RasterKey{texture.path, width, height}, Raster{bitmap, _frame});
     return bitmap;
 }
 
 std::shared_ptr<Bitmap> SpriteLibrary::NearestRaster(const std::string& path, int width) const {
     std::shared_ptr<Bitmap> nearest;
     int bestDistance = std::numeric_limits<int>::max();
-    for (auto it = _rasters.lower_bound(RasterKey{path, 0, 0}); it != _rasters.end() && std::get<0>(it->first) == path;
+    for (auto it = _rasters.lower_bound(RasterLookup{path, 0, 0}); it != _rasters.end() && std::get<0>(it->first) == path;
          ++it) {
         const int distance = std::abs(std::get<1>(it->first) - width);
         if (distance < bestDistance) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -55,6 +56,8 @@ private:
     std::shared_ptr<Bitmap> NearestRaster(const std::string& path, int width) const;
 
     using RasterKey = std::tuple<std::string, int, int>;
+    // Looks a raster up without copying the path: a frame makes hundreds of lookups.
+    using RasterLookup = std::tuple<std::string_view, int, int>;
     struct Raster {
         std::shared_ptr<Bitmap> bitmap;
         std::uint64_t lastFrame = 0;
@@ -63,7 +66,7 @@ private:
     std::filesystem::path _root;
     std::unordered_map<std::string, std::shared_ptr<Bitmap>> _bitmaps;
     std::unordered_map<std::string, std::optional<std::string>> _svgTexts;
-    std::map<RasterKey, Raster> _rasters;
+    std::map<RasterKey, Raster, std::less<>> _rasters;
     std::uint64_t _frame = 1;
     int _rastersThisFrame = 0;
 };

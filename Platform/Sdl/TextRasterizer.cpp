@@ -60,15 +60,14 @@ TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
 std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
                                                bool bold, int outline) {
     // SDL_ttf reads C strings: a text is cut at an embedded NUL as it would be anyway.
-    std::string text(utf8.substr(0, utf8.find('\0')));
+    const std::string_view text = utf8.substr(0, utf8.find('\0'));
     if (text.empty()) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, SmallestSize, LargestSize);
     wrapWidth = std::max(wrapWidth, 0);
     outline = std::clamp(outline, 0, LargestOutline);
-    Key key{text, pixelSize, wrapWidth, static_cast<int>(align), bold, outline};
-    auto found = _cache.find(key);
+    auto found = _cache.find(Lookup{text, pixelSize, wrapWidth, static_cast<int>(align), bold, outline});
     if (found != _cache.end()) {
         found->second.used = true;
         return found->second.bitmap;
@@ -81,7 +80,8 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
         TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
-    SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+    Key key{std::string(text), pixelSize, wrapWidth, static_cast<int>(align), bold, outline};
+    SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255},
                                                          static_cast<Uint32>(wrapWidth > 0 ? wrapWidth + 2 * outline : 0)));
     if (!surface) {
         return nullptr;

@@ -45,6 +45,8 @@ private:
     TTF_Font* FontAt(int pixelSize, bool bold, int outline);
 
     using Key = std::tuple<std::string, int, int, int, bool, int>;
+    // A cached text is found without copying it.
+    using Lookup = std::tuple<std::string_view, int, int, int, bool, int>;
     struct Entry {
         std::shared_ptr<Bitmap> bitmap;
         bool used = true;
@@ -54,7 +56,7 @@ private:
     std::string _fontPaths[2];
     // Fonts by pixel size and outline: SDL_ttf keeps the outline in the font.
     std::map<std::pair<int, int>, FontHandle> _fonts[2];
-    std::map<Key, Entry> _cache;
+    std::map<Key, Entry, std::less<>> _cache;
     bool _fontMissing[2] = {false, false};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/FrameClock.h"
 #include "Platform/Engine/FramePacer.h"
 #include "Platform/Ads/AdMediation.h"
@@ -26,19 +27,43 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
               return SDL_FPoint{static_cast<float>(width), static_cast<float>(height)};
           }) {
     _inputHook = _runtime.AddHook(Engine::FramePhase::Input, [this](const Engine::FrameClock&) {
-        _window.PollEvents([this](const SDL_Event& event) { _input.Handle(event); });
+        _window.PollEvents([this](const SDL_Event& event) {
+            _eventsSinceShown = true;
+            if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+                // The kept picture is gone with the renderer's targets: the next frame paints whole.
+                _window.GetCanvas().SetRetained(true);
+            }
+            _input.Handle(event);
+        });
         if (_window.CloseRequested()) {
             _runtime.RequestQuit();
         }
     });
     _drawHook = _runtime.AddHook(Engine::FramePhase::Draw, [this](const Engine::FrameClock&) {
+        if (!NeedsDrawing()) {
+            return;
+        }
+        _shownRevision = Engine::ChangeMark::Revision();
+        _shownSize = {_window.GetCanvas().Width(), _window.GetCanvas().Height()};
+        const bool events = _eventsSinceShown;
+        _eventsSinceShown = false;
         _renderer.Draw(_runtime);
+        Canvas& canvas = _window.GetCanvas();
+        if (!_renderer.Changed() && (events || _screenshot)) {
+            // Nothing was painted: the screen is shown again from the kept picture.
+            canvas.ShowKeptPicture();
+        }
         if (_screenshot) {
-            _screenshotFailed = !_window.GetCanvas().SavePng(*_screenshot) || _screenshotFailed;
+            _screenshotFailed = !canvas.SavePng(*_screenshot) || _screenshotFailed;
             _screenshot.reset();
         }
-        _window.GetCanvas().Present();
+        // A change that left every pixel as it was (a value set back) shows nothing new.
+        if (_renderer.Changed() || events) {
+            canvas.Present();
+            ++_presentedFrames;
+        }
     });
+    _window.GetCanvas().SetRetained(true);
     SDL_StartTextInput();
     Application::SetDesktopBackend(&_desktop);
     Ads::AdMediation::Instance().SetPresenter(std::make_shared<Ads::CountdownAdPresenter>());
@@ -52,6 +77,14 @@ WindowHost::~WindowHost() {
         _runtime.RemoveHook(_inputHook);
         _runtime.RemoveHook(_drawHook);
     }
+}
+
+bool WindowHost::NeedsDrawing() const {
+    // Input and window events count as change: an uncovered or resized window must be painted
+    // again, and the pointer may have changed what a frame shows.
+    return _presentedFrames == 0 || _eventsSinceShown || _screenshot.has_value() || _renderer.DrewAnimation() ||
+           Engine::ChangeMark::Revision() != _shownRevision ||
+           _shownSize != std::pair{_window.GetCanvas().Width(), _window.GetCanvas().Height()};
 }
 
 SDL_FPoint WindowHost::WindowToWorld(float x, float y) const {

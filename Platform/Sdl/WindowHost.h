@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Platform/Engine/FramePhase.h"
 #include "Platform/Engine/Runtime.h"
@@ -45,9 +47,13 @@ public:
     Window& GetWindow() { return _window; }
     SceneRenderer& Renderer() { return _renderer; }
     SpriteLibrary& Sprites() { return _sprites; }
+    // Frames drawn and shown so far. A frame is shown only when something visible changed since
+    // the last one (see Engine::ChangeMark), when events arrived, or while an animation draws.
+    std::uint64_t PresentedFrames() const { return _presentedFrames; }
 
 private:
     SDL_FPoint WindowToWorld(float x, float y) const;
+    bool NeedsDrawing() const;
 
     Engine::Runtime& _runtime;
     Window _window;
@@ -60,6 +66,10 @@ private:
     Engine::HookId _drawHook = 0;
     std::optional<std::string> _screenshot;
     bool _screenshotFailed = false;
+    std::uint64_t _presentedFrames = 0;
+    std::uint64_t _shownRevision = 0;
+    std::pair<int, int> _shownSize{0, 0};
+    bool _eventsSinceShown = false;
 };
 
 // Draws the runtime's current scenes once onto a canvas of its own (no window, no display) and

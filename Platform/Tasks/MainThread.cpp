@@ -10,7 +10,10 @@
 namespace Platform::Tasks {
 
 namespace {
-void Guarded(const std::function<void()>& callback, const char* what) {
+// A template, not a std::function parameter: a lambda passed in would be wrapped (and may be
+// allocated) on every call, and the idle wait makes one each frame.
+template <typename Callback>
+void Guarded(const Callback& callback, const char* what) {
     try {
         callback();
     } catch (const std::exception& e) {
@@ -40,15 +43,16 @@ void MainThread::Post(std::function<void()> callback) {
 
 PollerId MainThread::AddPoller(std::function<void()> poll, IdleWaiter wait) {
     PollerId id = _nextPoller++;
-    _pollers.push_back({id, std::move(poll), std::move(wait)});
+    _pollers.push_back({id, poll ? std::make_shared<const std::function<void()>>(std::move(poll)) : nullptr,
+                        wait ? std::make_shared<const IdleWaiter>(std::move(wait)) : nullptr});
     return id;
 }
 
 void MainThread::RemovePoller(PollerId id) {
     for (auto& poller : _pollers) {
         if (poller.id == id) {
-            poller.poll = nullptr;
-            poller.wait = nullptr;
+            poller.poll.reset();
+            poller.wait.reset();
         }
     }
 }
@@ -69,9 +73,9 @@ void MainThread::WaitUntil(IdleDeadline deadline) {
                 continue;
             }
             const auto until = waiters > 1 ? std::min(deadline, Clock::now() + sharedTurn) : deadline;
-            auto wait = _pollers[i].wait;
+            std::shared_ptr<const IdleWaiter> wait = _pollers[i].wait;
             IdleWait outcome = IdleWait::Nothing;
-            Guarded([&] { outcome = wait(until); }, "a platform idle wait");
+            Guarded([&] { outcome = (*wait)(until); }, "a platform idle wait");
             ready = ready || outcome == IdleWait::Ready;
             waiting = waiting || outcome != IdleWait::Nothing;
         }
@@ -126,8 +130,8 @@ void MainThread::Run(Work& work) {
 void MainThread::RunPhase() {
     for (std::size_t i = 0; i < _pollers.size(); ++i) {
         if (_pollers[i].poll) {
-            auto poll = _pollers[i].poll;
-            Guarded(poll, "a platform poller");
+            std::shared_ptr<const std::function<void()>> poll = _pollers[i].poll;
+            Guarded(*poll, "a platform poller");
         }
     }
     std::erase_if(_pollers, [](const Poller& p) { return !p.poll; });

@@ -88,10 +88,12 @@ private:
         TimerId id;
         std::function<void()> onDue;
     };
+    // Held by shared pointers so that a call can keep its callable alive, should it remove its
+    // own poller, without copying (and allocating) it each frame.
     struct Poller {
         PollerId id;
-        std::function<void()> poll;
-        IdleWaiter wait;
+        std::shared_ptr<const std::function<void()>> poll;
+        std::shared_ptr<const IdleWaiter> wait;
     };
 
     void Run(Work& work);

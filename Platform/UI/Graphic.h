@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/RaycastTarget.h"
@@ -13,11 +14,11 @@ using Engine::Color;
 class Graphic : public Engine::Component, public Engine::IRaycastTarget {
 public:
     bool Enabled() const { return _enabled; }
-    void SetEnabled(bool enabled) { _enabled = enabled; }
+    void SetEnabled(bool enabled) { Engine::ChangeMark::Assign(_enabled, enabled); }
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) { Engine::ChangeMark::Assign(_color, color); }
     float Alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    void SetAlpha(float alpha) { Engine::ChangeMark::Assign(_color.a, alpha); }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 

@@ -16,22 +16,24 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image final : public Graphic {
 public:
     const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) { Engine::ChangeMark::Assign(_sprite, std::move(sprite)); }
     // A sprite shown in place of the own one while set (a button's pressed state sets it).
     const SpritePtr& OverrideSprite() const { return _overrideSprite; }
-    void SetOverrideSprite(SpritePtr sprite) { _overrideSprite = std::move(sprite); }
+    void SetOverrideSprite(SpritePtr sprite) { Engine::ChangeMark::Assign(_overrideSprite, std::move(sprite)); }
     // What the renderer draws.
     const SpritePtr& ActiveSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
 
     ImageType Type() const { return _type; }
-    void SetType(ImageType type) { _type = type; }
+    void SetType(ImageType type) { Engine::ChangeMark::Assign(_type, type); }
     FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    void SetFillMethod(FillMethod method) { Engine::ChangeMark::Assign(_fillMethod, method); }
     // Kept between 0 and 1 (a NaN counts as 0).
     float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+    void SetFillAmount(float amount) {
+        Engine::ChangeMark::Assign(_fillAmount, std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f));
+    }
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool value) { _preserveAspect = value; }
+    void SetPreserveAspect(bool value) { Engine::ChangeMark::Assign(_preserveAspect, value); }
 
 private:
     SpritePtr _sprite;

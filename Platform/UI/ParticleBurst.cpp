@@ -1,5 +1,6 @@
 #include "Platform/UI/ParticleBurst.h"
 
+#include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/Runtime.h"
 
 namespace Platform::UI {
@@ -8,6 +9,16 @@ void ParticleBurst::Play() {
     _playing = true;
     _startTime = Engine::Runtime::Current().Clock().UnscaledTime();
     _seed = _nextSeed++;
+    Engine::ChangeMark::Raise();
+}
+
+void ParticleBurst::SetSettings(Settings settings) {
+    _settings = std::move(settings);
+    Engine::ChangeMark::Raise();
+}
+
+void ParticleBurst::Stop() {
+    Engine::ChangeMark::Assign(_playing, false);
 }
 
 float ParticleBurst::Elapsed() const {

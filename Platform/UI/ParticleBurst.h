@@ -24,11 +24,11 @@ public:
     };
 
     const Settings& GetSettings() const { return _settings; }
-    void SetSettings(Settings settings) { _settings = std::move(settings); }
+    void SetSettings(Settings settings);
 
     // Starts the burst at the current unscaled time of the runtime; playing again restarts it.
     void Play();
-    void Stop() { _playing = false; }
+    void Stop();
     bool IsPlaying() const;
     // Seconds since Play(), in unscaled time.
     float Elapsed() const;

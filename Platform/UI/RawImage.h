@@ -11,9 +11,9 @@ namespace Platform::UI {
 class RawImage final : public Graphic {
 public:
     const TexturePtr& GetTexture() const { return _texture; }
-    void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+    void SetTexture(TexturePtr texture) { Engine::ChangeMark::Assign(_texture, std::move(texture)); }
     Engine::RectF UvRect() const { return _uvRect; }
-    void SetUvRect(Engine::RectF rect) { _uvRect = rect; }
+    void SetUvRect(Engine::RectF rect) { Engine::ChangeMark::Assign(_uvRect, rect); }
 
 private:
     TexturePtr _texture;

@@ -10,6 +10,12 @@ namespace Orvel::Core::Commands::GameCommands {
 
 void CheckBonusesGameCommandProcessor::Process(const CheckBonusesGameCommand& gameCommand) {
     const std::string& player = gameCommand.Player();
+    // The clock is read once: every bonus is judged against the same moment.
+    const std::int64_t now = _timeService->GetCurrentTime();
+    // A frame where nothing ends (the usual one) costs the same however many bonuses are held.
+    if (_bonusHelper->GetEarliestEnd(player) >= now) {
+        return;
+    }
     // A snapshot, because removing changes the held list. Most players hold a handful of bonuses,
     // so the snapshot lives on the stack unless there are more than fit.
     constexpr std::size_t inlineCapacity = 32;
@@ -27,7 +33,7 @@ void CheckBonusesGameCommandProcessor::Process(const CheckBonusesGameCommand& ga
     }
     for (std::size_t i = 0; i < count; ++i) {
         const auto& record = snapshot[i];
-        if (record->ActiveTill() < _timeService->GetCurrentTime()) {
+        if (record->ActiveTill() < now) {
             _playerBonusesStateService->RemoveBonus(player, record->Id());
             _eventDispatcherService->Dispatch(State::Events::EndBonusEvent(player, record->Type()));
         }

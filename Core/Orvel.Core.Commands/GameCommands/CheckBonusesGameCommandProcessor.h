@@ -5,6 +5,7 @@
 #include "Core/Orvel.Core.Commands/GameCommands/CheckBonusesGameCommand.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
 #include "Core/Orvel.Core.State/Services/State/PlayerBonusesStateService.h"
+#include "Core/Orvel.Core.State/Utils/BonusHelper.h"
 #include "Core/Common.Utils/TimeService.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
 
@@ -28,17 +29,20 @@ public:
         PlayerStateServices::PlayerBonusesStateService,
         Repository::BonusRepository,
         Common::Utils::TimeService,
-        StateServices::EventDispatcherService>;
+        StateServices::EventDispatcherService,
+        State::Utils::BonusHelper>;
     CheckBonusesGameCommandProcessor(std::shared_ptr<Repository::PlayerBonusesRepository> playerBonusesRepository,
                                      std::shared_ptr<PlayerStateServices::PlayerBonusesStateService> playerBonusesStateService,
                                      std::shared_ptr<Repository::BonusRepository> bonusRepository,
                                      std::shared_ptr<Common::Utils::TimeService> timeService,
-                                     std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService)
+                                     std::shared_ptr<StateServices::EventDispatcherService> eventDispatcherService,
+                                     std::shared_ptr<State::Utils::BonusHelper> bonusHelper)
         : _playerBonusesRepository(std::move(playerBonusesRepository)),
           _playerBonusesStateService(std::move(playerBonusesStateService)),
           _bonusRepository(std::move(bonusRepository)),
           _timeService(std::move(timeService)),
-          _eventDispatcherService(std::move(eventDispatcherService)) {}
+          _eventDispatcherService(std::move(eventDispatcherService)),
+          _bonusHelper(std::move(bonusHelper)) {}
 
 protected:
     void Process(const CheckBonusesGameCommand& gameCommand) override;
@@ -49,6 +53,7 @@ private:
     std::shared_ptr<Repository::BonusRepository> _bonusRepository;
     std::shared_ptr<Common::Utils::TimeService> _timeService;
     std::shared_ptr<StateServices::EventDispatcherService> _eventDispatcherService;
+    std::shared_ptr<State::Utils::BonusHelper> _bonusHelper;
 };
 
 } // namespace Orvel::Core::Commands::GameCommands

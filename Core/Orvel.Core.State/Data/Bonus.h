@@ -25,12 +25,29 @@ protected:
     std::int32_t _power = 0;
 };
 
+// Counts every change to bonus records and held lists, so that a summary of what a player holds
+// is made again only after one (see Utils::BonusHelper).
+class BonusChanges final {
+public:
+    static void Count() noexcept { ++_revision; }
+    static std::uint64_t Revision() noexcept { return _revision; }
+
+private:
+    static inline std::uint64_t _revision = 1;
+};
+
 class ModifiableBonus final : public Bonus {
 public:
     ModifiableBonus(std::string id, BoostType type) : Bonus(std::move(id), type) {}
 
-    void SetActiveTill(std::int64_t value) { _activeTill = value; }
-    void SetPower(std::int32_t value) { _power = value; }
+    void SetActiveTill(std::int64_t value) {
+        _activeTill = value;
+        BonusChanges::Count();
+    }
+    void SetPower(std::int32_t value) {
+        _power = value;
+        BonusChanges::Count();
+    }
 };
 
 } // namespace Orvel::Core::State::Data

@@ -1,7 +1,12 @@
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "Tests/Core/Orvel.Core.State/StateTestFixture.h"
 
+#include "Core/Orvel.Core.State/Services/State/PlayerBonusesStateService.h"
 #include "Core/Orvel.Core.State/Utils/BonusHelper.h"
 #include "Core/Orvel.Core.State/Utils/MinerShopHelper.h"
 #include "Core/Orvel.Core.State/Utils/MinersBonusHelper.h"
@@ -23,6 +28,44 @@ TEST_F(StateHelpersTest, HeldBonusesCountWhateverTheirEndAndStackByAddition) {
     EXPECT_TRUE(helper->IsBonusActive(player, Data::BoostType::Slots));
     EXPECT_EQ(helper->GetBonusPower(player, Data::BoostType::PowerUp), 3);
     EXPECT_FALSE(helper->IsBonusActive(player, Data::BoostType::PowerAll));
+}
+
+// The answers are kept between changes: each change to the held list or to a held record must
+// show in the next answer.
+TEST_F(StateHelpersTest, BonusAnswersFollowEveryChangeToTheHeldListAndRecords) {
+    auto helper = Resolve<Utils::BonusHelper>();
+    auto& held = Resolve<Repository::PlayerBonusesRepository>()->Get(player)->Bonuses();
+    const std::string first = Hold(Data::BoostType::PowerUp, 1, Now + 50);
+    EXPECT_EQ(helper->GetBonusPower(player, Data::BoostType::PowerUp), 1);
+    EXPECT_EQ(helper->GetEarliestEnd(player), Now + 50);
+
+    const std::string second = Hold(Data::BoostType::PowerUp, 2, Now + 20);
+    EXPECT_EQ(helper->GetBonusPower(player, Data::BoostType::PowerUp), 3);
+    EXPECT_EQ(helper->GetEarliestEnd(player), Now + 20);
+
+    Resolve<Repository::BonusRepository>()->Get(first)->SetPower(5);
+    EXPECT_EQ(helper->GetBonusPower(player, Data::BoostType::PowerUp), 7);
+
+    Resolve<Services::State::PlayerBonusesStateService>()->RemoveBonus(player, second);
+    EXPECT_EQ(helper->GetBonusPower(player, Data::BoostType::PowerUp), 5);
+    EXPECT_EQ(helper->GetEarliestEnd(player), Now + 50);
+
+    held.clear();
+    EXPECT_FALSE(helper->IsBonusActive(player, Data::BoostType::PowerUp));
+    EXPECT_EQ(helper->GetEarliestEnd(player), std::numeric_limits<std::int64_t>::max());
+}
+
+// The sum is checked as it runs in held order: one that leaves the 32-bit range on the way throws,
+// even when a later power would bring it back; other kinds still answer.
+TEST_F(StateHelpersTest, APowerSumThatLeavesThe32BitRangeOnTheWayThrows) {
+    auto helper = Resolve<Utils::BonusHelper>();
+    Hold(Data::BoostType::PowerUp, std::numeric_limits<std::int32_t>::max());
+    Hold(Data::BoostType::BoxFilling, 3);
+    Hold(Data::BoostType::PowerUp, 1);
+    Hold(Data::BoostType::PowerUp, -10);
+    EXPECT_THROW(helper->GetBonusPower(player, Data::BoostType::PowerUp), std::overflow_error);
+    EXPECT_TRUE(helper->IsBonusActive(player, Data::BoostType::PowerUp));
+    EXPECT_EQ(helper->GetBonusPower(player, Data::BoostType::BoxFilling), 3);
 }
 
 TEST_F(StateHelpersTest, MinersBonusIsTheBestBonusAnywhereOnTheField) {

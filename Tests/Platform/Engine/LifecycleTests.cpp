@@ -78,6 +78,42 @@ TEST_F(LifecycleTest, DisabledBehaviourWakesButNeitherStartsNorUpdates) {
     EXPECT_THAT(journal, ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
 }
 
+// The start pass walks only the behaviours still waiting for their start: what a Start wakes
+// starts in the next frame, a behaviour disabled until later starts when enabled, one destroyed
+// while waiting never starts, and the rest start in waking order.
+TEST_F(LifecycleTest, StartsComeInWakingOrderOnceEachAndOnlyForTheLiving) {
+    struct Spawner final : Recorder {
+        Spawner(std::vector<std::string>& journal, Scene& scene) : Recorder(journal, "s"), log(journal), scene(scene) {}
+        void Start() override {
+            Recorder::Start();
+            scene.CreateRoot("late").AddComponent<Recorder>(log, "late");
+        }
+        std::vector<std::string>& log;
+        Scene& scene;
+    };
+    scene.CreateRoot("a").AddComponent<Recorder>(journal, "a");
+    scene.CreateRoot("s").AddComponent<Spawner>(journal, scene);
+    auto& waiting = scene.CreateRoot("w").AddComponent<Recorder>(journal, "w");
+    waiting.SetEnabled(false);
+    GameObject& doomed = scene.CreateRoot("d");
+    doomed.AddComponent<Recorder>(journal, "d");
+    runtime.DestroyImmediate(doomed);
+    journal.clear();
+
+    runtime.RunFrame(0.016f);
+    EXPECT_THAT(journal, ElementsAre("a.Start", "s.Start", "late.Awake", "late.OnEnable", "a.Update", "s.Update",
+                                     "a.LateUpdate", "s.LateUpdate"));
+    journal.clear();
+    waiting.SetEnabled(true);
+    runtime.RunFrame(0.016f);
+    EXPECT_THAT(journal, ElementsAre("w.OnEnable", "w.Start", "late.Start", "a.Update", "s.Update", "w.Update",
+                                     "late.Update", "a.LateUpdate", "s.LateUpdate", "w.LateUpdate", "late.LateUpdate"));
+    journal.clear();
+    runtime.RunFrame(0.016f);
+    EXPECT_THAT(journal, ElementsAre("a.Update", "s.Update", "w.Update", "late.Update", "a.LateUpdate", "s.LateUpdate",
+                                     "w.LateUpdate", "late.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndHandlesReportIt) {
     GameObject& object = scene.CreateRoot("a");
     GameObject& child = object.CreateChild("child");

@@ -1,6 +1,10 @@
 #include <cstdio>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -15,7 +19,11 @@
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Sdl/WindowHost.h"
+#include "Platform/Tween/SceneTweens.h"
+#include "Platform/Tween/TweenManager.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Sprite.h"
+#include "Platform/UI/Text.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
 
 namespace Platform::Sdl {
@@ -201,6 +209,161 @@ TEST_F(WindowHostTest, InTheWindowAnAdvertisementIsACountdownThePlayerCanCloseAn
     EXPECT_EQ(outcomes, std::vector<AdOutcome>{AdOutcome::Completed});
     EXPECT_FALSE(OverlayShown(runtime));
     Ads::AdMediation::Instance().Reset();
+}
+
+// A window shows a new frame only when something visible changed: a still scene costs no
+// repaint, while a text change, a running tween and a resize each do.
+class WindowShowingTest : public WindowHostTest {
+protected:
+    WindowShowingTest() {
+        box.Rect().SetSizeDelta({200.0f, 200.0f});
+        box.AddComponent<UI::Image>().SetColor({0.2f, 0.6f, 1.0f, 1.0f});
+        label.Rect().SetSizeDelta({600.0f, 100.0f});
+        label.AddComponent<UI::Text>().SetText("100");
+        Tween::TweenManager::Main().KillAll();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        Settle();
+    }
+    ~WindowShowingTest() override { Tween::TweenManager::Main().KillAll(); }
+
+    // Frames until the window's own start-up events are served and the first frame is shown.
+    void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            host.RunFrame(1.0f / 60.0f);
+        }
+    }
+    std::uint64_t ShownOver(int frames) {
+        const std::uint64_t before = host.PresentedFrames();
+        for (int i = 0; i < frames; ++i) {
+            host.RunFrame(1.0f / 60.0f);
+        }
+        return host.PresentedFrames() - before;
+    }
+
+    Engine::GameObject& box = runtime.ActiveScene().CreateRoot("box");
+    Engine::GameObject& label = runtime.ActiveScene().CreateRoot("label");
+    WindowHost host{runtime, Options()};
+};
+
+TEST_F(WindowShowingTest, AStillSceneShowsNothingNewAndSettingTheSameValuesChangesNothing) {
+    EXPECT_GT(host.PresentedFrames(), 0u);
+    EXPECT_EQ(ShownOver(30), 0u);
+
+    box.Rect().SetSizeDelta({200.0f, 200.0f});
+    box.GetComponent<UI::Image>()->SetColor({0.2f, 0.6f, 1.0f, 1.0f});
+    label.GetComponent<UI::Text>()->SetText("100");
+    label.SetActive(true);
+    EXPECT_EQ(ShownOver(10), 0u);
+}
+
+TEST_F(WindowShowingTest, EachVisibleChangeShowsOneFrameAndAnInvisibleOneNone) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a text", [&] { label.GetComponent<UI::Text>()->SetText("200"); }},
+        {"a colour", [&] { box.GetComponent<UI::Image>()->SetColor({1.0f, 0.0f, 0.0f, 1.0f}); }},
+        {"a position", [&] { box.Rect().SetAnchoredPosition({40.0f, 0.0f}); }},
+        {"a scale", [&] { box.Rect().SetLocalScale({2.0f, 2.0f, 1.0f}); }},
+        {"the order of roots", [&] { label.SetSortOrder(-1); }},
+        {"activity", [&] { label.SetActive(false); }},
+        {"a new object", [&] { box.CreateChild("child").AddComponent<UI::Image>(); }},
+        {"a destroyed object", [&] { runtime.Destroy(box); }},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        item.change();
+        EXPECT_EQ(ShownOver(5), 1u);
+    }
+    // A change that leaves every pixel as it was: objects without graphics.
+    runtime.ActiveScene().CreateRoot("empty").CreateChild("inside");
+    EXPECT_EQ(ShownOver(5), 0u);
+}
+
+// Only the part that differs is painted again; the shown frame must equal one drawn whole.
+TEST_F(WindowShowingTest, APartlyRepaintedFrameEqualsOneDrawnWhole) {
+    // An opaque picture over the whole screen hides what is under it (which is then not painted
+    // again), a picture with holes over part of it does not, and a stretched one is painted whole.
+    auto picture = [](std::string path) {
+        auto texture = std::make_shared<UI::Texture>(UI::Texture{std::move(path), 64, 64});
+        return std::make_shared<UI::Sprite>(UI::Sprite{"picture", texture, {}, {}});
+    };
+    auto& hidden = runtime.ActiveScene().CreateRoot("hidden").AddComponent<UI::Image>();
+    hidden.SetColor({1.0f, 1.0f, 0.0f, 0.5f});
+    hidden.Rect().SetSizeDelta({1080.0f, 1920.0f});
+    hidden.Rect().SetAnchoredPosition({540.0f, 960.0f});
+    hidden.Rect().SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    // Opaque and at the size it is drawn, as the game's rasterized art is.
+    const Canvas& window = host.GetWindow().GetCanvas();
+    auto opaque = Bitmap::Blank(window.Width(), window.Height());
+    SDL_FillRect(opaque->Surface(), nullptr, SDL_MapRGBA(opaque->Surface()->format, 77, 51, 102, 255));
+    host.Sprites().Put("backdrop", opaque);
+    auto& backdrop = runtime.ActiveScene().CreateRoot("backdrop").AddComponent<UI::Image>();
+    backdrop.SetSprite(std::make_shared<UI::Sprite>(UI::Sprite{
+        "backdrop", std::make_shared<UI::Texture>(UI::Texture{"backdrop", window.Width(), window.Height()}), {}, {}}));
+    backdrop.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    backdrop.Rect().SetSizeDelta({0.0f, 0.0f});
+    auto& ring = runtime.ActiveScene().CreateRoot("ring").AddComponent<UI::Image>();
+    ring.SetSprite(picture("shape:ring:12"));
+    ring.Rect().SetSizeDelta({700.0f, 700.0f});
+    for (auto* root : {&hidden.GetGameObject(), &backdrop.GetGameObject(), &ring.GetGameObject()}) {
+        root->SetSortOrder(-1);
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto& tile = runtime.ActiveScene().CreateRoot("tile").AddComponent<UI::Image>();
+        tile.Rect().SetSizeDelta({300.0f, 300.0f});
+        tile.Rect().SetAnchoredPosition({-300.0f + 120.0f * static_cast<float>(i), -400.0f + 90.0f * static_cast<float>(i)});
+        tile.Rect().SetLocalRotation(i % 2 == 0 ? 0.0f : 20.0f);
+        tile.SetColor({0.1f * static_cast<float>(i), 0.5f, 1.0f - 0.1f * static_cast<float>(i), 0.7f});
+    }
+    ShownOver(1);
+    Canvas& shown = host.GetWindow().GetCanvas();
+    const std::int64_t whole = static_cast<std::int64_t>(shown.Width()) * shown.Height();
+    box.Rect().SetAnchoredPosition({-150.0f, -300.0f});
+    label.GetComponent<UI::Text>()->SetText("123456");
+    ASSERT_EQ(ShownOver(1), 1u);
+    EXPECT_LT(shown.RepaintedPixels(), whole / 2);
+
+    auto offscreen = Canvas::Offscreen(shown.Width(), shown.Height());
+    SpriteLibrary sprites;
+    sprites.Put("backdrop", opaque);
+    TextRasterizer texts;
+    SceneRenderer(*offscreen, sprites, texts).Draw(runtime);
+    auto expected = offscreen->Capture();
+    auto actual = shown.Capture();
+    int differing = 0;
+    for (int y = 0; y < expected->Height(); ++y) {
+        for (int x = 0; x < expected->Width(); ++x) {
+            // The window is opaque; the offscreen surface keeps an alpha of its own.
+            const SDL_Color want = expected->PixelAt(x, y);
+            const SDL_Color got = actual->PixelAt(x, y);
+            differing += want.r == got.r && want.g == got.g && want.b == got.b ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(WindowShowingTest, ARunningTweenShowsEveryFrameUntilItEnds) {
+    Tween::MoveTo(box.Rect(), Engine::Vec3{900.0f, 900.0f, 0.0f}, 0.25f);
+    EXPECT_EQ(ShownOver(10), 10u);
+    // The tween ends within the next six frames; after that the scene is still again.
+    ShownOver(6);
+    EXPECT_EQ(ShownOver(10), 0u);
+}
+
+TEST_F(WindowShowingTest, AResizedWindowAndArrivingEventsShowAFrame) {
+    SDL_SetWindowSize(host.GetWindow().Handle(), 600, 800);
+    EXPECT_GE(ShownOver(5), 1u);
+    EXPECT_EQ(ShownOver(5), 0u);
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = host.GetWindow().Id();
+    motion.motion.x = 10;
+    motion.motion.y = 10;
+    SDL_PushEvent(&motion);
+    EXPECT_EQ(ShownOver(5), 1u);
 }
 
 } // namespace

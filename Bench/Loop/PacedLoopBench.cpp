@@ -1,0 +1,273 @@
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "Assets/Scenes/GameScenes.h"
+#include "Assets/Scenes/GameplayScene.h"
+#include "Bench/Loop/MallocCounter.h"
+#include "Platform/Engine/FramePacer.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Input/InputScript.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Sdl/SdlLibrary.h"
+#include "Platform/Sdl/WindowHost.h"
+#include "Platform/Tasks/MainThread.h"
+#include "Tests/Support/Fixtures.h"
+#include "Tools/TestBackend/RulesGameEndpoints.h"
+#include "Tools/TestBackend/TestBackend.h"
+
+// The shipped paced loops measured from outside, each beside its floor in the same run: the
+// floor and the game take turns of a second, so both see the same load of the machine. CPU is
+// the main thread's (the in-process test backend has threads of its own), allocations are C
+// allocations on the main thread (malloc and friends, so the driver's and libraries' count too),
+// both per frame over whole turns, with the game waiting between frames as it ships.
+//
+// Goals, read by hand: headless paced idle at most 2x a bare 60 Hz wake-up (ratio_to_floor),
+// windowed idle on a still field at most 2x a bare window presenting a cleared frame, no
+// allocation per frame. ORVEL_BENCH_SECONDS sets the measured seconds of each side (4 unless
+// given; the README's figures take 60).
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float FrameSeconds = 1.0f / 60.0f;
+const auto FramePeriod =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds));
+
+int SecondsPerSide() {
+    const char* text = std::getenv("ORVEL_BENCH_SECONDS");
+    const int seconds = text != nullptr ? std::atoi(text) : 0;
+    return seconds > 0 ? seconds : 4;
+}
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Tally {
+    double cpuSeconds = 0.0;
+    double wallSeconds = 0.0;
+    std::uint64_t mallocs = 0;
+    std::int64_t frames = 0;
+
+    double CpuMicrosecondsPerFrame() const { return frames > 0 ? cpuSeconds * 1e6 / static_cast<double>(frames) : 0.0; }
+    double CpuPercent() const { return wallSeconds > 0.0 ? 100.0 * cpuSeconds / wallSeconds : 0.0; }
+    double MallocsPerFrame() const {
+        return frames > 0 ? static_cast<double>(mallocs) / static_cast<double>(frames) : 0.0;
+    }
+};
+
+// Runs frame() (which waits for its own deadline) for a second and adds it to the tally.
+template <typename Frame>
+void Turn(Tally& tally, Frame&& frame) {
+    const auto wallStart = Clock::now();
+    const double cpuStart = ThreadCpuSeconds();
+    const std::uint64_t mallocStart = Bench::MainThreadMallocs();
+    std::int64_t frames = 0;
+    while (Clock::now() - wallStart < std::chrono::seconds(1)) {
+        frame();
+        ++frames;
+    }
+    tally.mallocs += Bench::MainThreadMallocs() - mallocStart;
+    tally.cpuSeconds += ThreadCpuSeconds() - cpuStart;
+    tally.wallSeconds += std::chrono::duration<double>(Clock::now() - wallStart).count();
+    tally.frames += frames;
+}
+
+// The bare 60 Hz wake-up: a deadline a frame, nothing done.
+class BareWakeUp {
+public:
+    void Frame() {
+        _due += FramePeriod;
+        if (_due < Clock::now()) {
+            _due = Clock::now();
+        }
+        std::this_thread::sleep_until(_due);
+    }
+
+private:
+    Clock::time_point _due = Clock::now();
+};
+
+// The bare window: 540 x 960 with the game's flags, SDL's software renderer, events polled and a
+// cleared frame presented each frame by deadlines.
+class BareWindow {
+public:
+    BareWindow() : _library(Platform::Sdl::SdlLibrary::Acquire()) {
+        _window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                   SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+        _renderer = _window != nullptr ? SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    }
+    ~BareWindow() {
+        if (_renderer != nullptr) {
+            SDL_DestroyRenderer(_renderer);
+        }
+        if (_window != nullptr) {
+            SDL_DestroyWindow(_window);
+        }
+    }
+    BareWindow(const BareWindow&) = delete;
+    BareWindow& operator=(const BareWindow&) = delete;
+
+    bool Ready() const { return _renderer != nullptr; }
+    void Frame() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+        }
+        SDL_SetRenderDrawColor(_renderer, 30, 40, 60, 255);
+        SDL_RenderClear(_renderer);
+        SDL_RenderPresent(_renderer);
+        _wakeUp.Frame();
+    }
+
+private:
+    std::shared_ptr<Platform::Sdl::SdlLibrary> _library;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    BareWakeUp _wakeUp;
+};
+
+struct PlayingGame {
+    std::unique_ptr<Tools::TestBackend::TestBackend> backend;
+    std::unique_ptr<Platform::Engine::Runtime> runtime;
+
+    ~PlayingGame() {
+        runtime.reset();
+        if (backend) {
+            backend->Stop();
+        }
+        Platform::Tasks::MainThread::Instance().Reset();
+    }
+    bool OnTheField() const { return runtime->ActiveScene().Name() == Assets::Scenes::GameplaySceneName; }
+};
+
+// The game on a full field (every slot holding a miner, the box far off) against an in-process
+// test backend, past the launch and the offline income.
+std::unique_ptr<PlayingGame> Launch() {
+    Platform::Log::SetConsoleEnabled(false);
+    auto state = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json"));
+    for (auto& [slot, level] : state["Miners"]["Miners"].items()) {
+        level = 1 + std::stoi(slot) % 12;
+    }
+    state["Box"]["SpawnTime"] = state["Time"].get<std::int64_t>() + 36000LL * 10000000LL;
+    Tools::TestBackend::RulesGameOptions rules;
+    rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
+    rules.StartStateText = state.dump();
+    Tools::TestBackend::TestBackendOptions options;
+    options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
+    auto game = std::make_unique<PlayingGame>();
+    game->backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
+    game->backend->Start();
+    game->runtime = std::make_unique<Platform::Engine::Runtime>();
+    auto& runtime = *game->runtime;
+    runtime.SetScreenSize({1080.0f, 1920.0f});
+    GameCore::Preloader::BackendSettings settings;
+    settings.BaseUrl = game->backend->BaseUrl();
+    Assets::Scenes::InstallGame(runtime, settings, ORVEL_SOURCE_DIR "/Assets");
+    Platform::Engine::FramePacer pacer(FramePeriod);
+    for (int frame = 0; frame < 3000 && !game->OnTheField(); ++frame) {
+        runtime.RunFrame(FrameSeconds);
+        pacer.WaitForNextFrame(runtime);
+    }
+    Platform::Input::InputScript().Wait(30).Tap("Canvas/Popups/OfflineIncomePopup/Panel/SkipButton").Attach(runtime);
+    for (int frame = 0; frame < 120; ++frame) {
+        runtime.RunFrame(FrameSeconds);
+        pacer.WaitForNextFrame(runtime);
+    }
+    return game;
+}
+
+double PerFrame(double amount, std::int64_t frames) {
+    return amount / static_cast<double>(std::max<std::int64_t>(frames, 1));
+}
+
+void Report(benchmark::State& state, const Tally& floor, const Tally& game) {
+    state.counters["floor_cpu_us_per_frame"] = floor.CpuMicrosecondsPerFrame();
+    state.counters["game_cpu_us_per_frame"] = game.CpuMicrosecondsPerFrame();
+    state.counters["floor_cpu_%"] = floor.CpuPercent();
+    state.counters["game_cpu_%"] = game.CpuPercent();
+    const double floorPerFrame = PerFrame(floor.cpuSeconds, floor.frames);
+    state.counters["ratio_to_floor"] = floorPerFrame > 0.0 ? PerFrame(game.cpuSeconds, game.frames) / floorPerFrame : 0.0;
+    state.counters["floor_mallocs_per_frame"] = floor.MallocsPerFrame();
+    state.counters["game_mallocs_per_frame"] = game.MallocsPerFrame();
+    state.counters["game_frames_per_s"] =
+        game.wallSeconds > 0.0 ? static_cast<double>(game.frames) / game.wallSeconds : 0.0;
+}
+
+void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
+    auto game = Launch();
+    if (!game->OnTheField()) {
+        state.SkipWithError("the launch never reached the gameplay scene");
+        return;
+    }
+    Tally floor;
+    Tally played;
+    for (auto _ : state) {
+        BareWakeUp bare;
+        Platform::Engine::FramePacer pacer(FramePeriod);
+        for (int turn = 0; turn < SecondsPerSide(); ++turn) {
+            Turn(floor, [&] { bare.Frame(); });
+            pacer = Platform::Engine::FramePacer(FramePeriod);
+            Turn(played, [&] {
+                game->runtime->RunFrame(FrameSeconds);
+                pacer.WaitForNextFrame(*game->runtime);
+            });
+        }
+    }
+    Report(state, floor, played);
+}
+BENCHMARK(BM_HeadlessPacedIdleAgainstBareWakeUp)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
+    Platform::Sdl::SdlLibrary::UseHeadlessVideo();
+    auto game = Launch();
+    BareWindow bare;
+    if (!game->OnTheField() || !bare.Ready()) {
+        state.SkipWithError("no gameplay scene or no window");
+        return;
+    }
+    Platform::Sdl::WindowOptions options;
+    options.accelerated = false;
+    Platform::Sdl::WindowHost host(*game->runtime, options, ORVEL_SOURCE_DIR "/Assets");
+    // The first frames rasterize the art; the measure is of the field as it idles.
+    Platform::Engine::FramePacer pacer(FramePeriod);
+    for (int frame = 0; frame < 30; ++frame) {
+        host.RunFrame(FrameSeconds);
+        pacer.WaitForNextFrame(*game->runtime);
+    }
+    Tally floor;
+    Tally played;
+    const std::uint64_t shownBefore = host.PresentedFrames();
+    double repainted = 0.0;
+    for (auto _ : state) {
+        for (int turn = 0; turn < SecondsPerSide(); ++turn) {
+            Turn(floor, [&] { bare.Frame(); });
+            pacer = Platform::Engine::FramePacer(FramePeriod);
+            Turn(played, [&] {
+                host.RunFrame(FrameSeconds);
+                repainted += static_cast<double>(host.GetWindow().GetCanvas().RepaintedPixels());
+                pacer.WaitForNextFrame(*game->runtime);
+            });
+        }
+    }
+    Report(state, floor, played);
+    const Platform::Sdl::Canvas& canvas = host.GetWindow().GetCanvas();
+    state.counters["repainted_%"] =
+        100.0 * PerFrame(repainted, played.frames) / static_cast<double>(std::max(canvas.Width() * canvas.Height(), 1));
+    state.counters["shown_frames_%"] =
+        100.0 * PerFrame(static_cast<double>(host.PresentedFrames() - shownBefore), played.frames);
+}
+BENCHMARK(BM_WindowedIdleOnTheFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
