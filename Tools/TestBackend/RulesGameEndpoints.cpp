@@ -265,7 +265,7 @@ struct RulesGameEndpoints::Impl {
         const std::int64_t now = Time->GetCurrentTime();
         if (StartState) {
             CreateFromSnapshot(*Core, token, MovedTo(*StartState, now), FirstLevel);
-            entry.ReferralCode = StartState->ReferralCode;
+            entry.ReferralCode = StartState->ReferralCode ? StartState->ReferralCode : NewReferralCode();
             entry.Referrals = StartState->Referrals;
             entry.ReferralRewards = StartState->ReferralRewards;
         } else {
@@ -273,11 +273,13 @@ struct RulesGameEndpoints::Impl {
             creation->CreatePlayer(token);
             creation->SetupPlayer(token, FirstLevel);
             Core->Resolve<Orvel::Core::State::Services::State::PlayerStateService>()->SetLastUpdate(token, now);
-            entry.ReferralCode = "REF" + std::to_string(100000 + MadePlayers);
+            entry.ReferralCode = NewReferralCode();
         }
         ++MadePlayers;
         return Players.emplace(token, std::move(entry)).first->second;
     }
+
+    std::string NewReferralCode() const { return "REF" + std::to_string(100000 + MadePlayers); }
 
     // The records as they stand; then the absence up to now becomes the offline income waiting
     // to be claimed, and income is credited from now on.

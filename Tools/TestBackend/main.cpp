@@ -2,8 +2,10 @@
 //   orvel-test-backend [--port N] [--version TEXT] [--fault ENDPOINT=FAULT]... [--cert PEM --key PEM]
 //                      [--config FILE] [--start FILE|fresh] [--answer ACTION=FILE]...
 // It prints the base URL it listens on and serves until SIGINT or SIGTERM. The game endpoints
-// run the game's rules on the configuration and start state given (the test fixtures by
-// default); "--start fresh" makes new players at the first location instead. An --answer file
+// run the game's rules on the configuration and start state given (by default the fixture
+// configuration and a new player's start: two miners to merge and a box about to open); "--start
+// fresh" makes new players by the game's own set-up at the first location instead, and "--start
+// Tests/Fixtures/GameState.json" starts them from the fixture's mid-game account. An --answer file
 // replaces the rules' answer of that action.
 #include "Tools/TestBackend/RulesGameEndpoints.h"
 #include "Tools/TestBackend/TestBackend.h"
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
     auto canned = std::make_shared<CannedGameEndpoints>();
     bool anyCanned = false;
     std::string configFile = std::string(ORVEL_TEST_BACKEND_FIXTURES) + "/ConfigSummary.json";
-    std::optional<std::string> startFile = std::string(ORVEL_TEST_BACKEND_FIXTURES) + "/GameState.json";
+    std::optional<std::string> startFile = std::string(ORVEL_TEST_BACKEND_FIXTURES) + "/NewPlayer.json";
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) {
