@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace Platform {
 
@@ -12,31 +13,80 @@ MaskingSink& MaskingSink::Instance() {
     return *sink;
 }
 
+namespace {
+
+std::uint32_t PrefixOf(std::string_view text, std::size_t at) {
+    std::uint32_t prefix = 0;
+    std::memcpy(&prefix, text.data() + at, MaskingSink::PrefixLength);
+    return prefix;
+}
+
+} // namespace
+
 void MaskingSink::AddSecret(std::string secret) {
-    std::lock_guard lock(_stateMutex);
-    if (std::find(_secrets.begin(), _secrets.end(), secret) != _secrets.end()) {
+    if (secret.size() < PrefixLength) {
         return;
     }
-    _secrets.push_back(std::move(secret));
-    // Longest first, so that a secret containing another is masked whole.
-    std::stable_sort(_secrets.begin(), _secrets.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::lock_guard lock(_stateMutex);
+    auto& bucket = _secrets[PrefixOf(secret, 0)];
+    if (std::find(bucket.begin(), bucket.end(), secret) == bucket.end()) {
+        bucket.push_back(std::move(secret));
+    }
 }
 
 void MaskingSink::RemoveSecret(const std::string& secret) {
+    if (secret.size() < PrefixLength) {
+        return;
+    }
     std::lock_guard lock(_stateMutex);
-    _secrets.erase(std::remove(_secrets.begin(), _secrets.end(), secret), _secrets.end());
+    const auto bucket = _secrets.find(PrefixOf(secret, 0));
+    if (bucket == _secrets.end()) {
+        return;
+    }
+    auto& held = bucket->second;
+    held.erase(std::remove(held.begin(), held.end(), secret), held.end());
+    if (held.empty()) {
+        _secrets.erase(bucket);
+    }
 }
 
 std::string MaskingSink::Mask(std::string_view text) const {
-    std::string masked(text);
     std::lock_guard lock(_stateMutex);
-    for (const auto& secret : _secrets) {
-        for (auto at = masked.find(secret); at != std::string::npos;
-             at = masked.find(secret, at + 3)) {
-            masked.replace(at, secret.size(), "***");
+    if (_secrets.empty() || text.size() < PrefixLength) {
+        return std::string(text);
+    }
+    std::string masked;
+    masked.reserve(text.size());
+    std::size_t copied = 0;           // text before this is written
+    std::size_t runEnd = 0;           // end of the masked run under way, when one is
+    bool inRun = false;
+    for (std::size_t at = 0; at + PrefixLength <= text.size(); ++at) {
+        if (inRun && at >= runEnd) {
+            masked += "***";
+            copied = runEnd;
+            inRun = false;
+        }
+        const auto bucket = _secrets.find(PrefixOf(text, at));
+        if (bucket == _secrets.end()) {
+            continue;
+        }
+        for (const auto& secret : bucket->second) {
+            if (text.compare(at, secret.size(), secret) != 0) {
+                continue;
+            }
+            if (!inRun) {
+                masked.append(text.substr(copied, at - copied));
+                inRun = true;
+                runEnd = at;
+            }
+            runEnd = std::max(runEnd, at + secret.size());
         }
     }
+    if (inRun) {
+        masked += "***";
+        copied = runEnd;
+    }
+    masked.append(text.substr(copied));
     return masked;
 }
 
