@@ -241,11 +241,11 @@ struct RulesGameEndpoints::Impl {
                 Data::SpinResponse spin;
                 Fill(spin, call.Token, success);
                 spin.SpinResult = SpinResult;
-                return {200, WriteJson(spin)};
+                return {200, WriteJson(spin), !success};
             }
             Data::GameCoreResponse response;
             Fill(response, call.Token, success);
-            return {200, WriteJson(response)};
+            return {200, WriteJson(response), !success};
         } catch (const BadCall&) {
             Recording = false;
             return {400, ""};

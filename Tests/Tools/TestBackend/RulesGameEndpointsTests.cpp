@@ -11,7 +11,10 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace GameCore::Preloader;
 using RestTestSupport::Await;
@@ -46,7 +49,8 @@ protected:
         Platform::Tasks::MainThread::Instance().Reset();
     }
 
-    std::unique_ptr<Tools::TestBackend::TestBackend> StartBackend(std::optional<std::string> startState) {
+    std::unique_ptr<Tools::TestBackend::TestBackend> StartBackend(std::optional<std::string> startState,
+                                                                  std::function<void(const std::string&)> log = nullptr) {
         Tools::TestBackend::RulesGameOptions rules;
         rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
         rules.StartStateText = std::move(startState);
@@ -54,6 +58,7 @@ protected:
         rules.Seed = 11;
         Tools::TestBackend::TestBackendOptions options;
         options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
+        options.Log = std::move(log);
         auto backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
         backend->Start();
         return backend;
@@ -284,6 +289,22 @@ TEST_F(RulesGameEndpointsTests, ANewPlayerMergesAtOnceOpensABoxInSecondsAndIsOff
     EXPECT_LE(box.Result()->BoxUnlockTime, Start + 20 * TicksPerSecond);
     const auto after = State(*api, token);
     EXPECT_NE(after.ReferralCode.value_or(""), "") << "a referral code of its own";
+}
+
+TEST_F(RulesGameEndpointsTests, TheLogTellsAnActionTheRulesRefusedFromOneTheyRan) {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    auto backend = StartBackend(Tests::Support::ReadFixture("NewPlayer.json"), [&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        lines.push_back(line);
+    });
+    auto api = MakeApi(*backend);
+    const std::string token = Login(*api, "log-device");
+    ASSERT_TRUE(Await(api->SpawnBox(token)).Result()); // its time has not come
+    ASSERT_TRUE(Await(api->Orvels(token, 0, 1)).Result());
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(lines, (std::vector<std::string>{"GET user/login 200", "POST game/spawnBox 200 refused",
+                                               "POST game/orvels 200"}));
 }
 
 TEST_F(RulesGameEndpointsTests, AWheelSpinAnswersItsPrizeOnlyWhenTheRulesLetThePlayerSpin) {
