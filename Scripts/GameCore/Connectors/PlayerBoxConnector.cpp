@@ -13,11 +13,12 @@ PlayerBoxConnector::PlayerBoxConnector(
     std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository,
     std::shared_ptr<Config::LocationConfig> locationConfig,
     std::shared_ptr<Services::PlayerActionProxy> playerActionProxy, std::shared_ptr<Common::Utils::TimeService> timeService,
-    std::shared_ptr<Services::TimerService> timerService)
+    std::shared_ptr<Services::TimerService> timerService,
+    std::shared_ptr<StateServices::RandomSlotService> randomSlotService)
     : _sessionData(std::move(sessionData)), _playerBoxRepository(std::move(playerBoxRepository)),
       _playerSlotsRepository(std::move(playerSlotsRepository)), _locationConfig(std::move(locationConfig)),
       _playerActionProxy(std::move(playerActionProxy)), _timeService(std::move(timeService)),
-      _timerService(std::move(timerService)) {
+      _timerService(std::move(timerService)), _randomSlotService(std::move(randomSlotService)) {
     _tickSubscription = _timerService->TickEvent().Subscribe({this, &PlayerBoxConnector::OnTick});
 }
 
@@ -35,7 +36,7 @@ void PlayerBoxConnector::OnTick() {
     const float progress =
         static_cast<float>(static_cast<double>(remaining) / -10'000'000.0 / location->SpawnDelay()) + 1.0f;
     _boxProgress.Set(progress);
-    if (progress < 1.0f || _callback) {
+    if (progress < 1.0f || _callback || !_randomSlotService->HasEmptySlot(token)) {
         return;
     }
     _callback = [this, life = std::weak_ptr<int>(_life)] {

@@ -5,6 +5,7 @@
 #include "Core/Common.Utils/TimeService.h"
 #include "Core/Orvel.Core.State/Config/LocationConfig.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/Services/RandomSlotService.h"
 #include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
 #include "Scripts/GameCore/Services/PlayerActionProxy.h"
@@ -19,7 +20,8 @@ namespace GameCore::Connectors {
 
 // The blue box: its filling on every frame, and the box request once it is full. One request at a
 // time: the pending mark is set when it is sent and cleared by its callback, which the proxy runs
-// on a successful answer and on the no-internet popup's reconnect.
+// on a successful answer and on the no-internet popup's reconnect. No request goes while the field
+// has no empty slot, which the backend's rules refuse: the box waits full until a slot frees.
 class PlayerBoxConnector final {
 public:
     // 1 minus the remaining seconds over the location's box delay; not clamped (negative while
@@ -36,14 +38,16 @@ public:
         Config::LocationConfig,
         Services::PlayerActionProxy,
         Common::Utils::TimeService,
-        Services::TimerService>;
+        Services::TimerService,
+        StateServices::RandomSlotService>;
     PlayerBoxConnector(std::shared_ptr<Preloader::SessionData> sessionData,
                        std::shared_ptr<Repository::PlayerBoxRepository> playerBoxRepository,
                        std::shared_ptr<Repository::PlayerSlotsRepository> playerSlotsRepository,
                        std::shared_ptr<Config::LocationConfig> locationConfig,
                        std::shared_ptr<Services::PlayerActionProxy> playerActionProxy,
                        std::shared_ptr<Common::Utils::TimeService> timeService,
-                       std::shared_ptr<Services::TimerService> timerService);
+                       std::shared_ptr<Services::TimerService> timerService,
+                       std::shared_ptr<StateServices::RandomSlotService> randomSlotService);
     PlayerBoxConnector(const PlayerBoxConnector&) = delete;
     PlayerBoxConnector& operator=(const PlayerBoxConnector&) = delete;
 
@@ -57,6 +61,7 @@ private:
     std::shared_ptr<Services::PlayerActionProxy> _playerActionProxy;
     std::shared_ptr<Common::Utils::TimeService> _timeService;
     std::shared_ptr<Services::TimerService> _timerService;
+    std::shared_ptr<StateServices::RandomSlotService> _randomSlotService;
     Utils::Reactive::ReactiveProperty<float> _boxProgress;
     // The pending mark: the callback of the box request in flight, empty when none is.
     std::function<void()> _callback;

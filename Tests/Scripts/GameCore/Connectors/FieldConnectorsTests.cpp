@@ -239,6 +239,27 @@ TEST_F(PlayerBoxConnectorTests, AFullBoxSendsOneRequestUntilItsAnswerClearsTheMa
     EXPECT_EQ(game.Endpoints(), (std::vector<std::string>{"game/spawnBox", "game/spawnBox"}));
 }
 
+TEST_F(PlayerBoxConnectorTests, AFullBoxWaitsWithoutRequestsWhileTheFieldHasNoEmptySlot) {
+    game.Game->Set("spawnBox", "null");
+    game.Session->SetWorking(true);
+    const auto miners = game.MinersRecord();
+    for (std::int32_t slot = 0; slot < miners->Size(); ++slot) {
+        game.Place(slot, 1);
+    }
+    BoxIn(-1);
+    for (int i = 0; i < 5; ++i) {
+        game.Tick();
+        game.WaitForRequests(0); // whatever was sent has been answered
+    }
+    EXPECT_GT(box->BoxProgress().Value(), 1.0f);
+    EXPECT_TRUE(game.Backend->Requests().empty()) << "the rules refuse a box with no slot to land on";
+
+    miners->Miners()[3] = std::nullopt; // a merge or a removal frees a slot
+    game.Tick();
+    game.WaitForRequests(1);
+    EXPECT_EQ(game.Endpoints(), (std::vector<std::string>{"game/spawnBox"}));
+}
+
 TEST_F(PlayerBoxConnectorTests, AfterALostConnectionRequestsPauseUntilReconnectIsPressed) {
     game.Session->SetWorking(true);
     BoxIn(0);
