@@ -39,9 +39,22 @@ void PlayerBoxConnector::OnTick() {
     if (progress < 1.0f || _callback || !_randomSlotService->HasEmptySlot(token)) {
         return;
     }
-    _callback = [this, life = std::weak_ptr<int>(_life)] {
-        if (!life.expired()) {
-            _callback = nullptr;
+    // An answer that left the box's time as it was is a refusal (the backend sees no free slot
+    // where this side does, or a merge that frees one has not reached it yet): ask again a second
+    // later, not at once.
+    const std::int64_t now = _timeService->GetCurrentTime();
+    const std::int64_t spawnTime = _playerBoxRepository->Get(token)->SpawnTime();
+    if (_lastRequest && _lastRequest->spawnTime == spawnTime && now - _lastRequest->sentAt < RefusedRequestPause) {
+        return;
+    }
+    _lastRequest = LastRequest{spawnTime, now};
+    _callback = [this, life = std::weak_ptr<int>(_life)](bool answered) {
+        if (life.expired()) {
+            return;
+        }
+        _callback = nullptr;
+        if (!answered) {
+            _lastRequest.reset(); // the player pressed reconnect: ask at once
         }
     };
     _playerActionProxy->SpawnBox(_callback);

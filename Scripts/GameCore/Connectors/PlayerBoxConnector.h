@@ -13,15 +13,18 @@
 #include "Scripts/Utils/Reactive/IReactiveProperty.h"
 #include "Scripts/Utils/Reactive/ReactiveProperty.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace GameCore::Connectors {
 
 // The blue box: its filling on every frame, and the box request once it is full. One request at a
 // time: the pending mark is set when it is sent and cleared by its callback, which the proxy runs
 // on a successful answer and on the no-internet popup's reconnect. No request goes while the field
-// has no empty slot, which the backend's rules refuse: the box waits full until a slot frees.
+// has no empty slot, which the backend's rules refuse: the box waits full until a slot frees; and
+// one whose answer left the box's time unchanged is repeated a second later at the earliest.
 class PlayerBoxConnector final {
 public:
     // 1 minus the remaining seconds over the location's box delay; not clamped (negative while
@@ -64,7 +67,14 @@ private:
     std::shared_ptr<StateServices::RandomSlotService> _randomSlotService;
     Utils::Reactive::ReactiveProperty<float> _boxProgress;
     // The pending mark: the callback of the box request in flight, empty when none is.
-    std::function<void()> _callback;
+    std::function<void(bool)> _callback;
+    // The box's time when the last request went, and that moment (ticks).
+    struct LastRequest {
+        std::int64_t spawnTime;
+        std::int64_t sentAt;
+    };
+    static constexpr std::int64_t RefusedRequestPause = Common::Utils::TimeService::TicksPerSecond;
+    std::optional<LastRequest> _lastRequest;
     // Lets a callback that outlives the connector (a reconnect pressed after the scene ended) find
     // it gone instead of touching it.
     std::shared_ptr<int> _life = std::make_shared<int>(0);

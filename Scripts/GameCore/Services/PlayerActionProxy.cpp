@@ -163,11 +163,11 @@ PlayerActionProxy::OnSuccess(std::function<void()> action) {
 
 // ---- the operations --------------------------------------------------------------------------
 
-void PlayerActionProxy::SpawnBox(std::function<void()> callback) {
+void PlayerActionProxy::SpawnBox(std::function<void(bool answered)> callback) {
     RestCall<GameCoreResponse>([api = _restAPI](const std::string& token) { return api->SpawnBox(token); },
-                               [callback = std::move(callback)](const RestResponse<GameCoreResponse>*) {
+                               [callback = std::move(callback)](const RestResponse<GameCoreResponse>* response) {
                                    if (callback) {
-                                       callback();
+                                       callback(response != nullptr);
                                    }
                                })
         .Forget();

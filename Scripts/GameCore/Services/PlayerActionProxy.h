@@ -56,8 +56,9 @@ public:
     using GameCoreResponse = NetworkData::GameCoreResponse;
     using SpinResponse = NetworkData::SpinResponse;
 
-    // The callback runs on a successful answer and on the no-internet popup's reconnect.
-    void SpawnBox(std::function<void()> callback);
+    // The callback runs on a successful answer (with true) and on the no-internet popup's
+    // reconnect (with false).
+    void SpawnBox(std::function<void(bool answered)> callback);
     void BuyMiner(std::int32_t level, Currency currency);
     void Orvels(std::int32_t slot1, std::int32_t slot2);
     void RemoveMiner(std::int32_t slot);

@@ -234,7 +234,25 @@ TEST_F(PlayerBoxConnectorTests, AFullBoxSendsOneRequestUntilItsAnswerClearsTheMa
     game.Tick(); // in flight: nothing more
     EXPECT_GT(box->BoxProgress().Value(), 1.0f);
     game.WaitForRequests(1);
-    game.Tick(); // answered: the mark is clear and the box is still due
+    // Answered without a new box time: a refusal, asked again a second after the request.
+    game.Advance(0.9);
+    game.Tick();
+    game.WaitForRequests(0);
+    EXPECT_EQ(game.Backend->Requests().size(), 1u);
+    game.Advance(0.1);
+    game.Tick();
+    game.WaitForRequests(2);
+    EXPECT_EQ(game.Endpoints(), (std::vector<std::string>{"game/spawnBox", "game/spawnBox"}));
+}
+
+TEST_F(PlayerBoxConnectorTests, AnAnswerThatMovesTheBoxTimeLetsTheNextFullBoxAskAtOnce) {
+    game.Game->Set("spawnBox", "null");
+    game.Session->SetWorking(true);
+    BoxIn(-1);
+    game.Tick();
+    game.WaitForRequests(1);
+    BoxIn(-0.5); // as a tap on the box moves it
+    game.Tick();
     game.WaitForRequests(2);
     EXPECT_EQ(game.Endpoints(), (std::vector<std::string>{"game/spawnBox", "game/spawnBox"}));
 }

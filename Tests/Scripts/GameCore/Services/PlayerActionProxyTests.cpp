@@ -194,7 +194,7 @@ TEST_F(PlayerActionProxyTest, TheCallerHearsOfTheAnswerBeforeItsValuesAreFolded)
                                  ", \"AddedMiners\": [{\"Config\": \"m1\", \"Slot\": 8, \"Source\": 0}]"));
     std::vector<double> moneyAtCallback;
     std::vector<Names> eventsAtCallback;
-    proxy->SpawnBox([&] {
+    proxy->SpawnBox([&](bool) {
         moneyAtCallback.push_back(Player()->Money());
         eventsAtCallback.push_back(shell->Names);
     });
@@ -240,7 +240,7 @@ TEST_F(PlayerActionProxyTest, ALostExchangeAsksForReconnectWhichReleasesTheCallb
                           ->Subscribe<GameCore::Events::SpinWheelEvent>(
                               [&prizes](const GameCore::Events::SpinWheelEvent& event) { prizes.push_back(event.Id()); });
 
-        proxy->SpawnBox([&boxCallbacks] { ++boxCallbacks; });
+        proxy->SpawnBox([&boxCallbacks](bool) { ++boxCallbacks; });
         Settle();
         proxy->SpinWheel(Currency::Gems);
         Settle();
@@ -398,7 +398,7 @@ TEST_F(PlayerActionProxyTest, AnAnswerArrivingAfterTheProxyIsGoneIsDropped) {
         shell->Resolve<Orvel::Core::State::Config::LocationConfig>(),
         shell->Resolve<Orvel::Core::State::Services::Validation::PlayerMinersStateValidator>());
     int callbacks = 0;
-    own->SpawnBox([&callbacks] { ++callbacks; });
+    own->SpawnBox([&callbacks](bool) { ++callbacks; });
     own.reset();
     Settle();
     EXPECT_EQ(backend->Requests().size(), 1u);
