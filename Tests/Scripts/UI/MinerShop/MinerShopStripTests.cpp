@@ -10,6 +10,7 @@
 #include "Core/Orvel.Core.State/Events/MaxLevelIncreasedEvent.h"
 #include "Core/Orvel.Core.State/Events/UpdateShopEvent.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/UI/LinearLayoutGroup.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
@@ -173,6 +174,26 @@ TEST_F(MinerShopStripTest, AnAdvertisementOfferBuysOnlyAfterTheAdWasWatchedInThe
     EXPECT_EQ(rewarded.size(), 2u);
     game.WaitForRequests(2);
     EXPECT_EQ(game.Backend->Requests()[1].Form, (FormFields{{"level", "3"}, {"currency", "Money"}}));
+}
+
+TEST_F(MinerShopStripTest, OffersStandCentredWhileTheyFitAndTheNewestStayInSightOnceTheyDoNot) {
+    auto* layout = Items().GetComponent<Platform::UI::HorizontalLayoutGroup>();
+    std::int32_t level = 0;
+    auto announce = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            ++level;
+            strip->AddMinerShop(GameCore::Data::AddMinerShopData("miner-" + std::to_string(level), level));
+        }
+        runtime.RunFrame(0.016f);
+    };
+    announce(2);
+    EXPECT_EQ(layout->ChildAlignment(), Platform::UI::TextAlignment::MiddleCenter);
+    announce(10);
+    EXPECT_EQ(layout->ChildAlignment(), Platform::UI::TextAlignment::MiddleRight);
+    const float stripRight = Items().Rect().Position().x + Items().Rect().Width() / 2.0f;
+    const auto& newest = Items().Child(Items().ChildCount() - 1).Rect();
+    EXPECT_LE(newest.Position().x + newest.Width() / 2.0f, stripRight + 0.5f);
+    EXPECT_GT(newest.Position().x + newest.Width() / 2.0f, stripRight - 10.0f);
 }
 
 TEST_F(MinerShopStripTest, AnUpdateForAnOfferNeverAnnouncedChangesNothing) {
