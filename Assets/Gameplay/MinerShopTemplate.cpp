@@ -1,6 +1,7 @@
 #include "Assets/Gameplay/MinerShopTemplate.h"
 
 #include "Assets/Gameplay/SceneParts.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/UI/LinearLayoutGroup.h"
 #include "Platform/UI/RectMask.h"
 #include "Platform/UI/ScrollRect.h"
@@ -13,6 +14,13 @@ namespace Assets::Gameplay {
 using Platform::Engine::GameObject;
 using Platform::Engine::Ref;
 using namespace UI::MinerShop;
+
+namespace {
+
+// Shown while the shop offers nothing yet: offers open as the highest miner level rises.
+constexpr const char* LockedTextKey = "shop-locked";
+
+} // namespace
 
 Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins skins) {
     return Platform::Engine::Template<MinerShopView>([skins = std::move(skins)](GameObject& parent) -> MinerShopView& {
@@ -81,7 +89,7 @@ MinerShopPanelSetup& BuildMinerShopStrip(GameObject& parent, MinerShopSkins skin
     SetSliced(back, Art::Sprites::Panel());
     back.SetRaycastTarget(false);
     auto& waiting = placeholder.AddComponent<Platform::UI::Text>();
-    waiting.SetText("...");
+    waiting.SetText(Platform::Localization::LocalizationTable::Shared().Localize(LockedTextKey));
     Art::StyleOverArt(waiting);
 
     GameObject& items = MakeChild(strip, "Items", {0, 0}, {1040, 220});

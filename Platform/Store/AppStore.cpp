@@ -96,7 +96,7 @@ void AppStore::StartStore(const std::shared_ptr<IStoreListener>& listener, const
         }
         _initialized = true;
         listener->OnInitialized(*this);
-        const std::vector<Product> pending = std::exchange(_pending, {});
+        const std::deque<Product> pending = std::exchange(_pending, {});
         for (const auto& product : pending) {
             Deliver(*listener, product);
         }
@@ -148,6 +148,10 @@ void AppStore::Answer(Product product, PurchaseScript script) {
 void AppStore::Deliver(IStoreListener& listener, const Product& product) {
     if (listener.ProcessPurchase(product) == PurchaseProcessingResult::Pending) {
         _pending.push_back(product);
+        if (_pending.size() > KeptPending) {
+            Log::Debug("Store: the oldest pending purchase is dropped");
+            _pending.pop_front();
+        }
     } else {
         ++_completed;
     }
@@ -173,6 +177,9 @@ std::string AppStore::NewToken() {
         token += Alphabet[pick(generator)];
     }
     _tokens.push_back(token);
+    if (_tokens.size() > KeptTokens) {
+        _tokens.pop_front();
+    }
     return token;
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Store/IStoreListener.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -20,10 +21,14 @@ namespace Platform::Store {
 // "json" (the purchase data as JSON text) and "signature". Headless runs and tests script it:
 // by default everything starts and every purchase is delivered with a fresh purchase token. A
 // purchase the listener leaves pending stays with the store, which delivers it again after each
-// later initialisation, until it is confirmed.
+// later initialisation, until it is confirmed; of those it holds the latest KeptPending, as a
+// store refunds a purchase left unconfirmed too long.
 class AppStore final : public IStoreController {
 public:
     static AppStore& Instance();
+
+    static constexpr std::size_t KeptPending = 64;
+    static constexpr std::size_t KeptTokens = 64;
 
     // Script.
     void FailServices(std::string message) { _servicesFailure = std::move(message); }
@@ -40,8 +45,8 @@ public:
     int PendingCount() const { return static_cast<int>(_pending.size()); }
     // Purchases answered Complete or confirmed later.
     int CompletedCount() const { return _completed; }
-    // The purchase tokens of the receipts made so far.
-    const std::vector<std::string>& IssuedTokens() const { return _tokens; }
+    // The purchase tokens of the latest KeptTokens receipts made, oldest first.
+    const std::deque<std::string>& IssuedTokens() const { return _tokens; }
 
     const std::vector<Product>& Products() const override { return _products; }
     void InitiatePurchase(const std::string& productId) override;
@@ -80,10 +85,10 @@ private:
     std::optional<std::string> _environment;
     std::weak_ptr<IStoreListener> _listener;
     std::vector<Product> _products;
-    std::vector<std::string> _tokens;
+    std::deque<std::string> _tokens;
     bool _initialized = false;
     // Told apart by their receipts, which name the purchase token.
-    std::vector<Product> _pending;
+    std::deque<Product> _pending;
     int _completed = 0;
     int _orders = 0;
     // Answers still posted when Reset runs are dropped.

@@ -3,6 +3,7 @@
 #include "Platform/Log/Log.h"
 #include "Scripts/IAP/GooglePurchaseReceipt.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace IAP {
@@ -55,6 +56,7 @@ void StoreListener::ConfirmPurchase(const std::string& purchaseToken) {
     }
     const Platform::Store::Product product = found->second;
     _unconfirmed.erase(found);
+    KeepMasked(purchaseToken);
     // The store holds it as pending only once this delivery has been answered.
     if (_delivering != nullptr && *_delivering == purchaseToken) {
         _confirmedWhileDelivering = true;
@@ -62,6 +64,22 @@ void StoreListener::ConfirmPurchase(const std::string& purchaseToken) {
     }
     if (_storeController != nullptr) {
         _storeController->ConfirmPendingPurchase(product);
+    }
+}
+
+void StoreListener::KeepMasked(const std::string& purchaseToken) {
+    if (std::find(_confirmed.begin(), _confirmed.end(), purchaseToken) != _confirmed.end()) {
+        return;
+    }
+    _confirmed.push_back(purchaseToken);
+    if (_confirmed.size() <= KeptMasked) {
+        return;
+    }
+    const std::string oldest = std::move(_confirmed.front());
+    _confirmed.pop_front();
+    // Delivered again meanwhile: it is the game's again.
+    if (!_unconfirmed.contains(oldest)) {
+        Platform::Log::UnregisterSecret(oldest);
     }
 }
 

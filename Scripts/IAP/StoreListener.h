@@ -5,6 +5,8 @@
 #include "Scripts/Utils/Reactive/IReactiveSubscription.h"
 #include "Scripts/Utils/Reactive/ReactiveEvent.h"
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -14,9 +16,12 @@ namespace IAP {
 // raises OnPurchase (a gem pack) or OnSubscription (the subscription, with no product id). Every
 // purchase is left pending at the store until ConfirmPurchase names its token, once the backend
 // settled it; a pending purchase comes again at the store's next start. Purchase tokens are
-// registered with the log's secret mask as soon as they are read.
+// registered with the log's secret mask as soon as they are read, and stay masked until
+// KeptMasked later purchases have been confirmed after theirs.
 class StoreListener final : public Platform::Store::IStoreListener {
 public:
+    static constexpr std::size_t KeptMasked = 64;
+
     StoreListener() = default;
     StoreListener(const StoreListener&) = delete;
     StoreListener& operator=(const StoreListener&) = delete;
@@ -38,10 +43,14 @@ public:
     void ConfirmPurchase(const std::string& purchaseToken);
 
 private:
+    void KeepMasked(const std::string& purchaseToken);
+
     Platform::Store::IStoreController* _storeController = nullptr;
     Utils::Reactive::ReactiveEvent<PurchaseResult> _onPurchase;
     Utils::Reactive::ReactiveEvent<PurchaseResult> _onSubscription;
     std::map<std::string, Platform::Store::Product> _unconfirmed;
+    // The tokens confirmed last, oldest first, still masked in the log.
+    std::deque<std::string> _confirmed;
     // The token of the purchase being delivered, and whether it was confirmed meanwhile.
     const std::string* _delivering = nullptr;
     bool _confirmedWhileDelivering = false;

@@ -56,18 +56,9 @@ inline nlohmann::ordered_json PlayStartState() {
     return state;
 }
 
-// The fixture configuration with the second and third miners offered for an advertisement and for
-// gems at the sixth level, before they are offered for money (the fixture offers money first).
-inline nlohmann::ordered_json PlayConfig() {
-    auto config = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("ConfigSummary.json"));
-    config["Miners"]["2"]["UnlockLevel"] = 7;
-    config["Miners"]["2"]["UnlockLevelAds"] = 6;
-    config["Miners"]["2"]["UnlockLevelGems"] = 5;
-    config["Miners"]["3"]["UnlockLevel"] = 8;
-    config["Miners"]["3"]["UnlockLevelAds"] = 7;
-    config["Miners"]["3"]["UnlockLevelGems"] = 6;
-    return config;
-}
+// The fixture configuration: at the sixth level the strip offers the sixth miner for gems, the
+// fifth for an advertisement and the ones below for money.
+inline nlohmann::ordered_json PlayConfig() { return nlohmann::ordered_json::parse(Tests::Support::ReadFixture("ConfigSummary.json")); }
 
 // The rules-based test backend on a free loopback port, every new player starting from `state`.
 class PlayBackend {

@@ -122,9 +122,10 @@ TEST(ScrolledListsTests, EveryUpgradeAndEveryMissionCanBeScrolledToAndBoughtOrCo
     phone.Pump(30);
     const float tabBarTop = Span(At(phone, "Canvas/BottomPanel")).second;
 
+    const auto config = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("ConfigSummary.json"));
     phone.Tap("Canvas/BottomPanel/Upgrades");
     const std::size_t upgrades = Rows(phone, Upgrades);
-    ASSERT_EQ(upgrades, 13u);
+    ASSERT_EQ(upgrades, config["Upgrades"].size());
     ASSERT_LT(Span(At(phone, Row(phone, Upgrades, upgrades - 1))).first, tabBarTop) << "the last rows start out of sight";
     for (std::size_t i = 0; i < upgrades; ++i) {
         const std::string buy = Row(phone, Upgrades, i) + "/Buy";
@@ -139,7 +140,7 @@ TEST(ScrolledListsTests, EveryUpgradeAndEveryMissionCanBeScrolledToAndBoughtOrCo
     // Collected rows leave the list: always collect the last one, at the list's far end.
     phone.Tap("Canvas/BottomPanel/Missions");
     const std::size_t missions = Rows(phone, Missions);
-    ASSERT_EQ(missions, 12u);
+    ASSERT_EQ(missions, config["Missions"].size());
     ASSERT_LT(Span(At(phone, Row(phone, Missions, missions - 1))).first, tabBarTop);
     for (std::size_t collected = 0; collected < missions; ++collected) {
         const std::string collect = Row(phone, Missions, missions - 1 - collected) + "/Collect";

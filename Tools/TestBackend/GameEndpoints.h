@@ -23,6 +23,8 @@ struct GameCall {
 struct Reply {
     int Status = 200;
     std::string Body;
+    // The action was answered but not done (Success false); the log line says so.
+    bool Refused = false;
 };
 
 // Answers the game and purchase endpoints. The backend's account and fault handling sit in front

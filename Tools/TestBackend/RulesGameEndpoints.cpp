@@ -279,11 +279,11 @@ struct RulesGameEndpoints::Impl {
             Data::SpinResponse spin;
             Fill(spin, call.Token, success);
             spin.SpinResult = SpinResult;
-            return {200, WriteJson(spin)};
+            return {200, WriteJson(spin), !success};
         }
         Data::GameCoreResponse response;
         Fill(response, call.Token, success);
-        return {200, WriteJson(response)};
+        return {200, WriteJson(response), !success};
     }
 
     PlayerEntry& Player(const std::string& token) {
@@ -298,7 +298,7 @@ struct RulesGameEndpoints::Impl {
         const std::int64_t now = Time->GetCurrentTime();
         if (StartState) {
             CreateFromSnapshot(*Core, token, MovedTo(*StartState, now), FirstLevel);
-            entry.ReferralCode = StartState->ReferralCode;
+            entry.ReferralCode = StartState->ReferralCode ? StartState->ReferralCode : NewReferralCode();
             entry.Referrals = StartState->Referrals;
             entry.ReferralRewards = StartState->ReferralRewards;
         } else {
@@ -306,11 +306,13 @@ struct RulesGameEndpoints::Impl {
             creation->CreatePlayer(token);
             creation->SetupPlayer(token, FirstLevel);
             Core->Resolve<Orvel::Core::State::Services::State::PlayerStateService>()->SetLastUpdate(token, now);
-            entry.ReferralCode = "REF" + std::to_string(100000 + MadePlayers);
+            entry.ReferralCode = NewReferralCode();
         }
         ++MadePlayers;
         return Players.emplace(token, std::move(entry)).first->second;
     }
+
+    std::string NewReferralCode() const { return "REF" + std::to_string(100000 + MadePlayers); }
 
     // The player's records as the database keeps them, made in the core as they were saved.
     std::optional<PlayerEntry> Load(const std::string& token) {

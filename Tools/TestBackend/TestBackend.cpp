@@ -121,16 +121,17 @@ struct TestBackend::Impl {
         Record(request, *target, form);
 
         const auto fault = target->Endpoint.empty() ? std::nullopt : Faults.Find(target->Endpoint);
+        bool refused = false;
         if (fault && fault->Kind != FaultKind::Delay) {
             ApplyFault(*fault, response);
         } else {
             if (fault) {
                 Sleep(fault->Delay);
             }
-            Route(request.method, *target, form, response);
+            refused = Route(request.method, *target, form, response);
         }
         Log(request.method + " " + (target->Endpoint.empty() ? "(unknown)" : target->Endpoint) + " " +
-            std::to_string(response.status) + (fault ? " fault " + FaultText(*fault) : ""));
+            std::to_string(response.status) + (refused ? " refused" : "") + (fault ? " fault " + FaultText(*fault) : ""));
     }
 
     static void ApplyFault(const Fault& fault, httplib::Response& response) {
@@ -153,7 +154,8 @@ struct TestBackend::Impl {
         }
     }
 
-    void Route(const std::string& method, const RequestTarget& target, const FormFields& form,
+    // True when the game endpoints answered that they refused the action.
+    bool Route(const std::string& method, const RequestTarget& target, const FormFields& form,
                httplib::Response& response) {
         const auto& endpoint = target.Endpoint;
         const bool get = method == "GET";
@@ -165,7 +167,7 @@ struct TestBackend::Impl {
             const auto deviceId = FieldValue(target.Query, "deviceId");
             if (!deviceId || deviceId->empty()) {
                 Answer(response, 400, "");
-                return;
+                return false;
             }
             const auto login = Accounts.LogIn(*deviceId);
             nlohmann::ordered_json body = {{"Token", login.Token}, {"Email", nullptr}};
@@ -189,9 +191,11 @@ struct TestBackend::Impl {
             const auto reply = Options.Game->Answer({method, target.Segments[0], *target.Token, target.Segments[2], form,
                                                     Accounts.HasPlayer(*target.Token)});
             Answer(response, reply.Status, reply.Body);
+            return reply.Refused;
         } else {
             Answer(response, 404, "");
         }
+        return false;
     }
 
     void HandleControl(const httplib::Request& request, const RequestTarget& target, const FormFields& form,

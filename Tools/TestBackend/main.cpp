@@ -3,9 +3,11 @@
 //                      [--config FILE] [--start FILE|fresh] [--answer ACTION=FILE]... [--db PATH|:memory:]
 // It prints the base URL it listens on and serves until SIGINT or SIGTERM. Players are kept in
 // the database at PATH, by default $XDG_DATA_HOME/orvel/backend.sqlite3 (~/.local/share when
-// unset); ":memory:" keeps them for this run only. The game endpoints
-// run the game's rules on the configuration and start state given (the test fixtures by
-// default); "--start fresh" makes new players at the first location instead. An --answer file
+// unset); ":memory:" keeps them for this run only. The game endpoints run the game's rules on
+// the configuration and start state given (by default the fixture configuration and a new
+// player's start: two miners to merge and a box about to open); "--start fresh" makes new players
+// by the game's own set-up at the first location instead, and "--start
+// Tests/Fixtures/GameState.json" starts them from the fixture's mid-game account. An --answer file
 // replaces the rules' answer of that action.
 #include "Tools/TestBackend/RulesGameEndpoints.h"
 #include "Tools/TestBackend/TestBackend.h"
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
     auto canned = std::make_shared<CannedGameEndpoints>();
     bool anyCanned = false;
     std::string configFile = std::string(ORVEL_TEST_BACKEND_FIXTURES) + "/ConfigSummary.json";
-    std::optional<std::string> startFile = std::string(ORVEL_TEST_BACKEND_FIXTURES) + "/GameState.json";
+    std::optional<std::string> startFile = std::string(ORVEL_TEST_BACKEND_FIXTURES) + "/NewPlayer.json";
     std::string databasePath = BackendStore::DefaultPath().string();
     // A long run would keep every request it served.
     options.RecordedRequestLimit = 0;

@@ -3,6 +3,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Scripts/GameCore/Services/SessionToken.h"
 
+#include <string>
 #include <utility>
 
 namespace GameCore::Connectors {
@@ -77,9 +78,12 @@ void PopupsConnector::ShowEmail() { _emailPopupEvent.Trigger(Data::EmailData(_se
 
 void PopupsConnector::ShowBalance() {
     const std::string& token = Services::SessionToken(*_sessionData);
-    if (_playerMinersRepository->Get(token)->MaxLevelAchieved() < _gameConfig->BalanceUnlockLevel()) {
+    const std::int32_t unlockLevel = _gameConfig->BalanceUnlockLevel();
+    if (_playerMinersRepository->Get(token)->MaxLevelAchieved() < unlockLevel) {
         const auto& texts = Platform::Localization::LocalizationTable::Shared();
-        _alertConnector->ShowAlert(texts.Localize(BalanceLockedTextKey), texts.Localize(CloseButtonKey), nullptr);
+        // The text names the level the configuration asks for, whatever its key says.
+        _alertConnector->ShowAlert(texts.Localize(BalanceLockedTextKey, {std::to_string(unlockLevel)}),
+                                   texts.Localize(CloseButtonKey), nullptr);
         return;
     }
     const auto& email = _sessionData->Email();

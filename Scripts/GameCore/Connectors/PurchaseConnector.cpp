@@ -42,6 +42,7 @@ void PurchaseConnector::Subscription(const IAP::PurchaseResult& data) {
 void PurchaseConnector::Settle(const std::string& purchaseToken,
                                const std::function<void(std::function<void()>)>& send) {
     if (_purchaseLedger->IsSettled(purchaseToken)) {
+        _purchaseLedger->MarkConfirmed(purchaseToken);
         _confirmPurchaseEvent.Trigger(purchaseToken);
         return;
     }
@@ -51,10 +52,12 @@ void PurchaseConnector::Settle(const std::string& purchaseToken,
         return;
     }
     send([this, alive = std::weak_ptr<char>(_life), ledger = _purchaseLedger, purchaseToken] {
-        ledger->MarkSettled(purchaseToken);
-        if (!alive.expired()) {
-            _confirmPurchaseEvent.Trigger(purchaseToken);
+        if (alive.expired()) {
+            ledger->MarkSettled(purchaseToken);
+            return;
         }
+        ledger->MarkConfirmed(purchaseToken);
+        _confirmPurchaseEvent.Trigger(purchaseToken);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "Platform/Application/Application.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/ScenePath.h"
+#include "Platform/UI/Text.h"
 #include "Scripts/Configs/AssetSets.h"
 #include "Scripts/GameCore/AppInstaller.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
@@ -96,6 +97,9 @@ TEST(GameplaySceneTests, EveryScreenShowsItsStartUpListingBecauseItsConnectorExi
               UI::Utils::LargeNumberFormatter::FormatNumber(GameplayRun::LoadedMoney));
     EXPECT_EQ(game.TextAt("Canvas/TopPanel/Resources/Gems"), "85");
     EXPECT_FALSE(game.At("Canvas/Main/MinerShop/Placeholder").ActiveSelf());
+    // While the strip is empty it says what opens it, not a bare "..." that reads as loading.
+    EXPECT_EQ(game.At("Canvas/Main/MinerShop/Placeholder").GetComponent<Platform::UI::Text>()->GetText(),
+              "Merge miners to a higher level to open the miner shop");
     EXPECT_GT(game.At("Canvas/Main/MinerShop/Items").ChildCount(), 0u);
     EXPECT_GT(game.At("Canvas/Upgrades/List/Items").ChildCount(), 0u);
     EXPECT_GT(game.At("Canvas/Missions/List/Items").ChildCount(), 0u);

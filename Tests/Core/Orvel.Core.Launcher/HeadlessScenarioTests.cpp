@@ -111,13 +111,13 @@ protected:
 };
 
 TEST_F(HeadlessScenarioTest, APlayerPlaysTheFixtureConfigurationFromSetUpToTheSecondLocation) {
-    // Set-up at the first location: a 3 x 4 field with 8 powered slots, a 30-second box.
+    // Set-up at the first location: a 3 x 4 field with 8 powered slots, a 15-second box.
     core.Resolve<Orvel::Core::Commands::Services::CreatePlayerService>()->CreatePlayer(player);
     core.Resolve<Orvel::Core::Commands::Services::CreatePlayerService>()->SetupPlayer(player, 1);
     EXPECT_EQ(core.TakeNames(), (Names{"UpdateSlotsLevelEvent", "RelocateEvent", "UpdateBoxUnlockTimeEvent"}));
     EXPECT_EQ(core.Taken()[1].Members["Total"], 12);
     EXPECT_EQ(core.Taken()[1].Members["Powered"], 8);
-    EXPECT_EQ(core.Taken()[2].Members["UnlockTime"], *core.Now + 30 * Second);
+    EXPECT_EQ(core.Taken()[2].Members["UnlockTime"], *core.Now + 15 * Second);
     core.PlayerRecord(player)->SetLastUpdate(*core.Now); // as the backend's snapshot would
 
     // The box is not due yet; then two level-1 boxes.
@@ -217,14 +217,15 @@ TEST_F(HeadlessScenarioTest, APlayerPlaysTheFixtureConfigurationFromSetUpToTheSe
     EXPECT_DOUBLE_EQ(income->CalculateIncomeLimited(player, *core.Now - 36'000 * Second, *core.Now),
                      income->CalculateIncome(player, *core.Now - 7'200 * Second, *core.Now));
 
-    // Merge the two level-3 miners to level 4 (mission "3"), then buy a level-1 miner for an
-    // advertisement, which needs level 4 reached exactly, and one for money.
+    // Merge the two level-3 miners to level 4 (mission "3"), then buy a level-3 miner for an
+    // advertisement, which needs level 4 reached exactly, and a level-1 one for money.
     auto threes = SlotsOf(3);
     ASSERT_TRUE(Act(OrvelsPlayerAction(player, threes[0], threes[1])));
     EXPECT_EQ(core.TakeNames(), (Names{"MaxLevelIncreasedEvent", "OrvelsEvent", "AddStatsEvent"}));
     EXPECT_EQ(core.Taken()[2].Members["Id"], "3");
 
-    ASSERT_TRUE(Act(BuyMinerPlayerAction(player, 1, Currency::Ads)));
+    EXPECT_FALSE(Act(BuyMinerPlayerAction(player, 4, Currency::Ads))) << "level 5 is its advertisement's level";
+    ASSERT_TRUE(Act(BuyMinerPlayerAction(player, 3, Currency::Ads)));
     EXPECT_EQ(core.TakeNames(), (Names{"AddMinerEvent"}));
     EXPECT_EQ(core.Taken()[0].Members["Source"], static_cast<int>(MinerSource::Shop));
 
@@ -248,14 +249,21 @@ TEST_F(HeadlessScenarioTest, APlayerPlaysTheFixtureConfigurationFromSetUpToTheSe
     ASSERT_TRUE(Act(OrvelsPlayerAction(player, fours[0], fours[1])));
     EXPECT_EQ(core.TakeNames(), (Names{"MaxLevelIncreasedEvent", "OrvelsEvent"}));
 
-    // Gems: the free gems once their cooldown has run, then a level-1 miner for gems at level 5.
-    EXPECT_FALSE(Act(BuyMinerPlayerAction(player, 1, Currency::Gems))) << "3 gems, the price is 8";
+    // Gems: the free gems once their cooldown has run and four chips, then a level-5 miner for
+    // gems, which needs level 5 reached exactly.
+    EXPECT_FALSE(Act(BuyMinerPlayerAction(player, 5, Currency::Gems))) << "3 gems, the price is 20";
     EXPECT_FALSE(Act(GetFreeGemPlayerAction(player)));
     core.Advance(14'400);
     ASSERT_TRUE(Act(GetFreeGemPlayerAction(player)));
     EXPECT_EQ(core.TakeNames(), (Names{"ChangeGemsEvent"}));
     EXPECT_EQ(core.Taken()[0].Members["Gems"], 8);
-    ASSERT_TRUE(Act(BuyMinerPlayerAction(player, 1, Currency::Gems)));
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Act(UseBonusPlayerAction(player, "chip")));
+    }
+    core.TakeNames();
+    EXPECT_EQ(core.PlayerRecord(player)->Gems(), 20);
+    EXPECT_FALSE(Act(BuyMinerPlayerAction(player, 4, Currency::Gems))) << "level 4 is its gems' level";
+    ASSERT_TRUE(Act(BuyMinerPlayerAction(player, 5, Currency::Gems)));
     EXPECT_EQ(core.TakeNames(), (Names{"AddMinerEvent", "ChangeGemsEvent"}));
     EXPECT_EQ(core.Taken()[1].Members["Gems"], 0);
 
@@ -289,7 +297,7 @@ TEST_F(HeadlessScenarioTest, APlayerPlaysTheFixtureConfigurationFromSetUpToTheSe
     EXPECT_EQ(core.Resolve<Orvel::Core::State::Repository::PlayerMissionsRepository>()->Get(player)->Stats().At(std::string("6")), 3);
     ASSERT_TRUE(Act(CollectMissionPlayerAction(player, "6")));
     EXPECT_TRUE(core.TakeNames().empty());
-    EXPECT_EQ(core.PlayerRecord(player)->Gems(), 5);
+    EXPECT_EQ(core.PlayerRecord(player)->Gems(), 12);
     EXPECT_FALSE(Act(CollectMissionPlayerAction(player, "6")));
 
     // The wheel: an ad spin is always allowed, a gem spin needs 20 gems; pay, draw and resolve.

@@ -152,8 +152,10 @@ TEST_F(FixtureSnapshotTest, TheValidatorsAndHelpersReadTheFilledState) {
     auto shop = Resolve<Services::Validation::PlayerShopStateValidator>();
     EXPECT_TRUE(shop->CanBuyForMoney(player, 3));
     EXPECT_FALSE(shop->CanBuyForMoney(player, 12)); // unlocks at 14
-    EXPECT_TRUE(shop->CanBuyForAds(player, 10));    // exactly 13
-    EXPECT_TRUE(shop->CanBuyForGems(player, 9));    // exactly 13, 32 gems
+    EXPECT_TRUE(shop->CanBuyForAds(player, 12));    // exactly 13
+    EXPECT_FALSE(shop->CanBuyForAds(player, 11));   // at 12 only
+    EXPECT_TRUE(shop->CanBuyForGems(player, 13));   // exactly 13, 44 of the 85 gems
+    EXPECT_FALSE(shop->CanBuyForGems(player, 12));  // at 12 only
 
     auto box = Resolve<Services::SpawnBoxService>();
     Enums::MinerSource source = Enums::MinerSource::None;

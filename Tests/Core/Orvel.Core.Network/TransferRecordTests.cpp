@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -135,12 +136,31 @@ TEST(FixtureTest, TheConfigurationFixtureParsesWithEveryTableFilled) {
     }
     std::sort(bonusIds.begin(), bonusIds.end());
     EXPECT_EQ(bonusIds, (std::vector<std::string>{"chip", "flash", "miners", "power", "wallet"}));
+    // Upgrades are sold for gems and advertisements: the rules never run one priced in money.
     bool everyCurrency[3] = {};
     for (const auto& upgrade : *config.Upgrades) {
         everyCurrency[static_cast<int>(upgrade.Currency)] = true;
     }
-    EXPECT_TRUE(everyCurrency[0] && everyCurrency[1] && everyCurrency[2]);
+    EXPECT_FALSE(everyCurrency[0]);
+    EXPECT_TRUE(everyCurrency[1] && everyCurrency[2]);
+    // A miner is offered for gems, then for an advertisement, then for money as the highest level
+    // rises.
+    for (const auto& [level, miner] : *config.Miners) {
+        EXPECT_LT(miner.UnlockLevelGems, miner.UnlockLevelAds) << "miner " << level;
+        EXPECT_LT(miner.UnlockLevelAds, miner.UnlockLevel) << "miner " << level;
+    }
+    // Mission rewards are paid in gems, each less than the smallest gem pack sells.
+    ASSERT_FALSE(config.IAPs->empty());
+    std::int32_t smallestPack = std::numeric_limits<std::int32_t>::max();
+    for (const auto& pack : *config.IAPs) {
+        smallestPack = std::min(smallestPack, pack.Gems);
+    }
     EXPECT_FALSE(config.Missions->empty());
+    for (const auto& mission : *config.Missions) {
+        EXPECT_EQ(mission.Currency, Orvel::Core::State::Data::Currency::Gems) << "mission " << mission.Id;
+        EXPECT_GT(mission.Reward, 0) << "mission " << mission.Id;
+        EXPECT_LT(mission.Reward, smallestPack) << "mission " << mission.Id;
+    }
     EXPECT_FALSE(config.Wheel->empty());
     EXPECT_FALSE(config.IAPs->empty());
     EXPECT_FALSE(config.Subscription->empty());

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Log = Platform::Log;
 
@@ -17,6 +18,8 @@ protected:
         Log::UnregisterSecret("token-1234");
         Log::UnregisterSecret("token-1234-long");
         Log::UnregisterSecret("device-abcd");
+        Log::UnregisterSecret("abcd-1");
+        Log::UnregisterSecret("d-1-efgh");
     }
 };
 
@@ -96,4 +99,29 @@ TEST_F(LogTests, OutsideTextCannotForgeALineAndSecretsAreMaskedBeforeEscaping) {
     for (const char c : line) {
         EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f) << line;
     }
+}
+
+TEST_F(LogTests, MasksOverlappingSecretsAsOneStretchAndTouchingOnesApart) {
+    Log::RegisterSecret("abcd-1");
+    Log::RegisterSecret("d-1-efgh");
+    // No part of either shows, whichever begins first.
+    EXPECT_EQ(Log::Mask("x abcd-1-efgh y"), "x *** y");
+    EXPECT_EQ(Log::Mask("abcd-1d-1-efgh"), "******");
+    EXPECT_EQ(Log::Mask("abc"), "abc");
+}
+
+TEST_F(LogTests, ThousandsOfSecretsAreAllMaskedAndOneUnregisteredShowsAlone) {
+    std::vector<std::string> secrets;
+    for (int i = 0; i < 5000; ++i) {
+        secrets.push_back("purchase-" + std::to_string(100000 + i));
+        Log::RegisterSecret(secrets.back());
+    }
+    Log::RegisterSecret("token-1234");
+    EXPECT_EQ(Log::Mask("paid purchase-100000 and purchase-104999 by token-1234"), "paid *** and *** by ***");
+    Log::UnregisterSecret("purchase-104999");
+    EXPECT_EQ(Log::Mask("purchase-104999 purchase-104998"), "purchase-104999 ***");
+    for (const auto& secret : secrets) {
+        Log::UnregisterSecret(secret);
+    }
+    EXPECT_EQ(Log::Mask("purchase-100000 token-1234"), "purchase-100000 ***");
 }

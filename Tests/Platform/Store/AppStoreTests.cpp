@@ -163,6 +163,27 @@ TEST_F(AppStoreTest, APendingPurchaseIsDeliveredAgainAtEachInitialisationUntilCo
     EXPECT_EQ(listener->delivered.size(), 5u);
 }
 
+TEST_F(AppStoreTest, KeepsOnlyTheLatestPendingPurchasesAndIssuedTokens) {
+    StartStore();
+    const std::size_t made = AppStore::KeptPending + 6;
+    for (std::size_t i = 0; i < made; ++i) {
+        listener->controller->InitiatePurchase("gems.small");
+    }
+    Pump();
+    ASSERT_EQ(listener->delivered.size(), made);
+    EXPECT_EQ(AppStore::Instance().PendingCount(), static_cast<int>(AppStore::KeptPending));
+    const auto& tokens = AppStore::Instance().IssuedTokens();
+    ASSERT_EQ(tokens.size(), AppStore::KeptTokens);
+    EXPECT_NE(listener->delivered.back().receipt.find(tokens.back()), std::string::npos);
+    EXPECT_NE(listener->delivered[made - AppStore::KeptTokens].receipt.find(tokens.front()), std::string::npos);
+
+    // The next start delivers the pending ones kept, the latest, in order.
+    StartStore();
+    ASSERT_EQ(listener->delivered.size(), made + AppStore::KeptPending);
+    EXPECT_EQ(listener->delivered[made].receipt, listener->delivered[made - AppStore::KeptPending].receipt);
+    EXPECT_EQ(listener->delivered.back().receipt, listener->delivered[made - 1].receipt);
+}
+
 TEST_F(AppStoreTest, APurchaseBeforeInitialisationDoesNothing) {
     AppStore::Instance().InitiatePurchase("gems.small");
     Pump();

@@ -75,6 +75,33 @@ TEST_F(StoreListenerTest, ReadTokensAreMaskedInTheLog) {
     Platform::Log::UnregisterSecret(token);
 }
 
+TEST_F(StoreListenerTest, AConfirmedTokenStaysMaskedUntilEnoughLaterOnesAreConfirmed) {
+    auto deliver = [this](const std::string& token) {
+        listener.ProcessPurchase(Purchased("gems.100", ProductType::Consumable,
+                                           AppStore::GooglePlayReceipt("gems.100", token, "GPA.1", false)));
+    };
+    auto token = [](std::size_t i) { return "kept-token-" + std::to_string(1000 + i); };
+    deliver(token(0));
+    listener.ConfirmPurchase(token(0));
+    // One more delivery of a token still pending when its turn to be forgotten comes.
+    deliver(token(1));
+    listener.ConfirmPurchase(token(1));
+    deliver(token(1));
+    for (std::size_t i = 2; i <= IAP::StoreListener::KeptMasked; ++i) {
+        deliver(token(i));
+        EXPECT_EQ(Platform::Log::Mask(token(0)), "***") << i;
+        listener.ConfirmPurchase(token(i));
+    }
+    EXPECT_EQ(Platform::Log::Mask(token(0)), token(0)) << "forgotten once enough later ones were confirmed";
+    deliver(token(IAP::StoreListener::KeptMasked + 1));
+    listener.ConfirmPurchase(token(IAP::StoreListener::KeptMasked + 1));
+    EXPECT_EQ(Platform::Log::Mask(token(1)), "***") << "delivered again, so the game's again";
+    EXPECT_EQ(Platform::Log::Mask(token(2)), "***");
+    for (std::size_t i = 0; i <= IAP::StoreListener::KeptMasked + 1; ++i) {
+        Platform::Log::UnregisterSecret(token(i));
+    }
+}
+
 TEST_F(StoreListenerTest, KeepsTheControllerAndWritesTheStoreLogLines) {
     Platform::LogCapture capture;
     EXPECT_EQ(listener.StoreController(), nullptr);

@@ -13,7 +13,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace GameCore::Preloader;
 using RestTestSupport::Await;
@@ -49,7 +52,8 @@ protected:
     }
 
     std::unique_ptr<Tools::TestBackend::TestBackend> StartBackend(
-        std::optional<std::string> startState, std::shared_ptr<Tools::TestBackend::BackendStore> store = nullptr) {
+        std::optional<std::string> startState, std::shared_ptr<Tools::TestBackend::BackendStore> store = nullptr,
+        std::function<void(const std::string&)> log = nullptr) {
         Tools::TestBackend::RulesGameOptions rules;
         rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
         rules.StartStateText = std::move(startState);
@@ -59,6 +63,7 @@ protected:
         rules.Store = store;
         options.Store = store;
         options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
+        options.Log = std::move(log);
         auto backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
         backend->Start();
         return backend;
@@ -134,7 +139,7 @@ TEST_F(RulesGameEndpointsTests, LaunchCallsAnswerTheFixtureConfigurationAndAPlay
     EXPECT_EQ(made.Slots->Level, 1);
     EXPECT_EQ(made.Player->Money, 0.0);
     EXPECT_EQ(made.Player->LastUpdate, Start);
-    EXPECT_EQ(made.Box->SpawnTime, Start + 30 * TicksPerSecond);
+    EXPECT_EQ(made.Box->SpawnTime, Start + 15 * TicksPerSecond);
     for (std::int32_t slot = 0; slot < 12; ++slot) {
         EXPECT_EQ(LevelAt(made, slot), 0) << slot;
     }
@@ -170,11 +175,11 @@ TEST_F(RulesGameEndpointsTests, EachActionRunsTheRulesOnTheBackendsCopyAndAnswer
          [](RestAPI& a, const std::string& t) { return a.BuyMiner(t, 3, Currency::Money); }, true, {}, 0, -1,
          {"miner_03"}, {}},
         {"miner bought for gems", false, 0,
-         [](RestAPI& a, const std::string& t) { return a.BuyMiner(t, 9, Currency::Gems); }, true, {}, -32, 0,
-         {"miner_09"}, {}},
+         [](RestAPI& a, const std::string& t) { return a.BuyMiner(t, 13, Currency::Gems); }, true, {}, -44, 0,
+         {"miner_13"}, {}},
         {"miner for an advertisement", false, 0,
-         [](RestAPI& a, const std::string& t) { return a.BuyMiner(t, 10, Currency::Ads); }, true, {}, 0, 0,
-         {"miner_10"}, {}},
+         [](RestAPI& a, const std::string& t) { return a.BuyMiner(t, 12, Currency::Ads); }, true, {}, 0, 0,
+         {"miner_12"}, {}},
         {"miner without the money for it", true, 0,
          [](RestAPI& a, const std::string& t) { return a.BuyMiner(t, 1, Currency::Money); }, false, {{0, 0}}, 0, 0,
          {}, {}},
@@ -256,6 +261,55 @@ TEST_F(RulesGameEndpointsTests, EachActionRunsTheRulesOnTheBackendsCopyAndAnswer
             EXPECT_NE(LevelAt(after, miner.Slot), 0) << "slot " << miner.Slot;
         }
     }
+}
+
+// The program's default start: what a brand-new player can do in the first twenty seconds.
+TEST_F(RulesGameEndpointsTests, ANewPlayerMergesAtOnceOpensABoxInSecondsAndIsOfferedTheNextMinerForGems) {
+    auto backend = StartBackend(Tests::Support::ReadFixture("NewPlayer.json"));
+    auto api = MakeApi(*backend);
+    const std::string token = Login(*api, "new-device");
+    const auto start = State(*api, token);
+    EXPECT_EQ(start.Slots->Level, 1);
+    EXPECT_EQ(start.Player->Money, 0.0) << "no offline income to show at the first launch";
+    EXPECT_EQ(start.Miners->MaxLevelAchieved, 1);
+    EXPECT_EQ(LevelAt(start, 0), 1);
+    EXPECT_EQ(LevelAt(start, 1), 1);
+    EXPECT_LE(start.Box->SpawnTime, Start + 5 * TicksPerSecond);
+
+    const auto merged = Await(api->Orvels(token, 0, 1));
+    ASSERT_TRUE(merged.Result());
+    EXPECT_TRUE(merged.Result()->Success);
+    // Level 2 reached exactly: the second miner is sold for gems, and the start holds enough.
+    const auto forGems = Await(api->BuyMiner(token, 2, Currency::Gems));
+    ASSERT_TRUE(forGems.Result());
+    EXPECT_TRUE(forGems.Result()->Success);
+
+    Advance(5);
+    const auto box = Await(api->SpawnBox(token));
+    ASSERT_TRUE(box.Result());
+    EXPECT_TRUE(box.Result()->Success);
+    ASSERT_TRUE(box.Result()->AddedMiners);
+    EXPECT_EQ(box.Result()->AddedMiners->size(), 1u);
+    // The next box is due within the first twenty seconds.
+    EXPECT_LE(box.Result()->BoxUnlockTime, Start + 20 * TicksPerSecond);
+    const auto after = State(*api, token);
+    EXPECT_NE(after.ReferralCode.value_or(""), "") << "a referral code of its own";
+}
+
+TEST_F(RulesGameEndpointsTests, TheLogTellsAnActionTheRulesRefusedFromOneTheyRan) {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    auto backend = StartBackend(Tests::Support::ReadFixture("NewPlayer.json"), nullptr, [&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        lines.push_back(line);
+    });
+    auto api = MakeApi(*backend);
+    const std::string token = Login(*api, "log-device");
+    ASSERT_TRUE(Await(api->SpawnBox(token)).Result()); // its time has not come
+    ASSERT_TRUE(Await(api->Orvels(token, 0, 1)).Result());
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(lines, (std::vector<std::string>{"GET user/login 200", "POST game/spawnBox 200 refused",
+                                               "POST game/orvels 200"}));
 }
 
 TEST_F(RulesGameEndpointsTests, AWheelSpinAnswersItsPrizeOnlyWhenTheRulesLetThePlayerSpin) {

@@ -126,15 +126,17 @@ std::string Get(const std::string& url) {
 
 } // namespace
 
-TEST(TestBackendProgramTests, PlaysByTheRulesOnTheFixturesUnlessToldOtherwise) {
+TEST(TestBackendProgramTests, PlaysByTheRulesFromANewPlayersStartUnlessToldOtherwise) {
     struct Case {
         std::vector<std::string> arguments;
         const char* stateHolds;
     };
     const std::string fixtures = ORVEL_FIXTURES_DIR;
     const std::vector<Case> cases = {
-        {{}, "\"Slots\":{\"Level\":3}"},
-        {{"--start", "fresh"}, "\"Slots\":{\"Level\":1}"},
+        // A new player: the first location, two level-1 miners to merge and a box soon.
+        {{}, "\"Miners\":{\"Miners\":{\"0\":1,\"1\":1,\"2\":0"},
+        {{"--start", fixtures + "/GameState.json"}, "\"Slots\":{\"Level\":3}"},
+        {{"--start", "fresh"}, "\"Miners\":{\"Miners\":{\"0\":0,\"1\":0"},
         {{"--answer", "getState=" + fixtures + "/ConfigSummary.json"}, "\"FreeGemsCooldown\""},
     };
     for (const auto& c : cases) {

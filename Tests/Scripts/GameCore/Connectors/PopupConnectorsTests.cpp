@@ -135,7 +135,7 @@ TEST_F(PopupsConnectorTests, TheGiftIsOfferedOnlyOnceTheGemsAreReady) {
 
 TEST_F(PopupsConnectorTests, TheBalanceAsksForTheLevelThenForAnEmailThenShowsTheGems) {
     Platform::Localization::LocalizationTable::Shared().LoadJson(
-        R"({"text-15lvl": "Reach level 5 first", "button-close": "Close"})");
+        R"({"text-15lvl": "Reach level {0} first", "button-close": "Close"})");
     std::vector<std::string> alerts;
     auto a = game.Alerts->AlertPopupEvent().Subscribe([&](const AlertData& data) {
         alerts.push_back(data.Text() + "|" + data.ButtonLabel() + "|" + (data.ButtonAction() ? "action" : "none"));
