@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <SDL2/SDL.h>
 
@@ -14,6 +13,7 @@
 
 #include "Assets/Scenes/GameScenes.h"
 #include "Assets/Scenes/GameplayScene.h"
+#include "Bench/Support/FullFieldGame.h"
 #include "Bench/Loop/MallocCounter.h"
 #include "Platform/Engine/FramePacer.h"
 #include "Platform/Engine/Runtime.h"
@@ -22,8 +22,6 @@
 #include "Platform/Sdl/SdlLibrary.h"
 #include "Platform/Sdl/WindowHost.h"
 #include "Platform/Tasks/MainThread.h"
-#include "Tests/Support/Fixtures.h"
-#include "Tools/TestBackend/RulesGameEndpoints.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 // The shipped paced loops measured from outside, each beside its floor in the same run: the
@@ -156,18 +154,8 @@ struct PlayingGame {
 // test backend, past the launch and the offline income.
 std::unique_ptr<PlayingGame> Launch() {
     Platform::Log::SetConsoleEnabled(false);
-    auto state = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json"));
-    for (auto& [slot, level] : state["Miners"]["Miners"].items()) {
-        level = 1 + std::stoi(slot) % 12;
-    }
-    state["Box"]["SpawnTime"] = state["Time"].get<std::int64_t>() + 36000LL * 10000000LL;
-    Tools::TestBackend::RulesGameOptions rules;
-    rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
-    rules.StartStateText = state.dump();
-    Tools::TestBackend::TestBackendOptions options;
-    options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
     auto game = std::make_unique<PlayingGame>();
-    game->backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
+    game->backend = Bench::Support::FullFieldBackend();
     game->backend->Start();
     game->runtime = std::make_unique<Platform::Engine::Runtime>();
     auto& runtime = *game->runtime;

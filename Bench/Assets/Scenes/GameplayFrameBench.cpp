@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include <array>
@@ -10,13 +9,12 @@
 
 #include "Assets/Scenes/GameScenes.h"
 #include "Assets/Scenes/GameplayScene.h"
+#include "Bench/Support/FullFieldGame.h"
 #include "Bench/Support/AllocationCounter.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Input/InputScript.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Tasks/MainThread.h"
-#include "Tests/Support/Fixtures.h"
-#include "Tools/TestBackend/RulesGameEndpoints.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 // One headless gameplay frame, unpaced, with the whole scene built (every tab screen, the
@@ -38,18 +36,8 @@ struct PlayingGame {
 PlayingGame Launch() {
     return [] {
         Platform::Log::SetConsoleEnabled(false);
-        auto state = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json"));
-        for (auto& [slot, level] : state["Miners"]["Miners"].items()) {
-            level = 1 + std::stoi(slot) % 12;
-        }
-        state["Box"]["SpawnTime"] = state["Time"].get<std::int64_t>() + 36000LL * 10000000LL;
-        Tools::TestBackend::RulesGameOptions rules;
-        rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
-        rules.StartStateText = state.dump();
-        Tools::TestBackend::TestBackendOptions options;
-        options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
         PlayingGame started;
-        started.backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
+        started.backend = Bench::Support::FullFieldBackend();
         started.backend->Start();
         started.runtime = std::make_unique<Platform::Engine::Runtime>();
         GameCore::Preloader::BackendSettings settings;
