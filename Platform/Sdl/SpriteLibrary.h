@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "Platform/Sdl/Bitmap.h"
+#include "Platform/Sdl/TextKeyLess.h"
 #include "Platform/UI/Sprite.h"
 
 namespace Platform::Sdl {
@@ -66,7 +67,7 @@ private:
     std::filesystem::path _root;
     std::unordered_map<std::string, std::shared_ptr<Bitmap>> _bitmaps;
     std::unordered_map<std::string, std::optional<std::string>> _svgTexts;
-    std::map<RasterKey, Raster, std::less<>> _rasters;
+    std::map<RasterKey, Raster, TextKeyLess> _rasters;
     std::uint64_t _frame = 1;
     int _rastersThisFrame = 0;
 };

@@ -10,6 +10,7 @@
 #include "Platform/Sdl/Bitmap.h"
 #include "Platform/Sdl/SdlHandles.h"
 #include "Platform/Sdl/SdlLibrary.h"
+#include "Platform/Sdl/TextKeyLess.h"
 
 namespace Platform::Sdl {
 
@@ -56,7 +57,7 @@ private:
     std::string _fontPaths[2];
     // Fonts by pixel size and outline: SDL_ttf keeps the outline in the font.
     std::map<std::pair<int, int>, FontHandle> _fonts[2];
-    std::map<Key, Entry, std::less<>> _cache;
+    std::map<Key, Entry, TextKeyLess> _cache;
     bool _fontMissing[2] = {false, false};
 };
 
