@@ -16,7 +16,10 @@ void SessionData::SetEmail(std::optional<std::string> email) { _email = std::mov
 
 void SessionData::SetWorking(bool value) { _working = value; }
 
-void SessionData::SetLaunch(LaunchReason reason) { _launch = reason; }
+void SessionData::SetLaunch(LaunchReason reason) {
+    _launch = reason;
+    ++_relaunches;
+}
 
 void SessionData::SetTokenRestored(bool value) { _tokenRestored = value; }
 

@@ -4,6 +4,7 @@
 #include "Core/Orvel.Core.State/Config/GameConfig.h"
 #include "Scripts/GameCore/CoreNamespaces.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ public:
     const GameStatePtr& GameState() const { return _gameState; }
     bool Working() const { return _working; }
     LaunchReason Launch() const { return _launch; }
+    // Counts the games started again in this run (each SetLaunch): what was sent by a game before
+    // belongs to a scene that is gone or going.
+    std::uint64_t Relaunches() const { return _relaunches; }
     // The token is the one an e-mail restore received: the launch loads under it instead of
     // logging the device in again.
     bool TokenRestored() const { return _tokenRestored; }
@@ -51,6 +55,7 @@ private:
     GameStatePtr _gameState;
     bool _working = false;
     LaunchReason _launch = LaunchReason::Start;
+    std::uint64_t _relaunches = 0;
     bool _tokenRestored = false;
 };
 

@@ -34,6 +34,7 @@ template <typename T>
 Platform::Tasks::Task<void> PlayerActionProxy::RestCall(Call<T> call, ResponseCallback<T> callback) {
     const std::weak_ptr<char> alive = _life;
     const std::string token = SessionToken(*_sessionData);
+    const std::uint64_t game = _sessionData->Relaunches();
     const RestResponse<T> response = co_await call(token);
     if (alive.expired()) {
         co_return;
@@ -41,6 +42,12 @@ Platform::Tasks::Task<void> PlayerActionProxy::RestCall(Call<T> call, ResponseCa
     // An account restore replaced the session meanwhile: the answer is about another player.
     if (_sessionData->Token() != token) {
         Platform::Log::Debug("An answer for the session that was replaced was dropped");
+        co_return;
+    }
+    // The game was started again meanwhile (a reconnect): its scene, whose screens this answer
+    // would reach, is gone or going, and the new one loads the backend's record.
+    if (_sessionData->Relaunches() != game) {
+        Platform::Log::Debug("An answer for the game that was started again was dropped");
         co_return;
     }
     switch (response.ResultType()) {

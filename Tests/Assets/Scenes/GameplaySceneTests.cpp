@@ -12,6 +12,7 @@
 #include "Scripts/GameCore/AppInstaller.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
 #include "Scripts/GameCore/Connectors/FreeGemConnector.h"
+#include "Scripts/GameCore/Services/PlayerActionProxy.h"
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"
 #include "Scripts/UI/MinerShop/MinerShopPanelSetup.h"
 #include "Scripts/UI/Tabs/TabSwitcher.h"
@@ -288,6 +289,39 @@ TEST(GameplaySceneTests, AFailedActionShowsTheNoInternetPopupAndReconnectRunsEve
     // The player never left: the seconds of the reload are claimed without the offline popup.
     EXPECT_FALSE(game.Shown("Canvas/Popups/OfflineIncomePopup"));
     EXPECT_EQ(game.RequestsTo("game/getOfflineIncome").size(), 2u);
+    EXPECT_TRUE(game.Session()->Working());
+}
+
+// The answers a game still awaits when Reconnect starts it again arrive once its scene is gone
+// (its screens freed, the proxy kept alive by what waits for the reconnect): they are dropped,
+// never folded into the screens that are gone. A sanitizer build reported the fold as a use after
+// free within a few rounds.
+TEST(GameplaySceneTests, AnswersTheGameStillAwaitedWhenReconnectStartedItAgainAreDropped) {
+    GameplayRun game;
+    TakeIncome(game);
+    const std::string noInternet = "Canvas/Popups/NoInternetPopup";
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        game.backend->Faults().Set("game/buyMiner", *Tools::TestBackend::ParseFault(round % 2 ? "malformed" : "drop"));
+        game.backend->Faults().Set("game/swapMiners", *Tools::TestBackend::ParseFault(round % 3 ? "delay:40" : "delay:5"));
+        auto proxy = game.Resolve<GameCore::Services::PlayerActionProxy>();
+        proxy->BuyMiner(1, Orvel::Core::State::Data::Currency::Money);
+        proxy->SwapMiners(0, 1);
+        proxy->SwapMiners(2, 3);
+        ASSERT_TRUE(game.PumpUntil([&] { return game.Shown(noInternet); }));
+        const std::size_t states = game.RequestsTo("game/getState").size();
+        game.Click(noInternet + "/Panel/Button");
+        for (int i = 0; i < round % 4; ++i) {
+            game.runtime->RunFrame(1.0f / 60.0f);
+        }
+        game.backend->Faults().ClearAll();
+        AwaitRelaunch(game, states);
+        game.Pump(round % 3);
+        if (game.Shown("Canvas/Popups/OfflineIncomePopup")) {
+            game.Click("Canvas/Popups/OfflineIncomePopup/Panel/SkipButton");
+        }
+        game.Pump(5);
+    }
     EXPECT_TRUE(game.Session()->Working());
 }
 
