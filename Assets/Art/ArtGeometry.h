@@ -18,4 +18,13 @@ struct MinerBadge {
 // to give the hand so that it points at its position.
 inline constexpr Platform::Engine::Vec2 HandTip{0.625f, 0.921875f};
 
+// The sliced pictures' borders in pixels of the picture, on every side: the corners that keep
+// their size when the sprite stretches.
+namespace SliceBorder {
+inline constexpr float Button = 32.0f;
+inline constexpr float Panel = 44.0f;
+inline constexpr float Frame = 56.0f;
+inline constexpr float Bar = 15.0f;
+} // namespace SliceBorder
+
 } // namespace Assets::Art

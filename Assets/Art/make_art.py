@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's SVG art below this folder, and the C++ headers that give the code the same
-colours (Palette.h) and the places the art keeps for the game (ArtGeometry.h). All of them are this
-script's output: change the drawing or a colour here and run it again
+colours (Palette.h) and the places and borders the art keeps for the game (ArtGeometry.h). All of
+them are this script's output: change the drawing or a colour here and run it again
 (python3 Assets/Art/make_art.py). With --check it writes nothing: it makes every file in memory,
 compares each with the one on disk and names each that differs, is missing, or is an SVG here that
 it does not make; it exits 1 if there is any.
@@ -427,8 +427,13 @@ def icons():
         write(f"Wheel/wheel_{name}.svg", icon(glyph, ring="#2b6f8f"))
 
 
+# The sliced art's borders in pixels of its picture: the corners that keep their size when the game
+# stretches a button (96 x 96), the panel (128 x 128), the popup frame (160 x 160) or a progress bar
+# (64 x 32); each is clear of its picture's rounded corner and outline.
+SLICE_BORDERS = [("Button", 32), ("Panel", 44), ("Frame", 56), ("Bar", 15)]
+
+
 def ui():
-    # Sliced art: 96 x 96 with 32-pixel corners that keep their size (see AssetSets.json borders).
     for name, top, bottom, edge in [("green", "#7dff7a", "#22a83e", "#167a2c"), ("blue", "#7fb4ff", "#2f5fe0", "#2446a8"),
                                     ("gold", "#ffe27a", "#e08a14", "#a8620c"), ("grey", "#a5acc8", "#5b6287", "#444a68"),
                                     ("red", "#ff8c96", "#d62a45", "#9c1c31")]:
@@ -693,6 +698,7 @@ def palette_header():
 
 def geometry_header():
     tip_x, tip_y = HAND_TIP[0] / 128, 1 - HAND_TIP[1] / 128
+    borders = "\n".join(f"inline constexpr float {name} = {cpp_float(pixels)};" for name, pixels in SLICE_BORDERS)
     write("ArtGeometry.h", GENERATED + f"""#pragma once
 
 #include "Platform/Engine/Vector.h"
@@ -710,6 +716,12 @@ struct MinerBadge {{
 // The fingertip of the hand picture, as shares of its side from the lower-left corner: the pivot
 // to give the hand so that it points at its position.
 inline constexpr Platform::Engine::Vec2 HandTip{{{cpp_float(tip_x)}, {cpp_float(tip_y)}}};
+
+// The sliced pictures' borders in pixels of the picture, on every side: the corners that keep
+// their size when the sprite stretches.
+namespace SliceBorder {{
+{borders}
+}} // namespace SliceBorder
 
 }} // namespace Assets::Art
 """)
