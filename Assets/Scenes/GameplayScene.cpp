@@ -89,7 +89,8 @@ UI::Tooltip::TooltipController& BuildTooltip(GameObject& parent, Platform::Engin
     image.SetSprite(Art::Sprites::Hand());
     image.SetRaycastTarget(false);
     image.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    return tooltip.AddComponent<UI::Tooltip::TooltipController>(Ref(image), Ref(blueBox));
+    return tooltip.AddComponent<UI::Tooltip::TooltipController>(
+        UI::Tooltip::TooltipController::Parts{Ref(image), Ref(blueBox)});
 }
 
 } // namespace
@@ -134,8 +135,8 @@ void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::p
     Gameplay::BuildFlyingBonuses(flyingBonuses, {GameplayLayout::FlyingBonusMinY, GameplayLayout::FlyingBonusMaxY});
     auto& tooltip = BuildTooltip(overlay, blueBox.Rect());
     GameObject& socialLinks = ChildNamed(ChildNamed(ChildNamed(bottomPanel.GetGameObject(), "Area"), "Social"), "Links");
-    main.AddComponent<UI::Utils::ScreenCompanions>(
-        std::vector<Ref<GameObject>>{Ref(flyingBonuses), Ref(tooltip.GetGameObject()), Ref(socialLinks)});
+    main.AddComponent<UI::Utils::ScreenCompanions>(UI::Utils::ScreenCompanions::Parts{
+        {Ref(flyingBonuses), Ref(tooltip.GetGameObject()), Ref(socialLinks)}});
     // Over everything but the popups, and under them with the rest of the overlay.
     ChildNamed(topPanel.GetGameObject(), "SettingsPanel").SetParent(&overlay, false);
 

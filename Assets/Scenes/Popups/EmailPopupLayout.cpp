@@ -22,7 +22,7 @@ UI::Popups::EmailPopup& BuildEmailPopup(GameObject& parent) {
     auto& root = CreatePopupRoot(parent, "EmailPopup");
     auto& panel = CreatePanel(root, {980.0f, 1400.0f});
     CreateLocalizedText(panel, "Title", {0.0f, 610.0f}, {900.0f, 90.0f}, 56.0f, "text-email-title");
-    UI::Popups::EmailPopup::Widgets w;
+    UI::Popups::EmailPopup::Parts w;
 
     GameObject& registration = CreateView(panel, "Registration");
     w.registrationState = &registration;

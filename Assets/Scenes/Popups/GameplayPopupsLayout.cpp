@@ -46,7 +46,7 @@ UI::Popups::GiftPopup& BuildGiftPopup(GameObject& parent) {
     CreateLocalizedText(panel, "Title", {0.0f, 300.0f}, {800.0f, 120.0f}, 56.0f, "text-gift");
     auto& gems = CreateText(panel, "Gems", {0.0f, 60.0f}, {800.0f, 200.0f}, 96.0f);
     const auto button = CreateLabelledButton(panel, "Button", {0.0f, -300.0f}, WideButton, "button-take");
-    return root.AddComponent<UI::Popups::GiftPopup>(&gems, &button.button);
+    return root.AddComponent<UI::Popups::GiftPopup>(UI::Popups::GiftPopup::Parts{&gems, &button.button});
 }
 
 UI::Popups::BonusPopup& BuildBonusPopup(GameObject& parent, const std::string& bonusId) {
@@ -55,7 +55,7 @@ UI::Popups::BonusPopup& BuildBonusPopup(GameObject& parent, const std::string& b
     CreateLocalizedText(panel, "Text", {0.0f, 120.0f}, {800.0f, 400.0f}, 48.0f, "text-bonus-" + bonusId);
     const auto accept = CreateLabelledButton(panel, "AcceptButton", {-210.0f, -300.0f}, HalfButton, "button-accept");
     const auto close = CreateLabelledButton(panel, "CloseButton", {210.0f, -300.0f}, HalfButton, "button-close");
-    return root.AddComponent<UI::Popups::BonusPopup>(&accept.button, &close.button);
+    return root.AddComponent<UI::Popups::BonusPopup>(UI::Popups::BonusPopup::Parts{&accept.button, &close.button});
 }
 
 UI::Popups::BalancePopup& BuildBalancePopup(GameObject& parent) {
@@ -65,7 +65,8 @@ UI::Popups::BalancePopup& BuildBalancePopup(GameObject& parent) {
     auto& balance = CreateText(panel, "Balance", {0.0f, 60.0f}, {800.0f, 200.0f}, 96.0f);
     const auto navigate = CreateLabelledButton(panel, "NavigateButton", {-210.0f, -300.0f}, HalfButton, "button-withdraw");
     const auto close = CreateLabelledButton(panel, "CloseButton", {210.0f, -300.0f}, HalfButton, "button-close");
-    return root.AddComponent<UI::Popups::BalancePopup>(&balance, &navigate.button, &close.button);
+    return root.AddComponent<UI::Popups::BalancePopup>(
+        UI::Popups::BalancePopup::Parts{&balance, &navigate.button, &close.button});
 }
 
 UI::Popups::OfflineIncomePopup& BuildOfflineIncomePopup(GameObject& parent) {
@@ -79,8 +80,8 @@ UI::Popups::OfflineIncomePopup& BuildOfflineIncomePopup(GameObject& parent) {
     auto& multiplied = CreateText(multiply.button.GetGameObject(), "MultipliedIncome", {0.0f, -40.0f},
                                   {640.0f, 70.0f}, 52.0f);
     const auto skip = CreateButton(panel, "SkipButton", {0.0f, -320.0f}, WideButton);
-    return root.AddComponent<UI::Popups::OfflineIncomePopup>(&income, &multiplied, &skip.label, &multiply.button,
-                                                             &skip.button);
+    return root.AddComponent<UI::Popups::OfflineIncomePopup>(
+        UI::Popups::OfflineIncomePopup::Parts{&income, &multiplied, &skip.label, &multiply.button, &skip.button});
 }
 
 UI::Popups::RouletteWinPopup& BuildRouletteWinPopup(GameObject& parent) {
@@ -89,7 +90,8 @@ UI::Popups::RouletteWinPopup& BuildRouletteWinPopup(GameObject& parent) {
     auto& icon = CreateIcon(panel, {0.0f, 140.0f}, {360.0f, 360.0f});
     auto& level = CreateText(panel, "Level", {0.0f, -120.0f}, {400.0f, 120.0f}, 72.0f);
     const auto button = CreateLabelledButton(panel, "Button", {0.0f, -300.0f}, WideButton, "button-close");
-    return root.AddComponent<UI::Popups::RouletteWinPopup>(&level, &icon, &button.button);
+    return root.AddComponent<UI::Popups::RouletteWinPopup>(
+        UI::Popups::RouletteWinPopup::Parts{&level, &icon, &button.button});
 }
 
 UI::Popups::WheelRewardPopup& BuildWheelRewardPopup(GameObject& parent) {
@@ -98,7 +100,8 @@ UI::Popups::WheelRewardPopup& BuildWheelRewardPopup(GameObject& parent) {
     auto& icon = CreateIcon(panel, {0.0f, 140.0f}, {360.0f, 360.0f});
     auto& description = CreateText(panel, "Description", {0.0f, -120.0f}, {800.0f, 160.0f}, 48.0f);
     const auto button = CreateLabelledButton(panel, "Button", {0.0f, -300.0f}, WideButton, "button-close");
-    return root.AddComponent<UI::Popups::WheelRewardPopup>(&icon, &description, &button.button);
+    return root.AddComponent<UI::Popups::WheelRewardPopup>(
+        UI::Popups::WheelRewardPopup::Parts{&icon, &description, &button.button});
 }
 
 UI::Popups::PopupSystemSetup& BuildGameplayPopupSystem(GameObject& parent, const GameplayScreens& screens,

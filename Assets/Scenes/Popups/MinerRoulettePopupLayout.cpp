@@ -36,7 +36,7 @@ UI::Popups::RouletteCellView& CreateCell(GameObject& strip, const std::string& n
                      iconY + (Assets::Art::MinerBadge::centre.y - 0.5f) * iconSide};
     auto& level = CreateText(cell, "Level", badge, {2.0f * Assets::Art::MinerBadge::diameter * iconSide, 48.0f}, 34.0f);
     Assets::Art::StyleOverArt(level);
-    return cell.AddComponent<UI::Popups::RouletteCellView>(&level, &icon);
+    return cell.AddComponent<UI::Popups::RouletteCellView>(UI::Popups::RouletteCellView::Parts{&level, &icon});
 }
 
 } // namespace
@@ -48,16 +48,16 @@ UI::Popups::MinerRoulettePopup& BuildMinerRoulettePopup(GameObject& parent) {
     // The strip shows only inside the window, within the panel's frame.
     GameObject& window = CreateGroup(panel, "Window", {0.0f, -20.0f}, {920.0f, 260.0f});
     window.AddComponent<Platform::UI::RectMask>();
-    UI::Popups::MinerRoulettePopup::Widgets widgets;
+    UI::Popups::MinerRoulettePopup::Parts parts;
     GameObject& strip = CreateGroup(window, "Spinner", {0.0f, 0.0f}, {10.0f, CellSize.y});
-    widgets.spinner = &strip.Rect();
-    widgets.spinPosition = {SlideDistance, 0.0f, 0.0f};
+    parts.spinner = &strip.Rect();
+    parts.spinPosition = {SlideDistance, 0.0f, 0.0f};
     for (int i = DecoysBefore; i >= 1; --i) {
-        widgets.anotherCells.emplace_back(&CreateCell(strip, "Cell-" + std::to_string(i), -CellStep * i));
+        parts.anotherCells.emplace_back(&CreateCell(strip, "Cell-" + std::to_string(i), -CellStep * i));
     }
-    widgets.winCell = &CreateCell(strip, "WinCell", 0.0f);
+    parts.winCell = &CreateCell(strip, "WinCell", 0.0f);
     for (int i = 1; i <= DecoysAfter; ++i) {
-        widgets.anotherCells.emplace_back(&CreateCell(strip, "Cell+" + std::to_string(i), CellStep * i));
+        parts.anotherCells.emplace_back(&CreateCell(strip, "Cell+" + std::to_string(i), CellStep * i));
     }
     // Two marks above and below the middle of the window show where the won miner stops.
     for (const float y : {CellSize.y / 2.0f + 16.0f, -CellSize.y / 2.0f - 16.0f}) {
@@ -66,7 +66,7 @@ UI::Popups::MinerRoulettePopup& BuildMinerRoulettePopup(GameObject& parent) {
         mark.SetColor(FrameInk);
         mark.SetRaycastTarget(false);
     }
-    return root.AddComponent<UI::Popups::MinerRoulettePopup>(widgets);
+    return root.AddComponent<UI::Popups::MinerRoulettePopup>(parts);
 }
 
 } // namespace Assets::Scenes::Popups

@@ -30,14 +30,14 @@ UI::Popups::RelocationPopup& BuildRelocationPopup(GameObject& parent) {
     auto& root = CreatePopupRoot(parent, "RelocationPopup");
     auto& panel = CreatePanel(root, {940.0f, 1360.0f});
     CreateLocalizedText(panel, "Title", {0.0f, 590.0f}, {860.0f, 90.0f}, 52.0f, "text-relocation-title");
-    UI::Popups::RelocationPopup::Widgets widgets;
-    widgets.image = &CreatePicture(panel, "Image", {0.0f, 330.0f}, {520.0f, 400.0f});
-    widgets.name = &CreateText(panel, "Name", {0.0f, 80.0f}, {860.0f, 90.0f}, 56.0f);
-    widgets.name->SetBold(true);
-    widgets.level = &CreateFigure(panel, "Level", -30.0f, "text-location-level");
-    widgets.slots = &CreateFigure(panel, "Slots", -110.0f, "text-location-slots");
-    widgets.powered = &CreateFigure(panel, "Powered", -190.0f, "text-location-powered");
-    widgets.maxMinerLevel = &CreateFigure(panel, "MaxMinerLevel", -270.0f, "text-location-max-miner");
+    UI::Popups::RelocationPopup::Parts parts;
+    parts.image = &CreatePicture(panel, "Image", {0.0f, 330.0f}, {520.0f, 400.0f});
+    parts.name = &CreateText(panel, "Name", {0.0f, 80.0f}, {860.0f, 90.0f}, 56.0f);
+    parts.name->SetBold(true);
+    parts.level = &CreateFigure(panel, "Level", -30.0f, "text-location-level");
+    parts.slots = &CreateFigure(panel, "Slots", -110.0f, "text-location-slots");
+    parts.powered = &CreateFigure(panel, "Powered", -190.0f, "text-location-powered");
+    parts.maxMinerLevel = &CreateFigure(panel, "MaxMinerLevel", -270.0f, "text-location-max-miner");
     const auto relocate = CreateButton(panel, "RelocateButton", {0.0f, -420.0f}, {700.0f, 170.0f});
     relocate.label.SetFontSize(40.0f);
     // A move the player cannot make yet looks switched off, not like a green go.
@@ -45,12 +45,12 @@ UI::Popups::RelocationPopup& BuildRelocationPopup(GameObject& parent) {
     faces.disabledSprite = Assets::Art::Sprites::Button(Assets::Art::ButtonColour::Grey);
     relocate.button.SetSpriteState(faces);
     relocate.button.SetTransition(Platform::UI::ButtonTransition::SpriteSwap);
-    widgets.relocateButton = &relocate.button;
-    widgets.buttonText = &relocate.label;
-    widgets.closeButton = &CreateLocalizedButton(panel, "CloseButton", {0.0f, -590.0f}, {380.0f, 110.0f}, "button-close").button;
-    widgets.activeTextColor = ActiveInk;
-    widgets.inactiveTextColor = InactiveInk;
-    return root.AddComponent<UI::Popups::RelocationPopup>(widgets);
+    parts.relocateButton = &relocate.button;
+    parts.buttonText = &relocate.label;
+    parts.closeButton = &CreateLocalizedButton(panel, "CloseButton", {0.0f, -590.0f}, {380.0f, 110.0f}, "button-close").button;
+    parts.activeTextColor = ActiveInk;
+    parts.inactiveTextColor = InactiveInk;
+    return root.AddComponent<UI::Popups::RelocationPopup>(parts);
 }
 
 } // namespace Assets::Scenes::Popups

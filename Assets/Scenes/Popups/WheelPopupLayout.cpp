@@ -57,11 +57,11 @@ UI::Popups::WheelPopup& BuildWheelPopup(GameObject& parent, const Configs::SetOf
     auto& pointer = CreatePicture(panel, "Pointer", {0.0f, WheelY + WheelSide / 2.0f - 10.0f}, {64.0f, 96.0f});
     pointer.SetSprite(Assets::Art::Sprites::WheelPointer());
 
-    UI::Popups::WheelPopup::Widgets widgets;
-    widgets.wheel = &wheelObject.Rect();
-    widgets.prizeLabels = std::move(labels);
+    UI::Popups::WheelPopup::Parts parts;
+    parts.wheel = &wheelObject.Rect();
+    parts.prizeLabels = std::move(labels);
     GameObject& buttons = CreateGroup(panel, "ButtonsPanel", {0.0f, -420.0f}, {900.0f, 170.0f});
-    widgets.buttonsPanel = &buttons;
+    parts.buttonsPanel = &buttons;
     // Each spin button says what the spin takes under its caption: a video, or the gem price.
     auto spinButton = [&buttons](const char* name, float x, std::string_view key, Platform::UI::SpritePtr mark,
                                  Vec2 markSize) {
@@ -79,11 +79,12 @@ UI::Popups::WheelPopup& BuildWheelPopup(GameObject& parent, const Configs::SetOf
     ads.second->SetText("Watch");
     ads.first->GetGameObject().GetComponent<Platform::UI::Image>()->SetSprite(Art::Sprites::Button(Art::ButtonColour::Blue));
     const auto gems = spinButton("SpinForGemsButton", 220.0f, "button-spin-gems", Art::Sprites::Gem(), {56.0f, 56.0f});
-    gems.first->GetGameObject().AddComponent<UI::Popups::WheelSpinPrice>(Platform::Engine::Ref(*gems.second));
-    widgets.spinForAdsButton = ads.first;
-    widgets.spinForGemsButton = gems.first;
-    widgets.closeButton = &CreateLocalizedButton(panel, "CloseButton", {0.0f, -620.0f}, {380.0f, 110.0f}, "button-close").button;
-    auto& wheel = root.AddComponent<UI::Popups::WheelPopup>(widgets);
+    gems.first->GetGameObject().AddComponent<UI::Popups::WheelSpinPrice>(
+        UI::Popups::WheelSpinPrice::Parts{Platform::Engine::Ref(*gems.second)});
+    parts.spinForAdsButton = ads.first;
+    parts.spinForGemsButton = gems.first;
+    parts.closeButton = &CreateLocalizedButton(panel, "CloseButton", {0.0f, -620.0f}, {380.0f, 110.0f}, "button-close").button;
+    auto& wheel = root.AddComponent<UI::Popups::WheelPopup>(parts);
     wheel.SetRewards(sectors);
     return wheel;
 }
