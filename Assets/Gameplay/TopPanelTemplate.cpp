@@ -61,9 +61,7 @@ struct SettingsPanel {
 };
 
 SettingsPanel BuildSettingsPanel(GameObject& parent, const SettingsLinks& links) {
-    GameObject& root = parent.CreateChild("SettingsPanel");
-    root.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    root.Rect().SetSizeDelta({0.0f, 0.0f});
+    GameObject& root = MakeStretched(parent, "SettingsPanel");
     root.AddComponent<Platform::UI::Image>().SetColor(Art::Palette::Ink.WithAlpha(0.7f));
     GameObject& panel = MakeChild(root, "Panel", {0, 60}, {760, 860});
     SetSliced(panel.AddComponent<Platform::UI::Image>(), Art::Sprites::PopupFrame());
