@@ -45,7 +45,7 @@ void BuildLaunchScreen(Platform::Engine::Scene& scene) {
     segmentImage.SetSprite(Art::Sprites::ProgressFill());
     segmentImage.SetType(Platform::UI::ImageType::Sliced);
     segmentImage.SetRaycastTarget(false);
-    track.AddComponent<UI::Launch::LaunchProgressBar>().SetSegment(segmentImage);
+    track.AddComponent<UI::Launch::LaunchProgressBar>(UI::Launch::LaunchProgressBar::Parts{segmentImage});
 }
 
 } // namespace Assets::Scenes

@@ -11,14 +11,17 @@
 #include "Assets/Gameplay/MinerShopTemplate.h"
 #include "Assets/Gameplay/TabScreensTemplates.h"
 #include "Assets/Scenes/GameplayScene.h"
+#include "Assets/Scenes/LaunchScreenLayout.h"
 #include "Assets/Scenes/Popups/PreloaderPopupsLayout.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/UI/Text.h"
+#include "Scripts/GameCore/AppInstaller.h"
 #include "Scripts/UI/BottomPanel/BlueBoxView.h"
 #include "Scripts/UI/BottomPanel/BottomPanelSetup.h"
 #include "Scripts/UI/BottomPanel/TrashCanView.h"
 #include "Scripts/UI/FlyingBonuses/FlyingBonusesSetup.h"
+#include "Scripts/UI/Launch/LaunchProgressBar.h"
 #include "Scripts/UI/MergePanel/MergePanelSetup.h"
 #include "Scripts/UI/MinerShop/MinerShopPanelSetup.h"
 #include "Scripts/UI/Missions/MissionsPanelSetup.h"
@@ -72,6 +75,7 @@ TEST(SceneLayoutsTests, EveryScreenPopupAndItemTemplateBuildsWithTheRequiredPart
     const Platform::Engine::Runtime::ActivationPause pause(runtime);
     Scene& scene = runtime.ActiveScene();
     ASSERT_NO_THROW(Assets::Scenes::BuildGameplayScene(scene, ORVEL_SOURCE_DIR "/Assets"));
+    ASSERT_NO_THROW(Assets::Scenes::BuildLaunchScreen(scene));
     ASSERT_NO_THROW(Assets::Scenes::Popups::BuildPreloaderPopupSystem(scene));
 
     // The items the screens make later, from their templates.
@@ -91,6 +95,7 @@ TEST(SceneLayoutsTests, EveryScreenPopupAndItemTemplateBuildsWithTheRequiredPart
     });
 
     const std::vector<Census> census{
+        Count<GameCore::AppInstaller>("AppInstaller"),
         Count<UI::TopPanel::TopPanelSetup>("TopPanelSetup"),
         Count<UI::TopPanel::ResourcesView>("ResourcesView"),
         Count<UI::TopPanel::FilledButtonView>("FilledButtonView"),
@@ -116,6 +121,7 @@ TEST(SceneLayoutsTests, EveryScreenPopupAndItemTemplateBuildsWithTheRequiredPart
         Count<UI::FlyingBonuses::MoneyBonusRewardView>("MoneyBonusRewardView"),
         Count<UI::Tooltip::TooltipController>("TooltipController"),
         Count<UI::Utils::ScreenCompanions>("ScreenCompanions"),
+        Count<UI::Launch::LaunchProgressBar>("LaunchProgressBar"),
         Count<UI::Popups::PopupSystemSetup>("PopupSystemSetup"),
         Count<UI::Popups::PreloaderPopupSystemSetup>("PreloaderPopupSystemSetup"),
         Count<UI::Popups::NewMinerPopup>("NewMinerPopup"),
