@@ -88,7 +88,7 @@ TEST(GameProgramTests, ARefusedBackendUrlStopsTheGameBeforeAnySceneWithOneLineNa
 // The launch used to print the configuration's thousand lines. At the default level no answer
 // body shows; verbose shows bodies but the configuration's, whose size stands for it.
 TEST(GameProgramTests, TheLaunchLogShowsNoAnswerBodyByDefaultAndNeverTheConfiguration) {
-    const auto backend = Tests::Support::StartFixtureRulesBackend();
+    const auto backend = Tests::Support::StartRulesBackend();
 
     struct Case {
         bool verbose;

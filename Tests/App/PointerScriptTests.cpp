@@ -63,7 +63,7 @@ int CountEnding(const nlohmann::json& report, const std::string& suffix) {
 // trash can shows only once a drag has begun, which failed a drag onto it at the first move; and
 // a tap on a flying bonus looked the bonus up again for the release, after it was used.
 TEST(PointerScriptTests, AScriptWaitsForTheLaunchDragsAMinerIntoTheTrashCanAndTapsAFlyingBonus) {
-    const auto backend = Tests::Support::StartFixtureRulesBackend();
+    const auto backend = Tests::Support::StartRulesBackend();
     TempPath script("orvel-play.txt");
     TempPath report("orvel-play.jsonl");
     const std::string skip = "Canvas/Popups/OfflineIncomePopup/Panel/SkipButton";

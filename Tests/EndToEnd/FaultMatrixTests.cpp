@@ -189,8 +189,9 @@ TEST(FaultMatrixTests, AfterALostSwapTheTrashRemovesTheMinerThePlayerSawAndTheHi
     start["Miners"]["Miners"]["7"] = 8;
     start["Miners"]["Miners"]["8"] = 7;
     start["Miners"]["MaxLevelAchieved"] = 8;
-    PlayBackend backend(start);
-    backend.server->Faults().Set("game/swapMiners", *Tools::TestBackend::ParseFault("status:500"));
+    auto options = PlayBackend::Options(start);
+    options.Faults = {{"game/swapMiners", "status:500"}};
+    PlayBackend backend(options);
     Device device(backend, "swap-phone");
     device.Tap(OfflineSkip);
     ASSERT_TRUE(device.PumpUntil([&] { return backend.RequestsTo("game/getOfflineIncome") == 1; }));

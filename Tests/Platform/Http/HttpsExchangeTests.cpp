@@ -99,6 +99,8 @@ TEST(HttpsExchangeTests, RedirectsToHttpsAreFollowedEachPlaceReachedOnce) {
     server.Post("/.*", handler);
     port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { server.listen_after_bind(); });
+    // The server signals nothing when its accept loop starts, and a stop before then is lost (the
+    // join would hang), so this polls its flag.
     while (!server.is_running()) {
         std::this_thread::sleep_for(1ms);
     }

@@ -80,6 +80,7 @@ public:
                 _reaped = true;
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             }
+            // A child's end gives nothing to wait on with a time limit, so this polls for it.
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return -1;
@@ -255,6 +256,7 @@ TEST(TestBackendProgramTests, AKillInTheMiddleOfPurchasesLosesAtMostTheOneInFlig
         token = TokenOf(Get(base + "user/login?deviceId=buyer"));
         startGems = NumberOf(Get(base + "game/" + token + "/getState"), "Gems");
         std::thread killer([&] {
+            // The kill falls at a moment of wall time amid the purchases, wherever one of them is.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             process.StopWith(SIGKILL);
         });

@@ -42,14 +42,13 @@
 #include "Scripts/GameCore/Services/TimerService.h"
 #include "Scripts/UI/Utils/IResourceHelper.h"
 #include "Tests/Support/RulesConfig.h"
+#include "Tests/Support/Waits.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace ConnectorTests {
@@ -202,20 +201,15 @@ public:
         return names;
     }
 
-    // Lets the frame loop's continuations run until the backend has received that many requests
-    // and every answer has been handled.
+    // Lets the main thread's work run until the backend has received that many requests and
+    // every answer has been handled.
     void WaitForRequests(std::size_t count) {
-        auto& mainThread = Platform::Tasks::MainThread::Instance();
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while ((Backend->Requests().size() < count || mainThread.SuspendedTaskCount() > 0) &&
-               std::chrono::steady_clock::now() < guard) {
-            mainThread.RunPhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (Backend->Requests().size() < count) {
-            throw std::runtime_error("the backend received " + std::to_string(Backend->Requests().size()) +
-                                     " requests, not " + std::to_string(count));
-        }
+        Tests::Support::WaitFor(
+            [&] {
+                return Backend->Requests().size() >= count &&
+                       Platform::Tasks::MainThread::Instance().SuspendedTaskCount() == 0;
+            },
+            std::to_string(count) + " requests to be answered and handled");
     }
 
     std::shared_ptr<Orvel::Core::State::Config::GameConfig> Config;

@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 using namespace GameCore::Preloader;
 using namespace RestTestSupport;
@@ -42,24 +41,12 @@ protected:
     }
 
     // Lets the frame loop run until every started operation has ended.
-    static void Settle() {
-        auto& mainThread = Platform::Tasks::MainThread::Instance();
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (mainThread.SuspendedTaskCount() > 0 && std::chrono::steady_clock::now() < guard) {
-            mainThread.RunPhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_EQ(mainThread.SuspendedTaskCount(), 0u);
-    }
+    static void Settle() { Tests::Support::WaitForTasksToEnd(); }
 
     // Lets the frame loop run until the backend has received that many requests.
     void WaitForRequests(std::size_t count) {
-        auto& mainThread = Platform::Tasks::MainThread::Instance();
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (backend->Requests().size() < count && std::chrono::steady_clock::now() < guard) {
-            mainThread.RunPhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        Tests::Support::WaitFor([&] { return backend->Requests().size() >= count; },
+                                std::to_string(count) + " requests to reach the backend");
         ASSERT_EQ(backend->Requests().size(), count);
     }
 

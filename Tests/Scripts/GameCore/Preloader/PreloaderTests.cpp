@@ -51,14 +51,8 @@ protected:
 
     // Starts a run and lets the frame loop go on until the sequence's task has ended.
     void RunSequence(const std::function<void()>& start) {
-        auto& mainThread = Platform::Tasks::MainThread::Instance();
         start();
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (mainThread.SuspendedTaskCount() > 0 && std::chrono::steady_clock::now() < guard) {
-            mainThread.RunPhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        mainThread.RunPhase();
+        Tests::Support::WaitForTasksToEnd();
     }
 
     void Launch() {
@@ -285,11 +279,9 @@ TEST_F(PreloaderTests, APreloaderDestroyedMidRunStopsThere) {
     preloader->Awake();
     Platform::Tasks::MainThread::Instance().RunPhase();
     preloader.reset();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
-    while (std::chrono::steady_clock::now() < until) {
-        Platform::Tasks::MainThread::Instance().RunPhase();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // Long enough for the delayed answer to arrive and be read, which must start nothing.
+    Platform::Tasks::MainThread::Instance().WaitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(600));
+    Platform::Tasks::MainThread::Instance().RunPhase();
     EXPECT_EQ(Endpoints(), std::vector<std::string>{"status"});
     EXPECT_TRUE(loadedScenes.empty());
 }
@@ -320,11 +312,8 @@ TEST_F(PreloaderTests, InThePreloaderSceneTheSequenceStartsOnWakeAndEndsInGamepl
 
     runtime.Scenes().LoadScene("Preloader");
     EXPECT_EQ(Endpoints().size(), 0u); // the first request is sent, not yet answered
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (runtime.ActiveScene().Name() != "Gameplay" && std::chrono::steady_clock::now() < guard) {
-        runtime.RunFrame(0.016f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    Tests::Support::RunFramesUntil(
+        runtime, [&runtime] { return runtime.ActiveScene().Name() == "Gameplay"; }, "the gameplay scene", 0.016f);
     EXPECT_EQ(runtime.ActiveScene().Name(), "Gameplay");
     EXPECT_EQ(Endpoints(), FullRun);
     EXPECT_EQ(session->Token(), "token-0001");

@@ -16,7 +16,7 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
+#include <limits>
 
 using namespace GameCore::Preloader;
 using namespace PopupTestSupport;
@@ -53,12 +53,7 @@ protected:
     }
 
     bool RunFramesUntil(const std::function<bool()>& condition) {
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition() && std::chrono::steady_clock::now() < guard) {
-            runtime.RunFrame(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return Tests::Support::RunFramesUntil(runtime, condition, std::numeric_limits<int>::max(), 0.016f);
     }
 
     Platform::Engine::GameObject& Popup(const std::string& name) const {
