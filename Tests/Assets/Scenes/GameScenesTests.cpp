@@ -21,7 +21,7 @@ namespace {
 
 // The game brought up as the executable does, against the rules-based backend on loopback: the
 // launch runs to the gameplay scene, whose merge field shows the fixture player's field.
-TEST(GameScenesTests, TheLaunchReachesTheGameplaySceneAndTheFieldShowsTheLoadedMiners) {
+TEST(GameScenesTest, TheLaunchReachesTheGameplaySceneAndTheFieldShowsTheLoadedMiners) {
     Platform::Log::SetConsoleEnabled(false);
     const auto backend = Tests::Support::StartRulesBackend();
 

@@ -51,7 +51,7 @@ private:
 
 } // namespace
 
-TEST(HttpRedirectTests, ARedirectToPlainHttpIsNotFollowed) {
+TEST(HttpRedirectTest, ARedirectToPlainHttpIsNotFollowed) {
     RedirectingServer server;
     HttpClient client(HttpClientSettings{2000ms, std::nullopt});
     std::optional<Completion> result;

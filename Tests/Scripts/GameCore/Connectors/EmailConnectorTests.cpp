@@ -23,7 +23,7 @@ namespace {
 constexpr const char* Device = "device-mail-1";
 
 // The connector against the test backend, with this device logged in to a player of its own.
-class EmailConnectorTests : public BackendFixture {
+class EmailConnectorTest : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
@@ -72,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST_F(EmailConnectorTests, RegisterRefusesAnyConfirmationThatDiffersWithoutARequest) {
+TEST_F(EmailConnectorTest, RegisterRefusesAnyConfirmationThatDiffersWithoutARequest) {
     const std::vector<RegistrationData> cases = {
         {"me@x.io", "Me@x.io", "secret", "secret", std::nullopt},  // letter case counts
         {"me@x.io", "me@x.io", "secret", "Secret", std::nullopt},
@@ -85,7 +85,7 @@ TEST_F(EmailConnectorTests, RegisterRefusesAnyConfirmationThatDiffersWithoutAReq
     EXPECT_EQ(session->Email(), std::nullopt);
 }
 
-TEST_F(EmailConnectorTests, RegisterBindsTheEmailAndSendsAnEmptyReferralCodeWhenNoneIsGiven) {
+TEST_F(EmailConnectorTest, RegisterBindsTheEmailAndSendsAnEmptyReferralCodeWhenNoneIsGiven) {
     EXPECT_TRUE(Await(connector->Register({"me@x.io", "me@x.io", "secret", "secret", std::nullopt})));
     EXPECT_EQ(session->Email(), "me@x.io");
     const auto requests = backend->Requests();
@@ -95,7 +95,7 @@ TEST_F(EmailConnectorTests, RegisterBindsTheEmailAndSendsAnEmptyReferralCodeWhen
                                     {"token", token}, {"email", "me@x.io"}, {"password", "secret"}, {"referralCode", ""}}));
 }
 
-TEST_F(EmailConnectorTests, ARefusedRegistrationIsFalseAndLeavesTheSessionAlone) {
+TEST_F(EmailConnectorTest, ARefusedRegistrationIsFalseAndLeavesTheSessionAlone) {
     AddAccount("taken@x.io", "pw");
     session->SetEmail("old@x.io");
     EXPECT_FALSE(Await(connector->Register({"taken@x.io", "taken@x.io", "secret", "secret", "CODE"})));
@@ -103,7 +103,7 @@ TEST_F(EmailConnectorTests, ARefusedRegistrationIsFalseAndLeavesTheSessionAlone)
     EXPECT_EQ(backend->Requests().at(0).Form.back(), (std::pair<std::string, std::string>{"referralCode", "CODE"}));
 }
 
-TEST_F(EmailConnectorTests, ForgetSendsNothingWithoutAnEmailAndTakesTheEmailOnlyWhenTheBackendKnowsIt) {
+TEST_F(EmailConnectorTest, ForgetSendsNothingWithoutAnEmailAndTakesTheEmailOnlyWhenTheBackendKnowsIt) {
     connector->Forget(ForgetData{std::nullopt});
     connector->Forget(ForgetData{""});
     Settle();
@@ -120,7 +120,7 @@ TEST_F(EmailConnectorTests, ForgetSendsNothingWithoutAnEmailAndTakesTheEmailOnly
     EXPECT_EQ(Endpoints(), (std::vector<std::string>{"user/recoverEmail", "user/recoverEmail"}));
 }
 
-TEST_F(EmailConnectorTests, LoginReportsItsOutcomeAndTakesTheRestoredTokenAndEmailOnlyOnSuccess) {
+TEST_F(EmailConnectorTest, LoginReportsItsOutcomeAndTakesTheRestoredTokenAndEmailOnlyOnSuccess) {
     const std::string other = AddAccount("mine@x.io", "right");
     struct Case {
         const char* fault;  // on the restore endpoint, or none
@@ -153,7 +153,7 @@ TEST_F(EmailConnectorTests, LoginReportsItsOutcomeAndTakesTheRestoredTokenAndEma
 
 // The restored token is the session's from the moment it arrives: whatever logs a line about the
 // new player (a failure that names it, say) must not write it out.
-TEST_F(EmailConnectorTests, TheRestoredTokenIsMaskedInTheLogFromItsArrivalAndMarkedAsRestored) {
+TEST_F(EmailConnectorTest, TheRestoredTokenIsMaskedInTheLogFromItsArrivalAndMarkedAsRestored) {
     const std::string other = AddAccount("masked@x.io", "right");
     ASSERT_EQ(Platform::Log::Mask("id " + other), "id " + other);
     EXPECT_TRUE(Await(connector->Login(LoginData{"masked@x.io", "right"})));
@@ -161,7 +161,7 @@ TEST_F(EmailConnectorTests, TheRestoredTokenIsMaskedInTheLogFromItsArrivalAndMar
     EXPECT_TRUE(session->TokenRestored());
 }
 
-TEST_F(EmailConnectorTests, ARestoredAccountStartsTheGameAgainFromTheLaunchSequence) {
+TEST_F(EmailConnectorTest, ARestoredAccountStartsTheGameAgainFromTheLaunchSequence) {
     Platform::Engine::Runtime runtime;
     runtime.Scenes().Register(EmailConnector::RestartScene, [](Platform::Engine::Scene&) {});
     session->SetWorking(true);
@@ -173,7 +173,7 @@ TEST_F(EmailConnectorTests, ARestoredAccountStartsTheGameAgainFromTheLaunchSeque
     EXPECT_EQ(session->Launch(), SessionData::LaunchReason::Restore);
 }
 
-TEST_F(EmailConnectorTests, DeleteSendsTheDeviceAndForgetsTheEmailOnlyOnceTheBackendConfirms) {
+TEST_F(EmailConnectorTest, DeleteSendsTheDeviceAndForgetsTheEmailOnlyOnceTheBackendConfirms) {
     session->SetEmail("me@x.io");
     backend->Faults().Set("user/delete", FaultOf("status:500"));
     connector->Delete();
@@ -190,7 +190,7 @@ TEST_F(EmailConnectorTests, DeleteSendsTheDeviceAndForgetsTheEmailOnlyOnceTheBac
     EXPECT_EQ(session->Token(), token);
 }
 
-TEST_F(EmailConnectorTests, LogoutForgetsTheEmailWithoutARequest) {
+TEST_F(EmailConnectorTest, LogoutForgetsTheEmailWithoutARequest) {
     session->SetEmail("me@x.io");
     connector->Logout();
     EXPECT_EQ(session->Email(), std::nullopt);

@@ -25,7 +25,7 @@ namespace {
 
 // The launch sequence against the test backend, with the platform's hooks and the popups
 // recorded instead of shown.
-class PreloaderTests : public BackendFixture {
+class PreloaderTest : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
@@ -92,7 +92,7 @@ protected:
 
 } // namespace
 
-TEST_F(PreloaderTests, ASuccessfulRunFillsTheSessionAndLoadsGameplay) {
+TEST_F(PreloaderTest, ASuccessfulRunFillsTheSessionAndLoadsGameplay) {
     Launch();
     EXPECT_EQ(Endpoints(), FullRun);
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"Gameplay"});
@@ -107,13 +107,13 @@ TEST_F(PreloaderTests, ASuccessfulRunFillsTheSessionAndLoadsGameplay) {
     EXPECT_TRUE(shownOffline.empty());
 }
 
-TEST_F(PreloaderTests, TheAccountsEmailReachesTheSession) {
+TEST_F(PreloaderTest, TheAccountsEmailReachesTheSession) {
     backend->Accounts().Register("token-0001", "player@example.com", "pw");
     Launch();
     EXPECT_EQ(session->Email(), "player@example.com");
 }
 
-TEST_F(PreloaderTests, AnUnreachableBackendShowsNoInternetAndReconnectStartsAgainFromStatus) {
+TEST_F(PreloaderTest, AnUnreachableBackendShowsNoInternetAndReconnectStartsAgainFromStatus) {
     backend->Faults().Set("status", FaultOf("status:500"));
     Launch();
     EXPECT_EQ(Endpoints(), std::vector<std::string>{"status"});
@@ -129,7 +129,7 @@ TEST_F(PreloaderTests, AnUnreachableBackendShowsNoInternetAndReconnectStartsAgai
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"Gameplay"});
 }
 
-TEST_F(PreloaderTests, ABackendThatIsDownShowsTheServerAlertWhoseButtonQuits) {
+TEST_F(PreloaderTest, ABackendThatIsDownShowsTheServerAlertWhoseButtonQuits) {
     backend->Faults().Set("status", FaultOf("false"));
     Launch();
     EXPECT_EQ(Endpoints(), std::vector<std::string>{"status"});
@@ -142,7 +142,7 @@ TEST_F(PreloaderTests, ABackendThatIsDownShowsTheServerAlertWhoseButtonQuits) {
     EXPECT_TRUE(openedUrls.empty());
 }
 
-TEST_F(PreloaderTests, AnyOtherVersionShowsTheOutdatedAlertWhoseButtonOpensTheStore) {
+TEST_F(PreloaderTest, AnyOtherVersionShowsTheOutdatedAlertWhoseButtonOpensTheStore) {
     for (const char* fault : {"version:1.2.4", "version:1.2.50", "version:1.2.5 ", "version:1.2.5\t", "null"}) {
         SCOPED_TRACE(fault);
         shownAlerts.clear();
@@ -161,7 +161,7 @@ TEST_F(PreloaderTests, AnyOtherVersionShowsTheOutdatedAlertWhoseButtonOpensTheSt
     }
 }
 
-TEST_F(PreloaderTests, AFailedVersionCheckGoesOnToTheLogin) {
+TEST_F(PreloaderTest, AFailedVersionCheckGoesOnToTheLogin) {
     for (const char* fault : {"status:500", "drop", "malformed"}) {
         SCOPED_TRACE(fault);
         loadedScenes.clear();
@@ -174,7 +174,7 @@ TEST_F(PreloaderTests, AFailedVersionCheckGoesOnToTheLogin) {
     }
 }
 
-TEST_F(PreloaderTests, AFailedOrEmptyLoginConfigurationOrStateEndsSilently) {
+TEST_F(PreloaderTest, AFailedOrEmptyLoginConfigurationOrStateEndsSilently) {
     struct Case {
         const char* endpoint;
         const char* fault;
@@ -198,7 +198,7 @@ TEST_F(PreloaderTests, AFailedOrEmptyLoginConfigurationOrStateEndsSilently) {
 
 // Started again from play (after a lost request, or for a restored account) the game must come
 // back to play: a failed step offers Reconnect, which runs the sequence again.
-TEST_F(PreloaderTests, ARelaunchFromPlayWhoseLoginConfigurationOrStateFailsShowsNoInternetAndReconnectRetries) {
+TEST_F(PreloaderTest, ARelaunchFromPlayWhoseLoginConfigurationOrStateFailsShowsNoInternetAndReconnectRetries) {
     using Reason = SessionData::LaunchReason;
     struct Case {
         Reason launch;
@@ -243,7 +243,7 @@ TEST_F(PreloaderTests, ARelaunchFromPlayWhoseLoginConfigurationOrStateFailsShows
 
 // The backend need not move the device to a restored account: a device login would load the
 // device's own player again.
-TEST_F(PreloaderTests, ARestoredTokenIsKeptAndItsStateLoadedUnderItWithoutADeviceLogin) {
+TEST_F(PreloaderTest, ARestoredTokenIsKeptAndItsStateLoadedUnderItWithoutADeviceLogin) {
     session->SetToken(std::string("token-restored"));
     session->SetTokenRestored(true);
     session->SetEmail(std::string("r@x.io"));
@@ -261,7 +261,7 @@ TEST_F(PreloaderTests, ARestoredTokenIsKeptAndItsStateLoadedUnderItWithoutADevic
     ASSERT_NE(session->GameState(), nullptr);
 }
 
-TEST_F(PreloaderTests, AConfigurationTheMappingRejectsEndsSilentlyWithAnErrorInTheLog) {
+TEST_F(PreloaderTest, AConfigurationTheMappingRejectsEndsSilentlyWithAnErrorInTheLog) {
     game->Set("getConfig", "{}");
     Platform::LogCapture capture;
     Launch();
@@ -274,7 +274,7 @@ TEST_F(PreloaderTests, AConfigurationTheMappingRejectsEndsSilentlyWithAnErrorInT
     EXPECT_TRUE(logged);
 }
 
-TEST_F(PreloaderTests, APreloaderDestroyedMidRunStopsThere) {
+TEST_F(PreloaderTest, APreloaderDestroyedMidRunStopsThere) {
     backend->Faults().Set("status", FaultOf("delay:200"));
     preloader->Awake();
     Platform::Tasks::MainThread::Instance().RunPhase();
@@ -286,7 +286,7 @@ TEST_F(PreloaderTests, APreloaderDestroyedMidRunStopsThere) {
     EXPECT_TRUE(loadedScenes.empty());
 }
 
-TEST_F(PreloaderTests, NeitherTheTokenNorTheDeviceIdReachTheLog) {
+TEST_F(PreloaderTest, NeitherTheTokenNorTheDeviceIdReachTheLog) {
     Platform::LogCapture capture;
     Launch();
     ASSERT_EQ(loadedScenes.size(), 1u);
@@ -295,7 +295,7 @@ TEST_F(PreloaderTests, NeitherTheTokenNorTheDeviceIdReachTheLog) {
     }
 }
 
-TEST_F(PreloaderTests, InThePreloaderSceneTheSequenceStartsOnWakeAndEndsInGameplay) {
+TEST_F(PreloaderTest, InThePreloaderSceneTheSequenceStartsOnWakeAndEndsInGameplay) {
     Platform::Engine::Runtime runtime;
     PreloaderPlatform platform;
     platform.Localize = [](const std::string& key) { return key; };
