@@ -81,7 +81,7 @@ struct Base {
 struct Derived : Base {};
 } // namespace
 
-TEST(CallbackTests, CopiesOfALambdaCallOneCallableAndAMemberOfABaseCallsTheDerivedTarget) {
+TEST(CallbackTest, CopiesOfALambdaCallOneCallableAndAMemberOfABaseCallsTheDerivedTarget) {
     int total = 0;
     Callback<int> counting{[count = 0, &total](const int& step) mutable {
         count += step;

@@ -13,7 +13,7 @@ namespace {
 
 int Twice(int value) { return 2 * value; }
 
-TEST(PooledFunctionTests, EmptyFromNothingANullPointerOrAnEmptyStdFunction) {
+TEST(PooledFunctionTest, EmptyFromNothingANullPointerOrAnEmptyStdFunction) {
     int (*none)(int) = nullptr;
     PooledFunction<int(int)> empties[] = {
         PooledFunction<int(int)>{},
@@ -29,7 +29,7 @@ TEST(PooledFunctionTests, EmptyFromNothingANullPointerOrAnEmptyStdFunction) {
     EXPECT_EQ(PooledFunction<int(int)>{std::function<int(int)>{&Twice}}(5), 10);
 }
 
-TEST(PooledFunctionTests, CopiesHoldTheirOwnCallableAndAMoveEmptiesItsSource) {
+TEST(PooledFunctionTest, CopiesHoldTheirOwnCallableAndAMoveEmptiesItsSource) {
     PooledFunction<int()> counter = [count = 0]() mutable { return ++count; };
     EXPECT_EQ(counter(), 1);
     PooledFunction<int()> copy = counter;
@@ -45,7 +45,7 @@ TEST(PooledFunctionTests, CopiesHoldTheirOwnCallableAndAMoveEmptiesItsSource) {
     EXPECT_FALSE(copy);
 }
 
-TEST(PooledFunctionTests, TheCallableIsDestroyedOnceWithItsLastHolder) {
+TEST(PooledFunctionTest, TheCallableIsDestroyedOnceWithItsLastHolder) {
     auto life = std::make_shared<int>(7);
     {
         PooledFunction<int()> first = [life] { return *life; };
@@ -61,7 +61,7 @@ TEST(PooledFunctionTests, TheCallableIsDestroyedOnceWithItsLastHolder) {
     EXPECT_EQ(life.use_count(), 1);
 }
 
-TEST(PooledFunctionTests, PassesArgumentsThroughAndReturnsWhatTheCallableReturns) {
+TEST(PooledFunctionTest, PassesArgumentsThroughAndReturnsWhatTheCallableReturns) {
     std::string seen;
     PooledFunction<void(const std::string&)> record = [&seen](const std::string& text) { seen = text; };
     const std::string text = "news";
