@@ -17,11 +17,13 @@
 #include "Bench/Loop/MallocCounter.h"
 #include "Platform/Engine/FramePacer.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/ScenePath.h"
 #include "Platform/Input/InputScript.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Sdl/SdlLibrary.h"
 #include "Platform/Sdl/WindowHost.h"
 #include "Platform/Tasks/MainThread.h"
+#include "Platform/Tween/TweenManager.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 // The shipped paced loops measured from outside, each beside its floor in the same run: the
@@ -217,7 +219,10 @@ void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessPacedIdleAgainstBareWakeUp)->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
+// The window on the field, beside the bare window. Shaking, the field is as it ships: every
+// miner on a powered slot shakes without end. Still, the tweens are stopped first, so nothing
+// on the field moves.
+void WindowedOnTheField(benchmark::State& state, bool still) {
     Platform::Sdl::SdlLibrary::UseHeadlessVideo();
     auto game = Launch();
     BareWindow bare;
@@ -228,9 +233,19 @@ void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
     Platform::Sdl::WindowOptions options;
     options.accelerated = false;
     Platform::Sdl::WindowHost host(*game->runtime, options, ORVEL_SOURCE_DIR "/Assets");
-    // The first frames rasterize the art; the measure is of the field as it idles.
+    // The first frames rasterize the art; the measure is of the field as it idles. Still, the
+    // idle hint's hand is put away and the tweens are stopped over these frames, which also ends
+    // each flying bonus's crossings, one a frame.
+    if (still) {
+        if (auto* hint = Platform::Engine::FindActiveByPath(game->runtime->ActiveScene(), "Canvas/Overlay/Tooltip")) {
+            hint->SetActive(false);
+        }
+    }
     Platform::Engine::FramePacer pacer(FramePeriod);
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
+        if (still) {
+            Platform::Tween::TweenManager::Main().KillAll();
+        }
         host.RunFrame(FrameSeconds);
         pacer.WaitForNextFrame(*game->runtime);
     }
@@ -243,8 +258,11 @@ void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
             Turn(floor, [&] { bare.Frame(); });
             pacer = Platform::Engine::FramePacer(FramePeriod);
             Turn(played, [&] {
+                const std::uint64_t shown = host.PresentedFrames();
                 host.RunFrame(FrameSeconds);
-                repainted += static_cast<double>(host.GetWindow().GetCanvas().RepaintedPixels());
+                if (host.PresentedFrames() != shown) {
+                    repainted += static_cast<double>(host.GetWindow().GetCanvas().RepaintedPixels());
+                }
                 pacer.WaitForNextFrame(*game->runtime);
             });
         }
@@ -256,6 +274,11 @@ void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
     state.counters["shown_frames_%"] =
         100.0 * PerFrame(static_cast<double>(host.PresentedFrames() - shownBefore), played.frames);
 }
-BENCHMARK(BM_WindowedIdleOnTheFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_WindowedIdleOnAStillFieldAgainstBareWindow(benchmark::State& state) { WindowedOnTheField(state, true); }
+BENCHMARK(BM_WindowedIdleOnAStillFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_WindowedIdleOnTheShakingFieldAgainstBareWindow(benchmark::State& state) { WindowedOnTheField(state, false); }
+BENCHMARK(BM_WindowedIdleOnTheShakingFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

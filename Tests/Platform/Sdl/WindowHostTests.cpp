@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Ads/AdMediation.h"
@@ -22,6 +23,7 @@
 #include "Platform/Tween/SceneTweens.h"
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RawImage.h"
 #include "Platform/UI/Sprite.h"
 #include "Platform/UI/Text.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
@@ -342,6 +344,46 @@ TEST_F(WindowShowingTest, APartlyRepaintedFrameEqualsOneDrawnWhole) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// Values that change every frame without moving a pixel keep the window still: a creeping
+// fill until it has moved a visible step, and the offset of a raw image without a texture.
+TEST_F(WindowShowingTest, ChangesThatMoveNoPixelShowNothingUntilTheyDo) {
+    auto& bar = runtime.ActiveScene().CreateRoot("bar").AddComponent<UI::Image>();
+    bar.Rect().SetSizeDelta({800.0f, 40.0f});
+    bar.SetType(UI::ImageType::Filled);
+    bar.SetFillAmount(0.5f);
+    auto& glow = runtime.ActiveScene().CreateRoot("glow").AddComponent<UI::RawImage>();
+    glow.Rect().SetSizeDelta({100.0f, 100.0f});
+    glow.SetColor({0.5f, 1.0f, 0.3f, 0.2f});
+    ShownOver(2);
+    float fill = 0.5f;
+    float shift = 0.0f;
+    auto creep = [&](float step) {
+        const std::uint64_t before = host.PresentedFrames();
+        for (int i = 0; i < 30; ++i) {
+            fill += step;
+            shift += 0.05f;
+            bar.SetFillAmount(fill);
+            glow.SetUvRect({shift, shift, 1.0f, 1.0f});
+            host.RunFrame(1.0f / 60.0f);
+        }
+        return host.PresentedFrames() - before;
+    };
+    // Not even drawn again: the change mark stays where it was.
+    const std::uint64_t revision = Engine::ChangeMark::Revision();
+    EXPECT_EQ(creep(1e-6f), 0u);
+    EXPECT_EQ(Engine::ChangeMark::Revision(), revision);
+    EXPECT_NEAR(bar.FillAmount(), fill, 1e-6f);
+    // A step a frame that the bar shows, and the fill's ends, each show a frame.
+    EXPECT_EQ(creep(0.01f), 30u);
+    bar.SetFillAmount(1.0f);
+    EXPECT_EQ(ShownOver(2), 1u);
+    bar.SetFillAmount(0.0f);
+    EXPECT_EQ(ShownOver(2), 1u);
+    // With a texture, the offset scrolls what shows.
+    glow.SetTexture(std::make_shared<UI::Texture>(UI::Texture{"shape:circle", 32, 32}));
+    EXPECT_EQ(creep(0.0f), 30u);
 }
 
 TEST_F(WindowShowingTest, ARunningTweenShowsEveryFrameUntilItEnds) {
