@@ -3,13 +3,24 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Assets/Scenes/GameScenes.h"
 #include "Assets/Scenes/GameplayScene.h"
@@ -154,16 +165,19 @@ struct PlayingGame {
 
 // The game on a full field (every slot holding a miner, the box far off) against an in-process
 // test backend, past the launch and the offline income.
-std::unique_ptr<PlayingGame> Launch() {
+// Given a backend's address, the game plays against that one (of another process) instead.
+std::unique_ptr<PlayingGame> Launch(const std::string& backendUrl = {}) {
     Platform::Log::SetConsoleEnabled(false);
     auto game = std::make_unique<PlayingGame>();
-    game->backend = Bench::Support::FullFieldBackend();
-    game->backend->Start();
+    if (backendUrl.empty()) {
+        game->backend = Bench::Support::FullFieldBackend();
+        game->backend->Start();
+    }
     game->runtime = std::make_unique<Platform::Engine::Runtime>();
     auto& runtime = *game->runtime;
     runtime.SetScreenSize({1080.0f, 1920.0f});
     GameCore::Preloader::BackendSettings settings;
-    settings.BaseUrl = game->backend->BaseUrl();
+    settings.BaseUrl = backendUrl.empty() ? game->backend->BaseUrl() : backendUrl;
     Assets::Scenes::InstallGame(runtime, settings, ORVEL_SOURCE_DIR "/Assets");
     Platform::Engine::FramePacer pacer(FramePeriod);
     for (int frame = 0; frame < 3000 && !game->OnTheField(); ++frame) {
@@ -280,5 +294,154 @@ BENCHMARK(BM_WindowedIdleOnAStillFieldAgainstBareWindow)->Iterations(1)->Unit(be
 
 void BM_WindowedIdleOnTheShakingFieldAgainstBareWindow(benchmark::State& state) { WindowedOnTheField(state, false); }
 BENCHMARK(BM_WindowedIdleOnTheShakingFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+// ---- memory: each side in a process of its own, this same program ----
+
+// The side a child run measures ("bare" or "game"), the backend the game plays against, and the
+// file that takes the child's figures.
+constexpr const char* MemorySideVariable = "ORVEL_BENCH_MEMORY_SIDE";
+constexpr const char* MemoryBackendVariable = "ORVEL_BENCH_MEMORY_BACKEND";
+constexpr const char* MemoryOutVariable = "ORVEL_BENCH_MEMORY_OUT";
+
+struct Resident {
+    double mebibytes = 0.0;
+    double peakMebibytes = 0.0;
+};
+
+// The process's resident and peak resident memory, from /proc/self/status.
+Resident OwnResident() {
+    Resident resident;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        double kibibytes = 0.0;
+        fields >> name >> kibibytes;
+        if (name == "VmRSS:") {
+            resident.mebibytes = kibibytes / 1024.0;
+        } else if (name == "VmHWM:") {
+            resident.peakMebibytes = kibibytes / 1024.0;
+        }
+    }
+    return resident;
+}
+
+// A child run: the bare window, or the game in a window on the field against the parent's
+// backend, for the seconds of a side; then its memory goes to the out file.
+void MemorySide(benchmark::State& state) {
+    const std::string side = std::getenv(MemorySideVariable);
+    const char* out = std::getenv(MemoryOutVariable);
+    const char* backend = std::getenv(MemoryBackendVariable);
+    Platform::Sdl::SdlLibrary::UseHeadlessVideo();
+    const auto seconds = std::chrono::seconds(SecondsPerSide());
+    bool measured = false;
+    for (auto _ : state) {
+        if (side == "bare") {
+            BareWindow bare;
+            for (const auto start = Clock::now(); Clock::now() - start < seconds;) {
+                bare.Frame();
+            }
+            measured = bare.Ready();
+            continue;
+        }
+        auto game = Launch(backend != nullptr ? backend : "");
+        if (!game->OnTheField()) {
+            continue;
+        }
+        Platform::Sdl::WindowOptions options;
+        options.accelerated = false;
+        Platform::Sdl::WindowHost host(*game->runtime, options, ORVEL_SOURCE_DIR "/Assets");
+        Platform::Engine::FramePacer pacer(FramePeriod);
+        for (const auto start = Clock::now(); Clock::now() - start < seconds;) {
+            host.RunFrame(FrameSeconds);
+            pacer.WaitForNextFrame(*game->runtime);
+        }
+        // Measured while the game still runs.
+        const Resident resident = OwnResident();
+        std::ofstream(out != nullptr ? out : "/dev/null") << resident.mebibytes << ' ' << resident.peakMebibytes;
+    }
+    if (measured) {
+        const Resident resident = OwnResident();
+        std::ofstream(out != nullptr ? out : "/dev/null") << resident.mebibytes << ' ' << resident.peakMebibytes;
+    }
+}
+
+// Registered only in a child run, which names it alone.
+[[maybe_unused]] const bool MemorySideRegistered = [] {
+    if (std::getenv(MemorySideVariable) != nullptr) {
+        benchmark::RegisterBenchmark("MemorySide", MemorySide)->Iterations(1);
+    }
+    return true;
+}();
+
+// Runs this program again as one side and reads its figures; none when it failed.
+std::optional<Resident> MeasureSide(const std::string& side, const std::string& backendUrl) {
+    char outPath[] = "/tmp/orvel-bench-memory-XXXXXX";
+    const int outFile = mkstemp(outPath);
+    if (outFile < 0) {
+        return std::nullopt;
+    }
+    close(outFile);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        environment.emplace_back(*entry);
+    }
+    environment.push_back(std::string(MemorySideVariable) + "=" + side);
+    environment.push_back(std::string(MemoryBackendVariable) + "=" + backendUrl);
+    environment.push_back(std::string(MemoryOutVariable) + "=" + outPath);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--benchmark_filter=^MemorySide/";
+    std::array<char*, 3> argv{program.data(), filter.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    std::optional<Resident> result;
+    int status = 0;
+    if (spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        Resident resident;
+        std::ifstream in(outPath);
+        if (in >> resident.mebibytes >> resident.peakMebibytes) {
+            result = resident;
+        }
+    }
+    std::remove(outPath);
+    return result;
+}
+
+// Goal, read by hand: the game in a window on the field holds at most 1.3x the memory of the bare
+// window, each measured as the resident memory of a process of this program (so both load the same
+// libraries) after the seconds of a side. The game plays against a backend in this process.
+void BM_WindowedMemoryOnTheFieldAgainstBareWindow(benchmark::State& state) {
+    Platform::Log::SetConsoleEnabled(false);
+    auto backend = Bench::Support::FullFieldBackend();
+    backend->Start();
+    std::optional<Resident> bare;
+    std::optional<Resident> game;
+    for (auto _ : state) {
+        bare = MeasureSide("bare", backend->BaseUrl());
+        game = MeasureSide("game", backend->BaseUrl());
+    }
+    backend->Stop();
+    if (!bare || !game) {
+        state.SkipWithError("a side's run failed");
+        return;
+    }
+    state.counters["floor_MiB"] = bare->mebibytes;
+    state.counters["game_MiB"] = game->mebibytes;
+    state.counters["ratio_to_floor"] = bare->mebibytes > 0.0 ? game->mebibytes / bare->mebibytes : 0.0;
+    state.counters["floor_peak_MiB"] = bare->peakMebibytes;
+    state.counters["game_peak_MiB"] = game->peakMebibytes;
+}
+BENCHMARK(BM_WindowedMemoryOnTheFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
