@@ -578,6 +578,10 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap) {
     if (found != _textures.end() && !found->second.owner.expired()) {
         return found->second.texture.get();
     }
+    if (bitmap.Surface() == nullptr) {
+        // Its pixels went with the texture of the canvas that drew it first.
+        return nullptr;
+    }
     TextureHandle texture(SDL_CreateTextureFromSurface(_renderer.get(), bitmap.Surface()));
     if (!texture) {
         Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
@@ -593,7 +597,16 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap) {
     auto& entry = _textures[bitmap.Id()];
     entry.owner = std::move(owner);
     entry.texture = std::move(texture);
+    if (bitmap.Releasable()) {
+        // The texture holds the pixels now (the software renderer's in a copy of its own).
+        bitmap.ReleasePixels();
+    }
     return entry.texture.get();
+}
+
+void Canvas::ForgetTextures() {
+    _textures.clear();
+    _uncached.reset();
 }
 
 void Canvas::Present() {

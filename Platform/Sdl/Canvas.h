@@ -55,6 +55,9 @@ public:
 
     // Shows the frame (a window) and lets go of textures whose bitmaps are gone.
     void Present();
+    // Lets go of every texture (a renderer that lost its device lost their contents); pictures
+    // whose pixels went with them draw nothing until they are made again.
+    void ForgetTextures();
 
     // Clips later drawing to the rectangle (none: the whole canvas). Clip here, never on the SDL
     // renderer itself: a retained canvas keeps the clip with each call it keeps.

@@ -33,6 +33,12 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
                 // The kept picture is gone with the renderer's targets: the next frame paints whole.
                 _window.GetCanvas().SetRetained(true);
             }
+            if (event.type == SDL_RENDER_DEVICE_RESET) {
+                // So are the textures, and with them the only copy of the pictures' pixels.
+                _window.GetCanvas().ForgetTextures();
+                _sprites.ForgetReleased();
+                _texts.ForgetReleased();
+            }
             _input.Handle(event);
         });
         if (_window.CloseRequested()) {
@@ -64,6 +70,10 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
         }
     });
     _window.GetCanvas().SetRetained(true);
+    // The window's canvas is the only one to draw these pictures: once it has made a texture of
+    // one, the texture's copy of the pixels is the one kept.
+    _sprites.SetReleasable(true);
+    _texts.SetReleasable(true);
     SDL_StartTextInput();
     Application::SetDesktopBackend(&_desktop);
     Ads::AdMediation::Instance().SetPresenter(std::make_shared<Ads::CountdownAdPresenter>());

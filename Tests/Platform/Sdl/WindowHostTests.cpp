@@ -386,6 +386,45 @@ TEST_F(WindowShowingTest, ChangesThatMoveNoPixelShowNothingUntilTheyDo) {
     EXPECT_EQ(creep(0.0f), 30u);
 }
 
+// The window's own pictures keep their pixels only in the textures made of them; a picture put
+// in by hand keeps its own. A lost device takes the textures, and the pictures are made again.
+TEST_F(WindowShowingTest, ADrawnPictureKeepsItsPixelsOnlyInItsTextureUntilTheDeviceIsLost) {
+    const auto texture = std::make_shared<UI::Texture>(UI::Texture{"shape:ring:12", 64, 64});
+    auto& ring = runtime.ActiveScene().CreateRoot("ring").AddComponent<UI::Image>();
+    ring.SetSprite(std::make_shared<UI::Sprite>(UI::Sprite{"ring", texture, {}, {}}));
+    ring.Rect().SetSizeDelta({300.0f, 300.0f});
+    auto own = Bitmap::Blank(8, 8);
+    host.Sprites().Put("own", own);
+    auto& mine = runtime.ActiveScene().CreateRoot("own").AddComponent<UI::Image>();
+    mine.SetSprite(std::make_shared<UI::Sprite>(
+        UI::Sprite{"own", std::make_shared<UI::Texture>(UI::Texture{"own", 8, 8}), {}, {}}));
+    ASSERT_EQ(ShownOver(1), 1u);
+    const auto drawn = host.Sprites().Get(*texture);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->Surface(), nullptr);
+    EXPECT_EQ(drawn->Width(), 64);
+    EXPECT_NE(own->Surface(), nullptr);
+    Canvas& canvas = host.GetWindow().GetCanvas();
+    const auto before = canvas.Capture();
+
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&reset);
+    EXPECT_GE(ShownOver(2), 1u);
+    const auto remade = host.Sprites().Get(*texture);
+    EXPECT_NE(remade, drawn);
+    const auto after = canvas.Capture();
+    int differing = 0;
+    for (int y = 0; y < before->Height(); ++y) {
+        for (int x = 0; x < before->Width(); ++x) {
+            const SDL_Color a = before->PixelAt(x, y);
+            const SDL_Color b = after->PixelAt(x, y);
+            differing += a.r == b.r && a.g == b.g && a.b == b.b ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(WindowShowingTest, ARunningTweenShowsEveryFrameUntilItEnds) {
     Tween::MoveTo(box.Rect(), Engine::Vec3{900.0f, 900.0f, 0.0f}, 0.25f);
     EXPECT_EQ(ShownOver(10), 10u);
