@@ -233,10 +233,12 @@ void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessPacedIdleAgainstBareWakeUp)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The window on the field, beside the bare window. Shaking, the field is as it ships: every
-// miner on a powered slot shakes without end. Still, the tweens are stopped first, so nothing
-// on the field moves.
-void WindowedOnTheField(benchmark::State& state, bool still) {
+// What moves on the field while the window is measured: nothing (the tweens stopped, the idle
+// hint put away), the idle hint alone (its hand comes 2.5 s after the last touch), or all that
+// moves as the game ships (besides the hint, every miner on a powered slot shakes without end).
+enum class FieldMotion { Still, HintOnly, AsShipped };
+
+void WindowedOnTheField(benchmark::State& state, FieldMotion motion) {
     Platform::Sdl::SdlLibrary::UseHeadlessVideo();
     auto game = Launch();
     BareWindow bare;
@@ -247,17 +249,17 @@ void WindowedOnTheField(benchmark::State& state, bool still) {
     Platform::Sdl::WindowOptions options;
     options.accelerated = false;
     Platform::Sdl::WindowHost host(*game->runtime, options, ORVEL_SOURCE_DIR "/Assets");
-    // The first frames rasterize the art; the measure is of the field as it idles. Still, the
-    // idle hint's hand is put away and the tweens are stopped over these frames, which also ends
-    // each flying bonus's crossings, one a frame.
-    if (still) {
+    // The first frames rasterize the art; the measure is of the field as it idles. Stopping the
+    // tweens over these frames also ends each flying bonus's crossings, one a frame.
+    const bool stopTweens = motion != FieldMotion::AsShipped;
+    if (motion == FieldMotion::Still) {
         if (auto* hint = Platform::Engine::FindActiveByPath(game->runtime->ActiveScene(), "Canvas/Overlay/Tooltip")) {
             hint->SetActive(false);
         }
     }
     Platform::Engine::FramePacer pacer(FramePeriod);
     for (int frame = 0; frame < 60; ++frame) {
-        if (still) {
+        if (stopTweens) {
             Platform::Tween::TweenManager::Main().KillAll();
         }
         host.RunFrame(FrameSeconds);
@@ -289,10 +291,19 @@ void WindowedOnTheField(benchmark::State& state, bool still) {
         100.0 * PerFrame(static_cast<double>(host.PresentedFrames() - shownBefore), played.frames);
 }
 
-void BM_WindowedIdleOnAStillFieldAgainstBareWindow(benchmark::State& state) { WindowedOnTheField(state, true); }
+void BM_WindowedIdleOnAStillFieldAgainstBareWindow(benchmark::State& state) {
+    WindowedOnTheField(state, FieldMotion::Still);
+}
 BENCHMARK(BM_WindowedIdleOnAStillFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_WindowedIdleOnTheShakingFieldAgainstBareWindow(benchmark::State& state) { WindowedOnTheField(state, false); }
+void BM_WindowedIdleOnAFieldWithTheHintAgainstBareWindow(benchmark::State& state) {
+    WindowedOnTheField(state, FieldMotion::HintOnly);
+}
+BENCHMARK(BM_WindowedIdleOnAFieldWithTheHintAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_WindowedIdleOnTheShakingFieldAgainstBareWindow(benchmark::State& state) {
+    WindowedOnTheField(state, FieldMotion::AsShipped);
+}
 BENCHMARK(BM_WindowedIdleOnTheShakingFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 // ---- memory: each side in a process of its own, this same program ----

@@ -65,7 +65,8 @@ public:
 
     // Retained drawing (a window's canvas): the calls between BeginFrame and EndFrame are kept,
     // not made; EndFrame compares them with the last frame's and paints again only the parts of
-    // a kept picture of the screen that differ, then copies the picture onto the canvas. It says
+    // a kept picture of the screen that differ, then copies the picture onto the canvas (a
+    // canvas whose pixels stay as they were shown, SDL's software renderer's, is the picture). It says
     // whether anything differed: when not, nothing was painted and the frame needs no showing.
     // Without retained drawing, every call paints at once and EndFrame always says true.
     void SetRetained(bool retained);
@@ -145,6 +146,11 @@ private:
     std::int64_t _repaintedPixels = 0;
     // Whether the canvas holds the whole kept picture, so that copying the repainted parts suffices.
     bool _copiedWhole = false;
+    // Whether the canvas's own pixels are the kept picture (they stay as they were shown), and
+    // whether they hold the last frame.
+    bool KeepsPixels() const;
+    bool _direct = false;
+    bool _directKept = false;
 };
 
 } // namespace Platform::Sdl

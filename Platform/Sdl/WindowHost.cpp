@@ -29,8 +29,10 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
     _inputHook = _runtime.AddHook(Engine::FramePhase::Input, [this](const Engine::FrameClock&) {
         _window.PollEvents([this](const SDL_Event& event) {
             _eventsSinceShown = true;
-            if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-                // The kept picture is gone with the renderer's targets: the next frame paints whole.
+            const bool resized = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            if (resized || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+                // The kept picture is gone with the renderer's targets, or with the window's pixels
+                // when it took another size (even one it came back from): the next frame paints whole.
                 _window.GetCanvas().SetRetained(true);
             }
             if (event.type == SDL_RENDER_DEVICE_RESET) {
