@@ -425,6 +425,35 @@ TEST_F(WindowShowingTest, ADrawnPictureKeepsItsPixelsOnlyInItsTextureUntilTheDev
     EXPECT_EQ(differing, 0);
 }
 
+// The software renderer paints in the window's own pixels, which a change of size takes even
+// when the window comes back to its size before the next frame: that frame is painted whole.
+TEST_F(WindowShowingTest, AWindowThatTookAnotherSizeAndCameBackIsPaintedWhole) {
+    Canvas& canvas = host.GetWindow().GetCanvas();
+    const int width = canvas.Width();
+    const int height = canvas.Height();
+    SDL_SetWindowSize(host.GetWindow().Handle(), 300, 300);
+    SDL_SetWindowSize(host.GetWindow().Handle(), width, height);
+    ShownOver(3);
+    ASSERT_EQ(canvas.Width(), width);
+    EXPECT_EQ(canvas.RepaintedPixels(), static_cast<std::int64_t>(width) * height);
+
+    auto offscreen = Canvas::Offscreen(width, height);
+    SpriteLibrary sprites;
+    TextRasterizer texts;
+    SceneRenderer(*offscreen, sprites, texts).Draw(runtime);
+    const auto expected = offscreen->Capture();
+    const auto actual = canvas.Capture();
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const SDL_Color want = expected->PixelAt(x, y);
+            const SDL_Color got = actual->PixelAt(x, y);
+            differing += want.r == got.r && want.g == got.g && want.b == got.b ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(WindowShowingTest, ARunningTweenShowsEveryFrameUntilItEnds) {
     Tween::MoveTo(box.Rect(), Engine::Vec3{900.0f, 900.0f, 0.0f}, 0.25f);
     EXPECT_EQ(ShownOver(10), 10u);
