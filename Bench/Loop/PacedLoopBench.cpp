@@ -44,8 +44,9 @@
 // both per frame over whole turns, with the game waiting between frames as it ships.
 //
 // Goals, read by hand: headless paced idle at most 2x a bare 60 Hz wake-up (ratio_to_floor),
-// windowed idle on a still field at most 2x a bare window presenting a cleared frame, no
-// allocation per frame. ORVEL_BENCH_SECONDS sets the measured seconds of each side (4 unless
+// windowed idle on a still field at most 2x a bare window presenting a cleared frame and at most
+// 3x while something on it animates, no allocation per frame; the window's memory at most 1.3x
+// the bare window's (below). ORVEL_BENCH_SECONDS sets the measured seconds of each side (4 unless
 // given; the README's figures take 60).
 namespace {
 
@@ -301,10 +302,10 @@ void BM_WindowedIdleOnAFieldWithTheHintAgainstBareWindow(benchmark::State& state
 }
 BENCHMARK(BM_WindowedIdleOnAFieldWithTheHintAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_WindowedIdleOnTheShakingFieldAgainstBareWindow(benchmark::State& state) {
+void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
     WindowedOnTheField(state, FieldMotion::AsShipped);
 }
-BENCHMARK(BM_WindowedIdleOnTheShakingFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowedIdleOnTheFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 // ---- memory: each side in a process of its own, this same program ----
 
