@@ -69,7 +69,7 @@ Census Count(std::string name) {
 
 // Every behaviour that a layout hands parts to refuses to be made without a required one, so a
 // layout that builds has set them all; the census makes sure that no screen or popup was left out.
-TEST(SceneLayoutsTests, EveryScreenPopupAndItemTemplateBuildsWithTheRequiredPartsOfItsBehaviours) {
+TEST(SceneLayoutsTest, EveryScreenPopupAndItemTemplateBuildsWithTheRequiredPartsOfItsBehaviours) {
     Platform::Engine::Runtime runtime;
     // Built as a scene load builds, without waking anything: no game runs behind the layouts.
     const Platform::Engine::Runtime::ActivationPause pause(runtime);
@@ -147,7 +147,7 @@ TEST(SceneLayoutsTests, EveryScreenPopupAndItemTemplateBuildsWithTheRequiredPart
 
 // A layout that forgets a part fails where it adds the behaviour, naming the class and the part,
 // and the object is left without the half-made behaviour.
-TEST(SceneLayoutsTests, ABehaviourMadeWithoutARequiredPartIsRefusedWithItsClassAndThePartNamed) {
+TEST(SceneLayoutsTest, ABehaviourMadeWithoutARequiredPartIsRefusedWithItsClassAndThePartNamed) {
     Platform::Engine::Runtime runtime;
     const Platform::Engine::Runtime::ActivationPause pause(runtime);
     GameObject& object = runtime.ActiveScene().CreateRoot("Object");
@@ -188,7 +188,7 @@ TEST(SceneLayoutsTests, ABehaviourMadeWithoutARequiredPartIsRefusedWithItsClassA
 }
 
 // A part that was set but whose object is gone counts as missing.
-TEST(SceneLayoutsTests, APartWhoseObjectIsDestroyedCountsAsMissing) {
+TEST(SceneLayoutsTest, APartWhoseObjectIsDestroyedCountsAsMissing) {
     Platform::Engine::Runtime runtime;
     const Platform::Engine::Runtime::ActivationPause pause(runtime);
     GameObject& object = runtime.ActiveScene().CreateRoot("Object");
