@@ -3,12 +3,8 @@
 #include <exception>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 namespace Platform::Engine {
-
-// A readable class name for log lines.
-std::string TypeName(const std::type_info& type);
 
 // Logs an exception that escaped a callback, with where it happened.
 void LogCallbackException(std::string_view where, std::exception_ptr error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Core/Common.DI/TypeName.h"
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Guard.h"
 #include "Platform/Engine/LayoutController.h"
@@ -25,7 +26,7 @@ void Call(Behaviour& behaviour, const char* callback, Method method) noexcept {
     } catch (...) {
         std::string where;
         try {
-            where = TypeName(typeid(behaviour)) + "." + callback + " on '" + behaviour.GetGameObject().Name() + "'";
+            where = Common::DI::TypeName(typeid(behaviour)) + "." + callback + " on '" + behaviour.GetGameObject().Name() + "'";
         } catch (...) {
         }
         LogCallbackException(where, std::current_exception());
@@ -247,7 +248,7 @@ void Runtime::InjectObject(GameObject& object, Container::DiContainer& container
                 component->_setupInjector(container, *component);
             } catch (...) {
                 const Component& failed = *component;
-                LogCallbackException(TypeName(typeid(failed)) + ".Setup on '" + object.Name() + "'",
+                LogCallbackException(Common::DI::TypeName(typeid(failed)) + ".Setup on '" + object.Name() + "'",
                                      std::current_exception());
             }
         }
