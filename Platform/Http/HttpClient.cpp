@@ -41,7 +41,7 @@ using Finished = std::pair<HttpClient::CompletionHandler, Completion>;
 void RunHandlers(std::vector<Finished>& finished) {
     for (auto& [handler, completion] : finished) {
         if (handler) {
-            Log::Guarded("an HTTP completion handler", [&] { handler(completion); });
+            Log::Guarded("an HTTP completion handler", [&run = handler, &with = completion] { run(with); });
         }
     }
 }
