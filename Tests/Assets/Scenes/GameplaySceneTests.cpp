@@ -54,7 +54,7 @@ void AwaitRelaunch(GameplayRun& game, std::size_t statesBefore) {
     }));
 }
 
-TEST(GameplaySceneTests, TheSceneBindsItsOwnObjectsOnceEach) {
+TEST(GameplaySceneTest, TheSceneBindsItsOwnObjectsOnceEach) {
     GameplayRun game;
     const auto& scene = game.runtime->ActiveScene();
     const auto& container = scene.GetContainer();
@@ -91,7 +91,7 @@ TEST(GameplaySceneTests, TheSceneBindsItsOwnObjectsOnceEach) {
 
 // What each screen lists at the start comes from its connector's start-up listing, which only a
 // connector made before the game starts hears.
-TEST(GameplaySceneTests, EveryScreenShowsItsStartUpListingBecauseItsConnectorExistedBeforeTheGameStarted) {
+TEST(GameplaySceneTest, EveryScreenShowsItsStartUpListingBecauseItsConnectorExistedBeforeTheGameStarted) {
     GameplayRun game;
     EXPECT_EQ(game.Resolve<UI::Utils::GameplayViewStorage>()->Miners().Count(), 14u); // the fixture field
     EXPECT_EQ(game.TextAt("Canvas/TopPanel/Resources/Money"),
@@ -109,7 +109,7 @@ TEST(GameplaySceneTests, EveryScreenShowsItsStartUpListingBecauseItsConnectorExi
     EXPECT_EQ(game.TextAt("Canvas/Referral/Referrals"), "2");
 }
 
-TEST(GameplaySceneTests, TheFlyingBonusesAndTheIdleHintShowOnlyWithTheMainScreenAndAPopupRestartsTheHintsCountdown) {
+TEST(GameplaySceneTest, TheFlyingBonusesAndTheIdleHintShowOnlyWithTheMainScreenAndAPopupRestartsTheHintsCountdown) {
     GameplayRun game;
     const std::vector<std::string> layers = {"Canvas/Overlay/FlyingBonuses", "Canvas/Overlay/Tooltip"};
     auto shown = [&] {
@@ -156,7 +156,7 @@ TEST(GameplaySceneTests, TheFlyingBonusesAndTheIdleHintShowOnlyWithTheMainScreen
 
 // An advertisement offer reads as one: a video mark and "Watch" on a button of its own colour, and
 // no price; every priced button shows the mark of its currency beside the price.
-TEST(GameplaySceneTests, AdvertisementOffersSayWatchAndPricedButtonsShowTheirCurrency) {
+TEST(GameplaySceneTest, AdvertisementOffersSayWatchAndPricedButtonsShowTheirCurrency) {
     using Orvel::Core::State::Data::Currency;
     GameplayRun game;
     const auto config = game.Resolve<Orvel::Core::State::Config::GameConfig>();
@@ -197,7 +197,7 @@ TEST(GameplaySceneTests, AdvertisementOffersSayWatchAndPricedButtonsShowTheirCur
     EXPECT_EQ(game.TextAt(wheel + "SpinForAdsButton/Price"), "Watch");
 }
 
-TEST(GameplaySceneTests, TheSettingsButtonOpensAPanelOfTheAccountAndTheTwoLinksAndTheSocialBlockLinksThemToo) {
+TEST(GameplaySceneTest, TheSettingsButtonOpensAPanelOfTheAccountAndTheTwoLinksAndTheSocialBlockLinksThemToo) {
     GameplayRun game;
     TakeIncome(game);
     const std::string panel = "Canvas/Overlay/SettingsPanel";
@@ -232,7 +232,7 @@ TEST(GameplaySceneTests, TheSettingsButtonOpensAPanelOfTheAccountAndTheTwoLinksA
     EXPECT_TRUE(game.Shown(social));
 }
 
-TEST(GameplaySceneTests, TheTabButtonsSwitchTheFiveScreensAndTheSimulationRunsOnlyOnTheMainOne) {
+TEST(GameplaySceneTest, TheTabButtonsSwitchTheFiveScreensAndTheSimulationRunsOnlyOnTheMainOne) {
     GameplayRun game;
     EXPECT_EQ(ShownScreens(game), std::vector<std::string>{"Canvas/Main"});
     TakeIncome(game);
@@ -252,7 +252,7 @@ TEST(GameplaySceneTests, TheTabButtonsSwitchTheFiveScreensAndTheSimulationRunsOn
     EXPECT_EQ(ShownScreens(game), std::vector<std::string>{"Canvas/Shop"});
 }
 
-TEST(GameplaySceneTests, AFailedActionShowsTheNoInternetPopupAndReconnectRunsEveryWaitingActionOnce) {
+TEST(GameplaySceneTest, AFailedActionShowsTheNoInternetPopupAndReconnectRunsEveryWaitingActionOnce) {
     GameplayRun game;
     const std::string noInternet = "Canvas/Popups/NoInternetPopup";
     const std::size_t minersAtStart = game.Resolve<UI::Utils::GameplayViewStorage>()->Miners().Count();
@@ -296,7 +296,7 @@ TEST(GameplaySceneTests, AFailedActionShowsTheNoInternetPopupAndReconnectRunsEve
 // (its screens freed, the proxy kept alive by what waits for the reconnect): they are dropped,
 // never folded into the screens that are gone. A sanitizer build reported the fold as a use after
 // free within a few rounds.
-TEST(GameplaySceneTests, AnswersTheGameStillAwaitedWhenReconnectStartedItAgainAreDropped) {
+TEST(GameplaySceneTest, AnswersTheGameStillAwaitedWhenReconnectStartedItAgainAreDropped) {
     GameplayRun game;
     TakeIncome(game);
     const std::string noInternet = "Canvas/Popups/NoInternetPopup";
@@ -325,7 +325,7 @@ TEST(GameplaySceneTests, AnswersTheGameStillAwaitedWhenReconnectStartedItAgainAr
     EXPECT_TRUE(game.Session()->Working());
 }
 
-TEST(GameplaySceneTests, ClosingThePopupThatReplacedTheNoInternetPopupBringsItBackWhileActionsWait) {
+TEST(GameplaySceneTest, ClosingThePopupThatReplacedTheNoInternetPopupBringsItBackWhileActionsWait) {
     GameplayRun game;
     const std::string noInternet = "Canvas/Popups/NoInternetPopup";
     const std::string alert = "Canvas/Popups/AlertPopup";
