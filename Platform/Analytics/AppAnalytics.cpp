@@ -1,6 +1,6 @@
 #include "Platform/Analytics/AppAnalytics.h"
 
-#include "Platform/Log/Log.h"
+#include "Platform/Log/Guarded.h"
 
 #include <atomic>
 #include <exception>
@@ -39,13 +39,7 @@ void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continua
         if (!continuation) {
             return;
         }
-        try {
-            continuation(outcome);
-        } catch (const std::exception& error) {
-            Log::Error(std::string("App analytics check continuation failed: ") + error.what());
-        } catch (...) {
-            Log::Error("App analytics check continuation failed");
-        }
+        Log::Guarded("an app analytics check's continuation", [&] { continuation(outcome); });
     });
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Common.Utils/SmallBlockPool.h"
+#include "Platform/Tasks/LifetimeToken.h"
 
 namespace Platform::Tasks {
 
@@ -133,7 +134,7 @@ struct PromiseBase {
             MainThread::Instance().Unregister(*this);
         }
     }
-    std::weak_ptr<void> Life() const { return life; }
+    std::weak_ptr<void> Life() const { return life.Watch(); }
     void Track(std::coroutine_handle<> self) {
         handle = self;
         MainThread::Instance().Register(*this);
@@ -141,7 +142,7 @@ struct PromiseBase {
     // Called when the coroutine is destroyed before it finished (a reset of the run).
     virtual void Abandon() = 0;
 
-    std::shared_ptr<void> life = Common::Utils::MakePooled<char>(char{0});
+    LifetimeToken life;
     std::coroutine_handle<> handle;
     PromiseBase* prev = nullptr;
     PromiseBase* next = nullptr;
