@@ -2,13 +2,9 @@
 
 // The shell's short names for the core's namespaces, one meaning each across the shell.
 
-namespace Orvel::Core::State::Services::State {}
-namespace Orvel::Core::State::Services::Validation {}
-namespace Orvel::Core::State::Services {}
-namespace Orvel::Core::State::Repository {}
-namespace Orvel::Core::State::Config {}
+#include "Core/Orvel.Core.State/StateNamespaces.h"
+
 namespace Orvel::Core::State::Data {}
-namespace Orvel::Core::State::Utils {}
 namespace Orvel::Core::State::Events {}
 namespace Orvel::Core::Commands::Services {}
 namespace Orvel::Core::Commands::GameCommands {}
