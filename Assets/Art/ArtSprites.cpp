@@ -12,11 +12,7 @@
 namespace Assets::Art {
 namespace {
 
-// Sliced art is drawn on a 96 or 128 pixel square with corners of this size.
-constexpr float ButtonBorder = 32.0f;
-constexpr float PanelBorder = 44.0f;
-constexpr float FrameBorder = 56.0f;
-constexpr float BarBorder = 15.0f;
+Platform::UI::SpriteBorder AllSides(float border) { return {border, border, border, border}; }
 
 } // namespace
 
@@ -63,20 +59,20 @@ Platform::UI::SpritePtr Button(ButtonColour colour) {
             file = path;
         }
     }
-    return ArtSprite(file, 96, 96, {ButtonBorder, ButtonBorder, ButtonBorder, ButtonBorder});
+    return ArtSprite(file, 96, 96, AllSides(SliceBorder::Button));
 }
 
 Platform::UI::SpritePtr Panel() {
-    return ArtSprite("Art/UI/panel.svg", 128, 128, {PanelBorder, PanelBorder, PanelBorder, PanelBorder});
+    return ArtSprite("Art/UI/panel.svg", 128, 128, AllSides(SliceBorder::Panel));
 }
 Platform::UI::SpritePtr PopupFrame() {
-    return ArtSprite("Art/UI/popup_frame.svg", 160, 160, {FrameBorder, FrameBorder, FrameBorder, FrameBorder});
+    return ArtSprite("Art/UI/popup_frame.svg", 160, 160, AllSides(SliceBorder::Frame));
 }
 Platform::UI::SpritePtr ProgressTrack() {
-    return ArtSprite("Art/UI/progress_track.svg", 64, 32, {BarBorder, BarBorder, BarBorder, BarBorder});
+    return ArtSprite("Art/UI/progress_track.svg", 64, 32, AllSides(SliceBorder::Bar));
 }
 Platform::UI::SpritePtr ProgressFill() {
-    return ArtSprite("Art/UI/progress_fill.svg", 64, 32, {BarBorder, BarBorder, BarBorder, BarBorder});
+    return ArtSprite("Art/UI/progress_fill.svg", 64, 32, AllSides(SliceBorder::Bar));
 }
 Platform::UI::SpritePtr TitleEmblem() { return ArtSprite("Art/UI/title_emblem.svg", 600, 600); }
 

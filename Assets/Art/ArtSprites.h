@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Platform/Engine/Vector.h"
+#include "Assets/Art/ArtGeometry.h" // The miner's level badge and the hand's tip, from the art's script.
 #include "Platform/UI/Sprite.h"
 #include "Platform/UI/Text.h"
 
@@ -48,17 +48,6 @@ Platform::UI::SpritePtr Hand();
 Platform::UI::SpritePtr WheelFace(int sectors);
 Platform::UI::SpritePtr WheelPointer();
 } // namespace Sprites
-
-// Where a miner sprite keeps the badge for its level number, as shares of the sprite's side from
-// its lower-left corner: put the level text's centre at `centre` and make it `diameter` wide.
-struct MinerBadge {
-    static constexpr Platform::Engine::Vec2 centre{0.78f, 0.22f};
-    static constexpr float diameter = 0.34f;
-};
-
-// The fingertip of the hand picture, as shares of its side from the lower-left corner: the pivot
-// to give the hand so that it points at its position.
-inline constexpr Platform::Engine::Vec2 HandTip{0.625f, 0.92f};
 
 // Numbers and labels over art: white bold text with an ink outline and a soft shadow below, so
 // that they read on any picture. The outline grows with the font.

@@ -1,33 +1,51 @@
 #!/usr/bin/env python3
-"""Writes the game's SVG art below this folder. The SVG files are this script's output: change the
-drawing here and run it again (python3 Assets/Art/make_art.py). One palette and one style for all:
-flat shapes with a soft top-lit gradient, a dark ink outline, a shadow under objects.
+"""Writes the game's SVG art below this folder, and the C++ headers that give the code the same
+colours (Palette.h) and the places and borders the art keeps for the game (ArtGeometry.h). All of
+them are this script's output: change the drawing or a colour here and run it again
+(python3 Assets/Art/make_art.py). With --check it writes nothing: it makes every file in memory,
+compares each with the one on disk and names each that differs, is missing, or is an SVG here that
+it does not make; it exits 1 if there is any.
 
-Only what SDL_image's SVG rasterizer reads is used: paths, basic shapes, linear and radial gradients,
-fill and stroke opacity, transforms. No text: numbers and words are drawn by the game over the art.
+One palette and one style for all: flat shapes with a soft top-lit gradient, a dark ink outline, a
+shadow under objects. Only what SDL_image's SVG rasterizer reads is used: paths, basic shapes,
+linear and radial gradients, fill and stroke opacity, transforms. No text: numbers and words are
+drawn by the game over the art.
 """
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# Keep in step with Palette.h.
-INK = "#141a3a"
-NIGHT = "#0e1330"
-PANEL = "#222b57"
-PANEL_LIGHT = "#2e3a73"
-PANEL_EDGE = "#4a5aa8"
-CELL = "#1a2147"
-CELL_EDGE = "#2c376e"
-POWER = "#7dff4f"
-POWER_DEEP = "#2fbf3a"
-GOLD = "#ffc93c"
-GOLD_DEEP = "#e0901b"
-GEM = "#45d4ff"
-GEM_DEEP = "#2a6bff"
-DANGER = "#ff5468"
-LOCKED = "#555b78"
-WHITE = "#ffffff"
+# The palette by role, written to Palette.h for the code: each colour's name there, its value, and a
+# note for the code that starts a group of roles.
+PALETTE = []
+
+
+def role(name, value, note=None, alpha=None):
+    PALETTE.append((name, value, note, alpha))
+    return value
+
+
+INK = role("Ink", "#141a3a", "Outlines of all art, outlines of numbers, badges.")
+NIGHT = role("Night", "#0e1330", "The darkest ground: behind the field, the letterbox, dimmed backdrops.")
+PANEL = role("Panel", "#222b57")
+PANEL_LIGHT = role("PanelLight", "#2e3a73")
+PANEL_EDGE = role("PanelEdge", "#4a5aa8")
+CELL = role("Cell", "#1a2147")
+CELL_EDGE = role("CellEdge", "#2c376e")
+POWER = role("Power", "#7dff4f", "Powered slots and everything about power.")
+POWER_DEEP = role("PowerDeep", "#2fbf3a")
+GOLD = role("Gold", "#ffc93c", "Money.")
+GOLD_DEEP = role("GoldDeep", "#e0901b")
+GEM = role("Gem", "#45d4ff", "Gems.")
+GEM_DEEP = role("GemDeep", "#2a6bff")
+DANGER = role("Danger", "#ff5468", "Advertisements, removal, warnings.")
+LOCKED = role("Locked", "#555b78")
+WHITE = role("Text", "#ffffff")
+# Only the code draws in these two.
+role("TextMuted", "#b9c3ff")
+role("Backdrop", NIGHT, "A popup's backdrop over the game.", alpha=0.72)
 
 # Miner colour families: five levels share a family, each with its own body shape.
 FAMILIES = [
@@ -50,11 +68,13 @@ def svg(width, height, body, defs=""):
             f'viewBox="0 0 {width} {height}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
+# What the script makes, by path below this folder; written out or compared at the end.
+OUTPUT = {}
+
+
 def write(path, text):
-    full = os.path.join(HERE, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as out:
-        out.write(text)
+    assert path not in OUTPUT, path
+    OUTPUT[path] = text
 
 
 def vgrad(gid, top, bottom, x2="0", y2="1"):
@@ -114,7 +134,7 @@ def bolt(x, y, s, fill, stroke=INK, width=3):
 
 
 # Where the level badge sits in a miner sprite, as shares of its side from the lower-left corner:
-# the game draws the level number there (MinerArt.h says the same to the templates).
+# the game draws the level number there (ArtGeometry.h says the same to the templates).
 BADGE_X, BADGE_Y, BADGE_R = 0.78, 0.22, 0.17
 
 
@@ -407,8 +427,13 @@ def icons():
         write(f"Wheel/wheel_{name}.svg", icon(glyph, ring="#2b6f8f"))
 
 
+# The sliced art's borders in pixels of its picture: the corners that keep their size when the game
+# stretches a button (96 x 96), the panel (128 x 128), the popup frame (160 x 160) or a progress bar
+# (64 x 32); each is clear of its picture's rounded corner and outline.
+SLICE_BORDERS = [("Button", 32), ("Panel", 44), ("Frame", 56), ("Bar", 15)]
+
+
 def ui():
-    # Sliced art: 96 x 96 with 32-pixel corners that keep their size (see AssetSets.json borders).
     for name, top, bottom, edge in [("green", "#7dff7a", "#22a83e", "#167a2c"), ("blue", "#7fb4ff", "#2f5fe0", "#2446a8"),
                                     ("gold", "#ffe27a", "#e08a14", "#a8620c"), ("grey", "#a5acc8", "#5b6287", "#444a68"),
                                     ("red", "#ff8c96", "#d62a45", "#9c1c31")]:
@@ -434,8 +459,12 @@ def ui():
     write("UI/dim.svg", svg(8, 8, f'<rect width="8" height="8" fill="{NIGHT}"/>'))
 
 
+# The hand's fingertip in its 128 x 128 picture, from the top left.
+HAND_TIP = (80, 10)
+
+
 def hand():
-    # The idle hint: a gloved hand pointing up and to the right, its fingertip at (80, 10), where
+    # The idle hint: a gloved hand pointing up and to the right, its fingertip at HAND_TIP, where
     # the game puts the point it shows; the hand itself stays below and left of it.
     glove = (f'<rect x="51" y="6" width="22" height="66" rx="11" fill="url(#glove)" stroke="{INK}" stroke-width="5"/>'
              f'<rect x="70" y="46" width="19" height="36" rx="9.5" fill="url(#glove)" stroke="{INK}" stroke-width="5"/>'
@@ -445,7 +474,7 @@ def hand():
              f'L51 76 Z" fill="url(#glove)" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
              f'<rect x="54" y="112" width="54" height="16" rx="5" fill="{GEM_DEEP}" stroke="{INK}" stroke-width="5"/>'
              f'<path d="M57 14 L57 40" stroke="{WHITE}" stroke-width="5" stroke-linecap="round" stroke-opacity="0.8"/>')
-    body = (f'<g transform="translate(80 10) rotate(28) scale(0.78) translate(-62 -8)">'
+    body = (f'<g transform="translate({HAND_TIP[0]} {HAND_TIP[1]}) rotate(28) scale(0.78) translate(-62 -8)">'
             f'<g transform="translate(4 6)" opacity="0.3">{glove.replace("url(#glove)", "#000000")}</g>{glove}</g>')
     write("UI/hand.svg", svg(128, 128, body, vgrad("glove", WHITE, "#d7def5")))
 
@@ -640,7 +669,65 @@ def miners():
         write(f"Miners/miner_{level:02d}_powered.svg", miner(level, True))
 
 
-if __name__ == "__main__":
+GENERATED = ("// Generated by Assets/Art/make_art.py, which also draws the SVG art; do not edit. Change the\n"
+             "// script and run python3 Assets/Art/make_art.py (--check compares without writing).\n")
+
+
+def cpp_float(value):
+    text = f"{value:.6g}"
+    return (text if "." in text else text + ".0") + "f"
+
+
+def palette_header():
+    lines = [GENERATED + "#pragma once", "", "#include <cstdint>", "", '#include "Platform/Engine/Color.h"', "",
+             "// The game's colours by role, the same as the SVG art uses.",
+             "namespace Assets::Art::Palette {", "", "using Platform::Engine::Color;", "",
+             "constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) {",
+             "    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, "
+             "static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,",
+             "            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};", "}", ""]
+    for name, value, note, alpha in PALETTE:
+        if note:
+            lines.append(f"// {note}")
+        hex_value = "0x" + value.lstrip("#").upper()
+        arguments = hex_value if alpha is None else f"{hex_value}, {cpp_float(alpha)}"
+        lines.append(f"inline constexpr Color {name} = Hex({arguments});")
+    lines += ["", "} // namespace Assets::Art::Palette", ""]
+    write("Palette.h", "\n".join(lines))
+
+
+def geometry_header():
+    tip_x, tip_y = HAND_TIP[0] / 128, 1 - HAND_TIP[1] / 128
+    borders = "\n".join(f"inline constexpr float {name} = {cpp_float(pixels)};" for name, pixels in SLICE_BORDERS)
+    write("ArtGeometry.h", GENERATED + f"""#pragma once
+
+#include "Platform/Engine/Vector.h"
+
+// Places that the game's pictures keep for the code.
+namespace Assets::Art {{
+
+// Where a miner sprite keeps the badge for its level number, as shares of the sprite's side from
+// its lower-left corner: put the level text's centre at `centre` and make it `diameter` wide.
+struct MinerBadge {{
+    static constexpr Platform::Engine::Vec2 centre{{{cpp_float(BADGE_X)}, {cpp_float(BADGE_Y)}}};
+    static constexpr float diameter = {cpp_float(2 * BADGE_R)};
+}};
+
+// The fingertip of the hand picture, as shares of its side from the lower-left corner: the pivot
+// to give the hand so that it points at its position.
+inline constexpr Platform::Engine::Vec2 HandTip{{{cpp_float(tip_x)}, {cpp_float(tip_y)}}};
+
+// The sliced pictures' borders in pixels of the picture, on every side: the corners that keep
+// their size when the sprite stretches.
+namespace SliceBorder {{
+{borders}
+}} // namespace SliceBorder
+
+}} // namespace Assets::Art
+""")
+
+
+def make_all():
     miners()
     cells()
     boxes()
@@ -650,3 +737,57 @@ if __name__ == "__main__":
     hand()
     wheel_parts()
     locations()
+    palette_header()
+    geometry_header()
+
+
+def on_disk(path):
+    try:
+        with open(os.path.join(HERE, path), "rb") as current:
+            return current.read()
+    except FileNotFoundError:
+        return None
+
+
+def check():
+    """The files that differ from what the script makes, each with what is wrong."""
+    faults = []
+    for path, text in sorted(OUTPUT.items()):
+        current = on_disk(path)
+        if current is None:
+            faults.append((path, "is missing"))
+        elif current != text.encode():
+            faults.append((path, "differs from what make_art.py makes"))
+    for folder, _, names in os.walk(HERE):
+        for name in names:
+            path = os.path.relpath(os.path.join(folder, name), HERE)
+            if name.endswith(".svg") and path not in OUTPUT:
+                faults.append((path, "is not made by make_art.py"))
+    return sorted(faults)
+
+
+def write_out():
+    for path, text in OUTPUT.items():
+        if on_disk(path) == text.encode():
+            continue  # Untouched headers keep their time, so the build does not recompile for nothing.
+        full = os.path.join(HERE, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", newline="\n") as out:
+            out.write(text)
+
+
+if __name__ == "__main__":
+    arguments = sys.argv[1:]
+    if arguments not in ([], ["--check"]):
+        sys.exit("usage: make_art.py [--check]")
+    make_all()
+    if not arguments:
+        write_out()
+        sys.exit(0)
+    faults = check()
+    for path, fault in faults:
+        print(f"{os.path.relpath(os.path.join(HERE, path))} {fault}", file=sys.stderr)
+    if faults:
+        print("make_art.py --check: the art is out of step with the script; "
+              "run python3 Assets/Art/make_art.py to write it again", file=sys.stderr)
+    sys.exit(1 if faults else 0)

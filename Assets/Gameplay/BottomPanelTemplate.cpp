@@ -34,7 +34,6 @@ BottomPanelSetup& BuildBottomPanel(GameObject& parent, Platform::UI::SpritePtr t
     auto& background = panel.AddComponent<Platform::UI::Image>();
     background.SetColor(Art::Palette::Panel);
     background.SetRaycastTarget(false);
-    auto& setup = panel.AddComponent<BottomPanelSetup>();
     auto& shop = BuildTab(panel, "Shop", -440, "Shop", Art::Sprites::Gem());
     auto& upgrades = BuildTab(panel, "Upgrades", -260, "Upgrades", Art::Sprites::Power());
     auto& missions = BuildTab(panel, "Missions", 260, "Missions", Art::Sprites::Clock());
@@ -53,8 +52,7 @@ BottomPanelSetup& BuildBottomPanel(GameObject& parent, Platform::UI::SpritePtr t
     fill.SetSprite(Art::Sprites::ProgressFill());
     fill.SetRaycastTarget(false);
     auto& timer = MakeLabel(track.GetGameObject(), "Time", {0, 0}, {176, 44}, 30);
-    auto& box = boxButton.GetGameObject().AddComponent<BlueBoxView>();
-    box.Wire(Ref(fill), Ref(boxButton), Ref(timer));
+    auto& box = boxButton.GetGameObject().AddComponent<BlueBoxView>(BlueBoxView::Parts{Ref(fill), Ref(boxButton), Ref(timer)});
 
     GameObject& area = MakeChild(panel, "Area", {0, 150}, {1080, 100});
     GameObject& social = MakeChild(area, "Social", {0, 0}, {1080, 100});
@@ -82,11 +80,11 @@ BottomPanelSetup& BuildBottomPanel(GameObject& parent, Platform::UI::SpritePtr t
     }
     trashImage.SetSprite(trashNormal);
     trashImage.SetPreserveAspect(true);
-    auto& trash = trashImage.GetGameObject().AddComponent<TrashCanView>();
-    trash.Wire(Ref(trashImage), std::move(trashNormal), std::move(trashHighlighted));
+    auto& trash = trashImage.GetGameObject().AddComponent<TrashCanView>(
+        TrashCanView::Parts{Ref(trashImage), std::move(trashNormal), std::move(trashHighlighted)});
 
-    setup.Wire(Ref(shop), Ref(upgrades), Ref(missions), Ref(referral), Ref(box), Ref(socialView), Ref(trash));
-    return setup;
+    return panel.AddComponent<BottomPanelSetup>(BottomPanelSetup::Parts{Ref(shop), Ref(upgrades), Ref(missions), Ref(referral),
+                                                                        Ref(box), Ref(socialView), Ref(trash)});
 }
 
 } // namespace Assets::Gameplay

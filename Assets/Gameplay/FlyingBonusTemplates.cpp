@@ -41,7 +41,7 @@ Platform::Engine::Template<BonusView> MakeFlyingBonusTemplate() {
         glow.SetColor({1.0f, 0.78f, 0.15f, 1.0f});
         auto& icon = MakeImage(bonus, "Icon", {0, 0}, {IconSize - 36.0f, IconSize - 36.0f});
         icon.SetPreserveAspect(true);
-        return bonus.AddComponent<BonusView>(Ref(icon));
+        return bonus.AddComponent<BonusView>(BonusView::Parts{Ref(icon)});
     });
 }
 
@@ -52,7 +52,7 @@ Platform::Engine::Template<MoneyBonusRewardView> MakeMoneyBonusRewardTemplate() 
         money.SetBold(true);
         money.SetColor({1.0f, 0.84f, 0.2f, 1.0f});
         money.SetRaycastTarget(false);
-        return reward.AddComponent<MoneyBonusRewardView>(Ref(money));
+        return reward.AddComponent<MoneyBonusRewardView>(MoneyBonusRewardView::Parts{Ref(money)});
     });
 }
 

@@ -1,5 +1,7 @@
 #include "Assets/Gameplay/MergeFieldTemplates.h"
 
+#include "Assets/Gameplay/SceneParts.h"
+
 #include <string>
 
 #include "Assets/Art/ArtSprites.h"
@@ -16,13 +18,6 @@ using Platform::Engine::Ref;
 
 namespace {
 
-GameObject& Stretched(GameObject& parent, std::string name) {
-    GameObject& child = parent.CreateChild(std::move(name));
-    child.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    child.Rect().SetSizeDelta({0.0f, 0.0f});
-    return child;
-}
-
 // A decoration that never takes the pointer from the cell or miner it belongs to.
 template <typename G>
 G& Decoration(GameObject& object) {
@@ -38,15 +33,15 @@ Platform::Engine::Template<UI::MergePanel::CellView> MakeCellTemplate(Platform::
                                                                     -> UI::MergePanel::CellView& {
         GameObject& root = parent.CreateChild("Cell");
         root.AddComponent<Platform::UI::Image>().SetSprite(Art::Sprites::CellEmpty());
-        GameObject& filled = Stretched(root, "FilledBackground");
+        GameObject& filled = MakeStretched(root, "FilledBackground");
         Decoration<Platform::UI::Image>(filled).SetSprite(Art::Sprites::CellFilled());
-        GameObject& powered = Stretched(root, "Powered");
+        GameObject& powered = MakeStretched(root, "Powered");
         Decoration<Platform::UI::Image>(powered).SetSprite(Art::Sprites::CellPowered());
         // The matrix is a faint glow over the lit cell: a bright one would drown the miner's number.
-        GameObject& matrix = Stretched(powered, "Matrix");
+        GameObject& matrix = MakeStretched(powered, "Matrix");
         auto& matrixImage = Decoration<Platform::UI::RawImage>(matrix);
         matrixImage.SetColor(Art::Palette::Power.WithAlpha(0.12f));
-        GameObject& highlight = Stretched(root, "Highlight");
+        GameObject& highlight = MakeStretched(root, "Highlight");
         Decoration<Platform::UI::Image>(highlight).SetSprite(Art::Sprites::CellHighlight());
         filled.SetActive(false);
         powered.SetActive(false);
@@ -63,8 +58,8 @@ Platform::Engine::Template<UI::MergePanel::MinerView> MakeMinerTemplate() {
         root.Rect().SetLocalPosition({0.0f, 0.0f, 0.0f});
         // The hit area of the miner: clear, but catching the pointer.
         root.AddComponent<Platform::UI::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-        GameObject& common = Stretched(root, "CommonState");
-        GameObject& iconObject = Stretched(common, "Icon");
+        GameObject& common = MakeStretched(root, "CommonState");
+        GameObject& iconObject = MakeStretched(common, "Icon");
         auto& icon = Decoration<Platform::UI::Image>(iconObject);
         icon.SetPreserveAspect(true);
         // The level number sits in the badge that every miner picture leaves free for it, on the
@@ -78,8 +73,8 @@ Platform::Engine::Template<UI::MergePanel::MinerView> MakeMinerTemplate() {
         auto& level = levelObject.AddComponent<Platform::UI::Text>();
         level.SetFontSize(32.0f);
         Art::StyleOverArt(level);
-        GameObject& boxState = Stretched(root, "BoxState");
-        auto& box = Decoration<Platform::UI::Image>(Stretched(boxState, "Box"));
+        GameObject& boxState = MakeStretched(root, "BoxState");
+        auto& box = Decoration<Platform::UI::Image>(MakeStretched(boxState, "Box"));
         auto& shake = root.AddComponent<UI::Utils::ShakeAnimation>();
         shake.SetImageToShake(icon);
         UI::MergePanel::MinerView::Parts parts{common, boxState, shake, icon, level, box};

@@ -53,7 +53,6 @@ Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins s
         // Where a price would stand: what the advertisement offer takes.
         MakeLabel(ads, "Label", {0, -42}, {110, 40}, 24).SetText("Watch");
 
-        auto& view = item.AddComponent<MinerShopView>();
         MinerShopView::Parts parts;
         parts.background = Ref(background);
         parts.button = Ref(button);
@@ -69,8 +68,7 @@ Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins s
         parts.icon = Ref(icon);
         parts.level = Ref(level);
         parts.price = Ref(price);
-        view.Wire(std::move(parts));
-        return view;
+        return item.AddComponent<MinerShopView>(std::move(parts));
     });
 }
 
@@ -83,26 +81,23 @@ MinerShopSkins ArtMinerShopSkins() {
 
 MinerShopPanelSetup& BuildMinerShopStrip(GameObject& parent, MinerShopSkins skins) {
     GameObject& strip = MakeChild(parent, "MinerShop", {0, -620}, {1080, 240});
-    auto& setup = strip.AddComponent<MinerShopPanelSetup>();
     GameObject& placeholder = MakeChild(strip, "Placeholder", {0, 0}, {1040, 220});
+    GameObject& items = MakeChild(strip, "Items", {0, 0}, {1040, 220});
+    auto& layout = items.AddComponent<Platform::UI::HorizontalLayoutGroup>();
+    layout.SetSpacing(4);
+    layout.SetChildAlignment(Platform::UI::TextAlignment::MiddleCenter);
+    auto& view = items.AddComponent<ShopPanelView>(ShopPanelView::Parts{Ref(layout), MinerShopItemTemplate(std::move(skins))});
+    auto& setup = strip.AddComponent<MinerShopPanelSetup>(MinerShopPanelSetup::Parts{Ref(placeholder), Ref(view)});
+
     auto& back = strip.AddComponent<Platform::UI::Image>();
     SetSliced(back, Art::Sprites::Panel());
     back.SetRaycastTarget(false);
     auto& waiting = placeholder.AddComponent<Platform::UI::Text>();
     waiting.SetText(Platform::Localization::LocalizationTable::Shared().Localize(LockedTextKey));
     Art::StyleOverArt(waiting);
-
-    GameObject& items = MakeChild(strip, "Items", {0, 0}, {1040, 220});
-    auto& layout = items.AddComponent<Platform::UI::HorizontalLayoutGroup>();
-    layout.SetSpacing(4);
-    layout.SetChildAlignment(Platform::UI::TextAlignment::MiddleCenter);
-    auto& view = items.AddComponent<ShopPanelView>();
-    view.Wire(Ref(layout), MinerShopItemTemplate(std::move(skins)));
     // More offers than the strip is wide slide sideways under its edges.
     strip.AddComponent<Platform::UI::RectMask>();
     strip.AddComponent<Platform::UI::ScrollRect>(Ref(items.Rect()), Platform::UI::ScrollRect::Axis::Horizontal);
-
-    setup.Wire(Ref(placeholder), Ref(view));
     return setup;
 }
 

@@ -1,20 +1,58 @@
 #include "Assets/Gameplay/SceneParts.h"
 
+#include "Assets/Art/Palette.h"
+#include "Platform/Engine/Color.h"
 #include "Platform/Engine/RectTransform.h"
+#include "Platform/Localization/Localization.h"
 
+#include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace Assets::Gameplay {
 
+using Platform::Engine::Color;
 using Platform::Engine::GameObject;
 using Platform::Engine::Vec2;
 
+namespace {
+
+constexpr Color FieldFace{0.93f, 0.94f, 0.97f, 1.0f};
+constexpr Color FieldInk{0.1f, 0.1f, 0.14f, 1.0f};
+constexpr Vec2 InputSize{760.0f, 96.0f};
+
+std::string Localized(std::string_view key) {
+    return Platform::Localization::LocalizationTable::Shared().Localize(key);
+}
+
+} // namespace
+
+void Place(GameObject& object, Vec2 position, Vec2 size) {
+    object.Rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    object.Rect().SetAnchoredPosition(position);
+    object.Rect().SetSizeDelta(size);
+}
+
 GameObject& MakeChild(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
     GameObject& child = parent.CreateChild(name);
-    child.Rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    child.Rect().SetAnchoredPosition(position);
-    child.Rect().SetSizeDelta(size);
+    Place(child, position, size);
     return child;
+}
+
+GameObject& MakeStretched(GameObject& parent, const std::string& name) {
+    GameObject& child = parent.CreateChild(name);
+    child.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    child.Rect().SetSizeDelta({0.0f, 0.0f});
+    return child;
+}
+
+GameObject& ChildNamed(GameObject& parent, const std::string& name) {
+    for (const auto& child : parent.Children()) {
+        if (child->Name() == name) {
+            return *child;
+        }
+    }
+    throw std::logic_error("The layout has no " + parent.Name() + "/" + name);
 }
 
 Platform::UI::Image& MakeImage(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
@@ -29,9 +67,45 @@ Platform::UI::Image& MakeFill(GameObject& parent, const std::string& name, Vec2 
     return image;
 }
 
+Platform::UI::Image& MakePicture(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    auto& image = MakeImage(parent, name, position, size);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+void SetSliced(Platform::UI::Image& image, Platform::UI::SpritePtr sprite) {
+    image.SetSprite(std::move(sprite));
+    image.SetType(Platform::UI::ImageType::Sliced);
+}
+
+Platform::UI::SpritePtr ShapeSprite(const std::string& shape, int side) {
+    auto texture = std::make_shared<Platform::UI::Texture>(Platform::UI::Texture{"shape:" + shape, side, side});
+    return std::make_shared<Platform::UI::Sprite>(Platform::UI::Sprite{shape, std::move(texture), {}});
+}
+
 Platform::UI::Text& MakeText(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize) {
     auto& text = MakeChild(parent, name, position, size).AddComponent<Platform::UI::Text>();
     text.SetFontSize(fontSize);
+    return text;
+}
+
+Platform::UI::Text& MakeInkText(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize) {
+    auto& text = MakeText(parent, name, position, size, fontSize);
+    text.SetColor(Art::Palette::Text);
+    return text;
+}
+
+Platform::UI::Text& MakeLocalizedText(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                                      float fontSize, std::string_view key) {
+    auto& text = MakeInkText(parent, name, position, size, fontSize);
+    text.SetText(Localized(key));
+    return text;
+}
+
+Platform::UI::Text& MakeLabel(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize) {
+    auto& text = MakeText(parent, name, position, size, fontSize);
+    Art::StyleOverArt(text);
     return text;
 }
 
@@ -49,15 +123,45 @@ Platform::UI::Button& MakeArtButton(GameObject& parent, const std::string& name,
     return button;
 }
 
-void SetSliced(Platform::UI::Image& image, Platform::UI::SpritePtr sprite) {
-    image.SetSprite(std::move(sprite));
-    image.SetType(Platform::UI::ImageType::Sliced);
+LabelledButton MakeLabelledButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    auto& button = MakeArtButton(parent, name, position, size, Art::ButtonColour::Green);
+    auto& label = MakeLabel(button.GetGameObject(), "Label", {0.0f, 0.0f}, size, 44.0f);
+    return {button, label};
 }
 
-Platform::UI::Text& MakeLabel(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize) {
-    auto& text = MakeText(parent, name, position, size, fontSize);
-    Art::StyleOverArt(text);
-    return text;
+LabelledButton MakeLocalizedButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                                   std::string_view key) {
+    const auto made = MakeLabelledButton(parent, name, position, size);
+    made.label.SetText(Localized(key));
+    return made;
+}
+
+Platform::UI::InputField& MakeInput(GameObject& parent, const std::string& name, Vec2 position,
+                                    std::string_view captionKey, Platform::UI::ContentType type) {
+    MakeLocalizedText(parent, name + "Caption", {position.x, position.y + 78.0f}, {InputSize.x, 56.0f}, 36.0f,
+                      captionKey);
+    GameObject& object = MakeChild(parent, name, position, InputSize);
+    object.AddComponent<Platform::UI::Image>().SetColor(FieldFace);
+    auto& shown = MakeInkText(object, "Text", {0.0f, 0.0f}, {InputSize.x - 40.0f, InputSize.y}, 40.0f);
+    shown.SetColor(FieldInk);
+    shown.SetAlignment(Platform::UI::TextAlignment::MiddleLeft);
+    auto& input = object.AddComponent<Platform::UI::InputField>();
+    input.SetContentType(type);
+    input.SetTextComponent(&shown);
+    return input;
+}
+
+GameObject& MakePopupRoot(GameObject& parent, const std::string& name) {
+    GameObject& root = MakeStretched(parent, name);
+    root.SetActive(false);
+    root.AddComponent<Platform::UI::Image>().SetColor(Art::Palette::Backdrop);
+    return root;
+}
+
+GameObject& MakePopupPanel(GameObject& root, Vec2 size) {
+    GameObject& panel = MakeChild(root, "Panel", {0.0f, 0.0f}, size);
+    SetSliced(panel.AddComponent<Platform::UI::Image>(), Art::Sprites::PopupFrame());
+    return panel;
 }
 
 } // namespace Assets::Gameplay

@@ -56,22 +56,26 @@ Template<UI::Upgrades::UpgradeView> UpgradeItemTemplate(const std::string& name,
             image.SetRaycastTarget(false);
             return image.GetGameObject();
         };
-        auto& view = item.AddComponent<UI::Upgrades::UpgradeView>();
+        UI::Upgrades::UpgradeView::Parts parts;
+        parts.icon = Ref(icon);
+        parts.description = Ref(description);
+        parts.buyButton = Ref(buy);
         if (forAds) {
             // An advertisement costs nothing to count: the button says what it takes instead.
             mark("VideoMark", Art::Sprites::Ad(), {64, 56});
             MakeLabel(buy.GetGameObject(), "Label", {26, 0}, {140, 90}, 34).SetText("Watch");
             auto& cost = MakeLabel(buy.GetGameObject(), "Cost", {26, 0}, {140, 90}, 36);
             cost.GetGameObject().SetActive(false);
-            view.Wire(Ref(icon), Ref(description), Ref(cost), Ref(buy));
+            parts.cost = Ref(cost);
         } else {
             GameObject& coin = mark("MoneyMark", Art::Sprites::Coin(), {52, 52});
             GameObject& gem = mark("GemMark", Art::Sprites::Gem(), {52, 52});
             auto& cost = MakeLabel(buy.GetGameObject(), "Cost", {26, 0}, {150, 90}, 36);
-            view.Wire(Ref(icon), Ref(description), Ref(cost), Ref(buy));
-            view.WireCurrencyMarks(Ref(coin), Ref(gem));
+            parts.cost = Ref(cost);
+            parts.moneyMark = Ref(coin);
+            parts.gemMark = Ref(gem);
         }
-        return view;
+        return item.AddComponent<UI::Upgrades::UpgradeView>(std::move(parts));
     });
 }
 
@@ -90,9 +94,8 @@ Template<UI::Missions::MissionView> MissionItemTemplate() {
         progressText.GetGameObject().Rect().SetPivot({0.0f, 0.5f});
         auto& collect = MakeArtButton(item, "Collect", {370, 0}, {220, 110}, Art::ButtonColour::Gold);
         MakeLabel(collect.GetGameObject(), "Label", {0, 0}, {200, 90}, 40).SetText("OK");
-        auto& view = item.AddComponent<UI::Missions::MissionView>();
-        view.Wire(Ref(description), MissionBarWidth, Ref(bar), Ref(progressText), Ref(collect));
-        return view;
+        return item.AddComponent<UI::Missions::MissionView>(
+            UI::Missions::MissionView::Parts{Ref(description), MissionBarWidth, Ref(bar), Ref(progressText), Ref(collect)});
     });
 }
 
@@ -106,31 +109,27 @@ Template<UI::Shop::ShopPurchaseView> ShopPurchaseItemTemplate() {
         auto& gems = MakeLabel(item, "Gems", {0, -20}, {210, 70}, 48);
         auto& button = MakeArtButton(item, "Buy", {0, -112}, {200, 90}, Art::ButtonColour::Green);
         auto& price = MakeLabel(button.GetGameObject(), "Price", {0, 0}, {190, 80}, 34);
-        auto& view = item.AddComponent<UI::Shop::ShopPurchaseView>();
-        view.Wire(Ref(gems), Ref(price), Ref(button));
-        return view;
+        return item.AddComponent<UI::Shop::ShopPurchaseView>(
+            UI::Shop::ShopPurchaseView::Parts{Ref(gems), Ref(price), Ref(button)});
     });
 }
 
 UI::Upgrades::UpgradesPanelSetup& BuildUpgradesTab(GameObject& parent) {
     GameObject& screen = MakeChild(parent, "Upgrades", {0, 0}, {1080, 1500});
-    auto& setup = screen.AddComponent<UI::Upgrades::UpgradesPanelSetup>();
     GameObject& list = MakeList(screen, "Items");
-    setup.Wire(UpgradeItemTemplate("UpgradeGems", false), UpgradeItemTemplate("UpgradeAds", true), Ref(list));
-    return setup;
+    return screen.AddComponent<UI::Upgrades::UpgradesPanelSetup>(UI::Upgrades::UpgradesPanelSetup::Parts{
+        UpgradeItemTemplate("UpgradeGems", false), UpgradeItemTemplate("UpgradeAds", true), Ref(list)});
 }
 
 UI::Missions::MissionsPanelSetup& BuildMissionsTab(GameObject& parent) {
     GameObject& screen = MakeChild(parent, "Missions", {0, 0}, {1080, 1500});
-    auto& setup = screen.AddComponent<UI::Missions::MissionsPanelSetup>();
     GameObject& list = MakeList(screen, "Items");
-    setup.Wire(MissionItemTemplate(), Ref(list));
-    return setup;
+    return screen.AddComponent<UI::Missions::MissionsPanelSetup>(
+        UI::Missions::MissionsPanelSetup::Parts{MissionItemTemplate(), Ref(list)});
 }
 
 UI::Shop::ShopPanelSetup& BuildShopTab(GameObject& parent, std::string terms, std::string privacyPolicy) {
     GameObject& screen = MakeChild(parent, "Shop", {0, 0}, {1080, 1500});
-    auto& setup = screen.AddComponent<UI::Shop::ShopPanelSetup>();
     GameObject& packs = MakeChild(screen, "GemPacks", {0, 400}, {1000, 380});
     auto& packRow = packs.AddComponent<Platform::UI::HorizontalLayoutGroup>();
     packRow.SetSpacing(16);
@@ -165,7 +164,7 @@ UI::Shop::ShopPanelSetup& BuildShopTab(GameObject& parent, std::string terms, st
     parts.subscriptionBenefits = Ref(benefits);
     parts.terms = std::move(terms);
     parts.privacypolicy = std::move(privacyPolicy);
-    setup.Wire(std::move(parts));
+    auto& setup = screen.AddComponent<UI::Shop::ShopPanelSetup>(std::move(parts));
     // The editor's bindings of the two link buttons.
     Ref<UI::Shop::ShopPanelSetup> self(setup);
     privacy.AddListener([self] { if (auto* shop = self.Get()) shop->PrivacyPolicy(); });
@@ -175,7 +174,6 @@ UI::Shop::ShopPanelSetup& BuildShopTab(GameObject& parent, std::string terms, st
 
 UI::Referral::ReferralPanelSetup& BuildReferralTab(GameObject& parent) {
     GameObject& screen = MakeChild(parent, "Referral", {0, 0}, {1080, 1500});
-    auto& setup = screen.AddComponent<UI::Referral::ReferralPanelSetup>();
     auto& code = MakeLabel(screen, "Code", {-100, 300}, {600, 100}, 48);
     auto& copy = MakeArtButton(screen, "Copy", {320, 300}, {200, 100}, Art::ButtonColour::Green);
     MakeLabel(copy.GetGameObject(), "Label", {0, 0}, {180, 80}, 36).SetText("Copy");
@@ -184,8 +182,8 @@ UI::Referral::ReferralPanelSetup& BuildReferralTab(GameObject& parent) {
     auto& referrals = MakeLabel(screen, "Referrals", {0, 100}, {600, 80}, 56);
     MakeText(screen, "GemsCaption", {0, 0}, {900, 60}, 36).SetText("Gems earned");
     auto& gems = MakeLabel(screen, "Gems", {0, -70}, {600, 80}, 56);
-    setup.Wire(Ref(code), Ref(copy), Ref(referrals), Ref(gems));
-    return setup;
+    return screen.AddComponent<UI::Referral::ReferralPanelSetup>(
+        UI::Referral::ReferralPanelSetup::Parts{Ref(code), Ref(copy), Ref(referrals), Ref(gems)});
 }
 
 } // namespace Assets::Gameplay

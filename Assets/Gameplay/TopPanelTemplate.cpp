@@ -38,9 +38,7 @@ FilledButtonView& BuildFilledButton(GameObject& parent, const std::string& name,
     picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
     MakeLabel(object, "Label", {34, 2}, {size.x - 72, 60}, 28).SetText(label);
-    auto& view = object.AddComponent<FilledButtonView>();
-    view.Wire(Ref(highlight), Ref(fill), Ref(button));
-    return view;
+    return object.AddComponent<FilledButtonView>(FilledButtonView::Parts{Ref(highlight), Ref(fill), Ref(button)});
 }
 
 // A counter: its icon on the left of a dark plate, the number beside it.
@@ -63,9 +61,7 @@ struct SettingsPanel {
 };
 
 SettingsPanel BuildSettingsPanel(GameObject& parent, const SettingsLinks& links) {
-    GameObject& root = parent.CreateChild("SettingsPanel");
-    root.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    root.Rect().SetSizeDelta({0.0f, 0.0f});
+    GameObject& root = MakeStretched(parent, "SettingsPanel");
     root.AddComponent<Platform::UI::Image>().SetColor(Art::Palette::Ink.WithAlpha(0.7f));
     GameObject& panel = MakeChild(root, "Panel", {0, 60}, {760, 860});
     SetSliced(panel.AddComponent<Platform::UI::Image>(), Art::Sprites::PopupFrame());
@@ -98,19 +94,12 @@ SettingsPanel BuildSettingsPanel(GameObject& parent, const SettingsLinks& links)
 
 TopPanelSetup& BuildTopPanel(GameObject& parent, const SettingsLinks& links) {
     GameObject& panel = MakeChild(parent, "TopPanel", {0, 860}, {1080, 200});
-    auto& setup = panel.AddComponent<TopPanelSetup>();
-
-    auto& background = panel.AddComponent<Platform::UI::Image>();
-    background.SetColor(Art::Palette::Panel);
-    background.SetRaycastTarget(false);
-
     GameObject& resources = MakeChild(panel, "Resources", {-150, 40}, {700, 80});
     auto& money = BuildCounter(resources, "Money", {-170, 0}, 340, Art::Sprites::Coin());
     auto& gems = BuildCounter(resources, "Gems", {110, 0}, 200, Art::Sprites::Gem());
     auto& shop = MakeArtButton(resources, "ShopButton", {260, 0}, {76, 76}, ButtonColour::Green);
     MakeLabel(shop.GetGameObject(), "Plus", {0, 2}, {70, 70}, 52).SetText("+");
-    auto& resourcesView = resources.AddComponent<ResourcesView>();
-    resourcesView.Wire(Ref(money), Ref(gems), Ref(shop));
+    auto& resourcesView = resources.AddComponent<ResourcesView>(ResourcesView::Parts{Ref(money), Ref(gems), Ref(shop)});
 
     // A row below the counters, clear of their plates.
     auto& freeGem = BuildFilledButton(panel, "FreeGem", {-400, -50}, ButtonColour::Blue, Art::Sprites::Gem(), "Gift");
@@ -122,7 +111,11 @@ TopPanelSetup& BuildTopPanel(GameObject& parent, const SettingsLinks& links) {
     const Ref<GameObject> panelRef(settingsPanel.root);
     settings.AddListener([panelRef] { if (panelRef) panelRef->SetActive(true); });
 
-    setup.Wire(Ref(settingsPanel.account), Ref(resourcesView), Ref(freeGem), Ref(relocate), Ref(balance));
+    auto& setup = panel.AddComponent<TopPanelSetup>(
+        TopPanelSetup::Parts{Ref(settingsPanel.account), Ref(resourcesView), Ref(freeGem), Ref(relocate), Ref(balance)});
+    auto& background = panel.AddComponent<Platform::UI::Image>();
+    background.SetColor(Art::Palette::Panel);
+    background.SetRaycastTarget(false);
     return setup;
 }
 

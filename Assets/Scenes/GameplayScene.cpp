@@ -1,7 +1,6 @@
 #include "Assets/Scenes/GameplayScene.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "Assets/Gameplay/FlyingBonusTemplates.h"
 #include "Assets/Gameplay/MergeFieldTemplates.h"
 #include "Assets/Gameplay/MinerShopTemplate.h"
+#include "Assets/Gameplay/SceneParts.h"
 #include "Assets/Gameplay/TabScreensTemplates.h"
 #include "Assets/Gameplay/TopPanelTemplate.h"
 #include "Assets/Scenes/GameplayLayout.h"
@@ -35,29 +35,11 @@ namespace {
 
 using Platform::Engine::GameObject;
 using Platform::Engine::Ref;
-using Platform::Engine::Vec2;
 
-GameObject& Stretched(GameObject& parent, const std::string& name) {
-    GameObject& object = parent.CreateChild(name);
-    object.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    object.Rect().SetSizeDelta({0.0f, 0.0f});
-    return object;
-}
+using Gameplay::ChildNamed;
+using Gameplay::MakeStretched;
 
-void Place(GameObject& object, const GameplayLayout::Area& area) {
-    object.Rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    object.Rect().SetAnchoredPosition(area.centre);
-    object.Rect().SetSizeDelta(area.size);
-}
-
-GameObject& ChildNamed(GameObject& parent, const std::string& name) {
-    for (const auto& child : parent.Children()) {
-        if (child->Name() == name) {
-            return *child;
-        }
-    }
-    throw std::logic_error("The gameplay scene has no " + parent.Name() + "/" + name);
-}
+void Place(GameObject& object, const GameplayLayout::Area& area) { Gameplay::Place(object, area.centre, area.size); }
 
 struct MergeField {
     UI::MergePanel::MergePanelView& view;
@@ -67,7 +49,7 @@ struct MergeField {
 MergeField BuildMergeField(GameObject& parent) {
     GameObject& panel = parent.CreateChild("MergePanel");
     Place(panel, GameplayLayout::Field);
-    GameObject& gridObject = Stretched(panel, "Grid");
+    GameObject& gridObject = MakeStretched(panel, "Grid");
     auto& grid = gridObject.AddComponent<Platform::UI::GridLayoutGroup>();
     grid.SetSpacing({20.0f, 20.0f});
     grid.SetConstraint(Platform::UI::GridConstraint::FixedColumnCount);
@@ -79,7 +61,7 @@ MergeField BuildMergeField(GameObject& parent) {
 
 // The idle hint's hand, invisible until a hint fades it in.
 UI::Tooltip::TooltipController& BuildTooltip(GameObject& parent, Platform::Engine::RectTransform& blueBox) {
-    GameObject& tooltip = Stretched(parent, "Tooltip");
+    GameObject& tooltip = MakeStretched(parent, "Tooltip");
     GameObject& hand = tooltip.CreateChild("Hand");
     hand.Rect().SetSizeDelta({180.0f, 180.0f});
     // The fingertip is the point shown; the hand reaches down and left of it, clear of the badge
@@ -89,7 +71,8 @@ UI::Tooltip::TooltipController& BuildTooltip(GameObject& parent, Platform::Engin
     image.SetSprite(Art::Sprites::Hand());
     image.SetRaycastTarget(false);
     image.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    return tooltip.AddComponent<UI::Tooltip::TooltipController>(Ref(image), Ref(blueBox));
+    return tooltip.AddComponent<UI::Tooltip::TooltipController>(
+        UI::Tooltip::TooltipController::Parts{Ref(image), Ref(blueBox)});
 }
 
 } // namespace
@@ -101,7 +84,7 @@ void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::p
 
     // The five screens, one per tab, between the two panels; the main one holds the field and
     // the miner shop strip.
-    GameObject& main = Stretched(canvas, "Main");
+    GameObject& main = MakeStretched(canvas, "Main");
     MergeField field = BuildMergeField(main);
     auto& minerShop = Gameplay::BuildMinerShopStrip(main);
     Place(minerShop.GetGameObject(), GameplayLayout::MinerShopStrip);
@@ -121,25 +104,25 @@ void BuildGameplayScene(Platform::Engine::Scene& scene, const std::filesystem::p
     GameObject& blueBox = ChildNamed(bottomPanel.GetGameObject(), "BlueBox");
 
     // Above the panels: arriving boxes fly over the bottom panel into the field.
-    GameObject& animations = Stretched(canvas, "Animations");
-    GameObject& effects = Stretched(canvas, "Effects");
+    GameObject& animations = MakeStretched(canvas, "Animations");
+    GameObject& effects = MakeStretched(canvas, "Effects");
     auto& mergePanel = field.view.GetGameObject().AddComponent<UI::MergePanel::MergePanelSetup>(
         UI::MergePanel::MergePanelSetup::Parts{field.view, animations.Rect(), blueBox.Rect(), effects,
                                                Gameplay::MakeDustEffectTemplate(), Gameplay::MakeCoinEffectTemplate()});
 
     // Hidden while a popup is on screen: the flying bonuses and the idle hint.
-    GameObject& overlay = Stretched(canvas, "Overlay");
+    GameObject& overlay = MakeStretched(canvas, "Overlay");
     // Both belong to the main screen, and go with it when another tab shows.
-    GameObject& flyingBonuses = Stretched(overlay, "FlyingBonuses");
+    GameObject& flyingBonuses = MakeStretched(overlay, "FlyingBonuses");
     Gameplay::BuildFlyingBonuses(flyingBonuses, {GameplayLayout::FlyingBonusMinY, GameplayLayout::FlyingBonusMaxY});
     auto& tooltip = BuildTooltip(overlay, blueBox.Rect());
     GameObject& socialLinks = ChildNamed(ChildNamed(ChildNamed(bottomPanel.GetGameObject(), "Area"), "Social"), "Links");
-    main.AddComponent<UI::Utils::ScreenCompanions>(
-        std::vector<Ref<GameObject>>{Ref(flyingBonuses), Ref(tooltip.GetGameObject()), Ref(socialLinks)});
+    main.AddComponent<UI::Utils::ScreenCompanions>(UI::Utils::ScreenCompanions::Parts{
+        {Ref(flyingBonuses), Ref(tooltip.GetGameObject()), Ref(socialLinks)}});
     // Over everything but the popups, and under them with the rest of the overlay.
     ChildNamed(topPanel.GetGameObject(), "SettingsPanel").SetParent(&overlay, false);
 
-    GameObject& dragLayer = Stretched(canvas, "DragLayer");
+    GameObject& dragLayer = MakeStretched(canvas, "DragLayer");
     auto& dragHelper = dragLayer.AddComponent<UI::Utils::DragHelper>();
 
     const Configs::AssetSets assets = Configs::LoadAssetSets(assetsDir / "Data" / "AssetSets.json", assetsDir);

@@ -10,6 +10,7 @@
 #include "Scripts/UI/Utils/GameplayViewStorage.h"
 #include "Scripts/UI/Utils/IResourceHelper.h"
 #include "Scripts/UI/Utils/ResourceHelper.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 namespace GameCore {
 
@@ -36,6 +37,16 @@ std::shared_ptr<T> Required(const Platform::Engine::Ref<T>& value, const char* f
 }
 
 } // namespace
+
+AppInstaller::AppInstaller(Parts parts) : _parts(std::move(parts)) {
+    const ::Utils::MVVM::RequiredParts required("AppInstaller");
+    required(_parts.miningDeviceDatas, "miningDeviceDatas")(_parts.miningDeviceBoxes, "miningDeviceBoxes");
+    required(_parts.locations, "locations")(_parts.flyingBonuses, "flyingBonuses")(_parts.wheelRewards, "wheelRewards");
+    required(_parts.upgrades, "upgrades")(_parts.topPanelSetup, "topPanelSetup")(_parts.mergePanelSetup, "mergePanelSetup");
+    required(_parts.shopPanelSetup, "shopPanelSetup")(_parts.minerShopPanelSetup, "minerShopPanelSetup");
+    required(_parts.bottomPanelSetup, "bottomPanelSetup")(_parts.dragHelper, "dragHelper");
+    required(_parts.iapController, "iapController")(_parts.adsController, "adsController");
+}
 
 AppInstaller& AppInstaller::AddTo(Platform::Engine::Scene& scene, Platform::Engine::GameObject& object, Parts parts) {
     AppInstaller& installer = object.AddComponent<AppInstaller>(std::move(parts));

@@ -46,7 +46,7 @@ public:
         Platform::Engine::Ref<Ads::AdsController> adsController;
     };
 
-    explicit AppInstaller(Parts parts) : _parts(std::move(parts)) {}
+    explicit AppInstaller(Parts parts);
 
     // Adds the behaviour to the object and registers it among the scene's installers.
     static AppInstaller& AddTo(Platform::Engine::Scene& scene, Platform::Engine::GameObject& object, Parts parts);
@@ -54,7 +54,7 @@ public:
     const Parts& EditorFields() const { return _parts; }
 
 protected:
-    // Throws std::logic_error for a field left unset.
+    // Throws std::logic_error for a part whose object is gone by then.
     void InstallBindings() override;
 
 private:

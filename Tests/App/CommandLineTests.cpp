@@ -46,7 +46,7 @@ bool OneLine(const std::string& output) { return !output.empty() && output.find(
 } // namespace
 
 // "--help" used to start an invisible game, as did any mistyped flag.
-TEST(CommandLineTests, HelpPrintsTheUsageAndAnUnknownArgumentPrintsItWithStatusTwoBeforeAnythingRuns) {
+TEST(CommandLineTest, HelpPrintsTheUsageAndAnUnknownArgumentPrintsItWithStatusTwoBeforeAnythingRuns) {
     const auto help = RunGame({"--headless", "--help", "--no-such-flag"});
     EXPECT_EQ(help.ExitStatus, 0) << help.Output;
     EXPECT_EQ(help.Output.rfind("Usage: orvel", 0), 0u) << help.Output;
@@ -76,7 +76,7 @@ TEST(CommandLineTests, HelpPrintsTheUsageAndAnUnknownArgumentPrintsItWithStatusT
 
 // --frames took " 5" and "+5" (and 5 followed by anything std::stoi skips) while --random-input
 // refused them: every number is now plain decimal digits within the flag's range.
-TEST(CommandLineTests, EveryNumberFlagTakesPlainDigitsInItsRangeAndNothingElse) {
+TEST(CommandLineTest, EveryNumberFlagTakesPlainDigitsInItsRangeAndNothingElse) {
     struct Case {
         std::vector<std::string> arguments;
         const char* flag;
@@ -120,7 +120,7 @@ TEST(CommandLineTests, EveryNumberFlagTakesPlainDigitsInItsRangeAndNothingElse) 
 }
 
 // A screenshot into a missing folder, or a report on a full device, used to end with status 0.
-TEST(CommandLineTests, AnOutputTheRunCannotWriteEndsItWithStatusOneNamingTheFile) {
+TEST(CommandLineTest, AnOutputTheRunCannotWriteEndsItWithStatusOneNamingTheFile) {
     TempFolder folder("orvel-outputs");
     struct Case {
         const char* what;
@@ -152,7 +152,7 @@ TEST(CommandLineTests, AnOutputTheRunCannotWriteEndsItWithStatusOneNamingTheFile
 
 // A certificate file the transport cannot use showed only at the first request, as "no
 // connection".
-TEST(CommandLineTests, ABackendCertificateFileThatCannotServeStopsTheGameAtTheStartWithOneLine) {
+TEST(CommandLineTest, ABackendCertificateFileThatCannotServeStopsTheGameAtTheStartWithOneLine) {
     TempFolder folder("orvel-ca");
     const std::string cert = (folder / "cert.pem").string();
     const std::string key = (folder / "key.pem").string();
@@ -196,7 +196,7 @@ TEST(CommandLineTests, ABackendCertificateFileThatCannotServeStopsTheGameAtTheSt
 }
 
 // /dev/zero was read until memory ran out, and a folder read as an empty script.
-TEST(CommandLineTests, AnInputScriptMustBeARegularFileOfAtMostOneMebibyte) {
+TEST(CommandLineTest, AnInputScriptMustBeARegularFileOfAtMostOneMebibyte) {
     TempFolder folder("orvel-scripts");
     const std::string atCap = Write(folder / "at-cap.txt", "wait 1\n" + std::string(1024 * 1024 - 7, '#'));
     const std::string overCap = Write(folder / "over-cap.txt", "wait 1\n" + std::string(1024 * 1024 - 6, '#'));
@@ -224,7 +224,7 @@ TEST(CommandLineTests, AnInputScriptMustBeARegularFileOfAtMostOneMebibyte) {
 
 // A texture path leaving the assets folder threw inside the gameplay scene's load, and the game
 // ran on with every tab stacked; a link inside the folder that points out of it was followed.
-TEST(CommandLineTests, BrokenAssetsStopTheGameBeforeTheFirstSceneWithOneLineNamingTheFile) {
+TEST(CommandLineTest, BrokenAssetsStopTheGameBeforeTheFirstSceneWithOneLineNamingTheFile) {
     TempFolder folder("orvel-assets");
     const auto assets = folder / "Assets";
     std::filesystem::copy(ORVEL_SOURCE_DIR "/Assets", assets, std::filesystem::copy_options::recursive);

@@ -48,7 +48,7 @@ std::string LastLine(std::string text) {
 
 // A backend URL the transport would refuse used to start the launch without a client, which then
 // crashed. It must stop the game before any scene, as the other refused flags do.
-TEST(GameProgramTests, ARefusedBackendUrlStopsTheGameBeforeAnySceneWithOneLineNamingTheSetting) {
+TEST(GameProgramTest, ARefusedBackendUrlStopsTheGameBeforeAnySceneWithOneLineNamingTheSetting) {
     const auto badFlag = RunGame({"--headless", "--frames", "none"});
     ASSERT_NE(badFlag.ExitStatus, 0) << badFlag.Output;
 
@@ -87,8 +87,8 @@ TEST(GameProgramTests, ARefusedBackendUrlStopsTheGameBeforeAnySceneWithOneLineNa
 
 // The launch used to print the configuration's thousand lines. At the default level no answer
 // body shows; verbose shows bodies but the configuration's, whose size stands for it.
-TEST(GameProgramTests, TheLaunchLogShowsNoAnswerBodyByDefaultAndNeverTheConfiguration) {
-    const auto backend = Tests::Support::StartFixtureRulesBackend();
+TEST(GameProgramTest, TheLaunchLogShowsNoAnswerBodyByDefaultAndNeverTheConfiguration) {
+    const auto backend = Tests::Support::StartRulesBackend();
 
     struct Case {
         bool verbose;
@@ -125,7 +125,7 @@ TEST(GameProgramTests, TheLaunchLogShowsNoAnswerBodyByDefaultAndNeverTheConfigur
 }
 
 // A path that names no active object fails the run, naming the script's line.
-TEST(GameProgramTests, AnInputStepWhoseObjectIsMissingFailsTheRunNamingItsLine) {
+TEST(GameProgramTest, AnInputStepWhoseObjectIsMissingFailsTheRunNamingItsLine) {
     TempFile script("orvel-script");
     std::ofstream(script.Path()) << "wait 2\n\ntap Canvas/NoSuchButton\nwait 1000\n";
     const auto run = RunGame({"--headless", "--unpaced", "--frames", "600", "--backend-url", "http://127.0.0.1:1/",

@@ -62,8 +62,8 @@ int CountEnding(const nlohmann::json& report, const std::string& suffix) {
 // Unpaced, the launch takes over a thousand frames, so a script of fixed waits missed it; the
 // trash can shows only once a drag has begun, which failed a drag onto it at the first move; and
 // a tap on a flying bonus looked the bonus up again for the release, after it was used.
-TEST(PointerScriptTests, AScriptWaitsForTheLaunchDragsAMinerIntoTheTrashCanAndTapsAFlyingBonus) {
-    const auto backend = Tests::Support::StartFixtureRulesBackend();
+TEST(PointerScriptTest, AScriptWaitsForTheLaunchDragsAMinerIntoTheTrashCanAndTapsAFlyingBonus) {
+    const auto backend = Tests::Support::StartRulesBackend();
     TempPath script("orvel-play.txt");
     TempPath report("orvel-play.jsonl");
     const std::string skip = "Canvas/Popups/OfflineIncomePopup/Panel/SkipButton";
@@ -118,7 +118,7 @@ TEST(PointerScriptTests, AScriptWaitsForTheLaunchDragsAMinerIntoTheTrashCanAndTa
 
 // The launch scene's popup layer had another name, so the report said null while the no-internet
 // popup showed.
-TEST(PointerScriptTests, TheReportNamesThePopupOfTheLaunchScene) {
+TEST(PointerScriptTest, TheReportNamesThePopupOfTheLaunchScene) {
     TempPath report("orvel-launch.jsonl");
     const auto run = RunGame({"--headless", "--unpaced", "--frames", "300", "--backend-url", "http://127.0.0.1:1/",
                               "--report", report.String()});

@@ -112,7 +112,7 @@ std::pair<int, int> PngSize(const std::string& path) {
 
 // The window was a fixed 540 x 960: on a 480 x 700 display it opened at (-30, -130), the
 // counters off the top.
-TEST(WindowTests, TheWindowFitsTheDisplayInThePhoneShapeUnlessASizeIsGiven) {
+TEST(WindowTest, TheWindowFitsTheDisplayInThePhoneShapeUnlessASizeIsGiven) {
     VirtualDisplay display(480, 700);
     if (display.Display().empty()) {
         GTEST_SKIP() << "no virtual X server (Xvfb) to open a window on";
@@ -151,7 +151,7 @@ TEST(WindowTests, TheWindowFitsTheDisplayInThePhoneShapeUnlessASizeIsGiven) {
 }
 
 // Headless, the window's size is the screenshot's.
-TEST(WindowTests, HeadlessTheWindowFlagSetsTheScreenshotSize) {
+TEST(WindowTest, HeadlessTheWindowFlagSetsTheScreenshotSize) {
     const std::string shot =
         (std::filesystem::temp_directory_path() / ("orvel-headless-" + std::to_string(getpid()) + ".png")).string();
     for (const auto& [flag, size] : {std::pair<std::string, std::pair<int, int>>{"", {540, 960}},

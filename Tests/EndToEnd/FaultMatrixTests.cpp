@@ -184,13 +184,14 @@ TEST_P(FaultMatrixTest, AFailedExchangeShowsTheNoInternetPopupAndReconnectPlaysO
 
 // The swap the backend refused is gone from the screen once Reconnect has loaded the backend's
 // field, so the miner the player throws away is the one the backend removes.
-TEST(FaultMatrixTests, AfterALostSwapTheTrashRemovesTheMinerThePlayerSawAndTheHighestStays) {
+TEST(FaultMatrixTest, AfterALostSwapTheTrashRemovesTheMinerThePlayerSawAndTheHighestStays) {
     auto start = EndToEnd::PlayStartState();
     start["Miners"]["Miners"]["7"] = 8;
     start["Miners"]["Miners"]["8"] = 7;
     start["Miners"]["MaxLevelAchieved"] = 8;
-    PlayBackend backend(start);
-    backend.server->Faults().Set("game/swapMiners", *Tools::TestBackend::ParseFault("status:500"));
+    auto options = PlayBackend::Options(start);
+    options.Faults = {{"game/swapMiners", "status:500"}};
+    PlayBackend backend(options);
     Device device(backend, "swap-phone");
     device.Tap(OfflineSkip);
     ASSERT_TRUE(device.PumpUntil([&] { return backend.RequestsTo("game/getOfflineIncome") == 1; }));
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(EveryEndpointAndFault, FaultMatrixTest, ::testing::Valu
 // A backend that no longer knows the session refuses every request under its token; Reconnect
 // logs the device in again, so play goes on under the session the backend gives, whether it
 // forgot the player or was down and came back without it.
-TEST(FaultMatrixTests, AfterTheBackendForgetsTheSessionOrIsDownForAWhileReconnectPlaysOnUnderTheSessionItGives) {
+TEST(FaultMatrixTest, AfterTheBackendForgetsTheSessionOrIsDownForAWhileReconnectPlaysOnUnderTheSessionItGives) {
     for (const bool outage : {false, true}) {
         SCOPED_TRACE(outage ? "stopped and started again" : "forgotten");
         PlayBackend backend;

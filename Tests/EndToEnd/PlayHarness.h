@@ -27,7 +27,8 @@
 #include "Scripts/GameCore/Preloader/SessionData.h"
 #include "Tests/EndToEnd/PlayerView.h"
 #include "Tests/Support/Fixtures.h"
-#include "Tools/TestBackend/RulesGameEndpoints.h"
+#include "Tests/Support/RulesBackend.h"
+#include "Tests/Support/Waits.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 namespace EndToEnd {
@@ -64,17 +65,25 @@ inline nlohmann::ordered_json PlayConfig() { return nlohmann::ordered_json::pars
 class PlayBackend {
 public:
     explicit PlayBackend(const nlohmann::ordered_json& state = PlayStartState(),
-                         const nlohmann::ordered_json& config = PlayConfig()) {
-        _rules.ConfigText = config.dump();
-        _rules.StartStateText = state.dump();
-        _rules.Seed = 3;
-        StartOn(0);
+                         const nlohmann::ordered_json& config = PlayConfig())
+        : PlayBackend(Options(state, config)) {}
+    // Options with the start state and configuration left alone are the fixtures', not the
+    // play's.
+    explicit PlayBackend(Tests::Support::RulesBackendOptions options) : _options(std::move(options)) { StartOn(0); }
+
+    static Tests::Support::RulesBackendOptions Options(const nlohmann::ordered_json& state = PlayStartState(),
+                                                       const nlohmann::ordered_json& config = PlayConfig()) {
+        Tests::Support::RulesBackendOptions options;
+        options.StartState = state;
+        options.Config = config;
+        return options;
     }
     ~PlayBackend() { server->Stop(); }
 
     // Stops the server: the port refuses connections until StartAgain.
     void Stop() { server->Stop(); }
-    // A new server on the same port that knows nothing of the players before.
+    // A new server on the same port and options (its faults from the start among them) that
+    // knows nothing of the players before.
     void StartAgain() { StartOn(server->Port()); }
 
     std::size_t RequestsTo(const std::string& endpoint) const {
@@ -89,14 +98,11 @@ public:
 
 private:
     void StartOn(int port) {
-        Tools::TestBackend::TestBackendOptions options;
-        options.Port = port;
-        options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(_rules);
-        server = std::make_unique<Tools::TestBackend::TestBackend>(options);
-        server->Start();
+        _options.Port = port;
+        server = Tests::Support::StartRulesBackend(_options);
     }
 
-    Tools::TestBackend::RulesGameOptions _rules;
+    Tests::Support::RulesBackendOptions _options;
 };
 
 // One phone running the game as the executable sets it up, on its own device identifier.
@@ -114,9 +120,8 @@ public:
         GameCore::Preloader::BackendSettings settings;
         settings.BaseUrl = backend.server->BaseUrl();
         Assets::Scenes::InstallGame(*runtime, settings, ORVEL_SOURCE_DIR "/Assets");
-        if (!PumpUntil([this] { return InGameplay(); })) {
-            throw std::runtime_error("the launch did not reach the gameplay scene");
-        }
+        Tests::Support::RunFramesUntil(*runtime, [this] { return InGameplay(); },
+                                       "the launch to reach the gameplay scene", Frame);
     }
     ~Device() {
         runtime.reset();
@@ -140,14 +145,9 @@ public:
         }
     }
     bool PumpUntil(const std::function<bool()>& condition, int maxFrames = 3000) {
-        return runtime->RunUntil(
-            [this, &condition] {
-                Idle();
-                return condition();
-            },
-            maxFrames, Frame);
+        return Tests::Support::RunFramesUntil(*runtime, condition, maxFrames, Frame);
     }
-    void Idle() { runtime->WaitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(1)); }
+    void Idle() { Tests::Support::Idle(); }
 
     // Input steps on scene paths, played to their end.
     void Play(const Platform::Input::InputScript& script, int framesAfter = 3) {

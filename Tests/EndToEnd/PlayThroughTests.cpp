@@ -41,7 +41,7 @@ std::string OfferIn(Device& device, const std::string& mark) {
     return {};
 }
 
-TEST(PlayThroughTests, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlayerAtEveryStep) {
+TEST(PlayThroughTest, FromAFreshDeviceToTheNextLocationBothSidesHoldTheSamePlayerAtEveryStep) {
     auto start = EndToEnd::PlayStartState();
     start["Box"]["SpawnTime"] = start["Time"].get<std::int64_t>() + 10000000LL; // a second after the start
     PlayBackend backend(start);

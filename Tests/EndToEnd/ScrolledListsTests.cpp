@@ -114,7 +114,7 @@ void AwaitAnswered(Device& device, PlayBackend& backend, const std::string& endp
     device.Pump(30);
 }
 
-TEST(ScrolledListsTests, EveryUpgradeAndEveryMissionCanBeScrolledToAndBoughtOrCollected) {
+TEST(ScrolledListsTest, EveryUpgradeAndEveryMissionCanBeScrolledToAndBoughtOrCollected) {
     PlayBackend backend(RichPlayer());
     Device phone(backend, "scrolling-phone");
     ASSERT_TRUE(phone.Shown("Canvas/Popups/OfflineIncomePopup"));
@@ -155,7 +155,7 @@ TEST(ScrolledListsTests, EveryUpgradeAndEveryMissionCanBeScrolledToAndBoughtOrCo
 
 // The fixture player has bought level 3 six times: its offer shows 875 (420.25 x 1.13^6), not its
 // base price 420, as the purchase then takes, and the next offer is dearer again.
-TEST(ScrolledListsTests, TheStripShowsWhatABuyCostsAndTheNextPriceAfterIt) {
+TEST(ScrolledListsTest, TheStripShowsWhatABuyCostsAndTheNextPriceAfterIt) {
     PlayBackend backend(nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json")),
                         nlohmann::ordered_json::parse(Tests::Support::ReadFixture("ConfigSummary.json")));
     Device phone(backend, "shopping-phone");
@@ -188,7 +188,7 @@ TEST(ScrolledListsTests, TheStripShowsWhatABuyCostsAndTheNextPriceAfterIt) {
 
 // A player far along has more offers than the strip is wide: the last one starts beyond the
 // screen's edge, slides into view and sells.
-TEST(ScrolledListsTests, TheStripsOffersBeyondTheScreensEdgeCanBeSlidInAndBought) {
+TEST(ScrolledListsTest, TheStripsOffersBeyondTheScreensEdgeCanBeSlidInAndBought) {
     auto state = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json"));
     state["Miners"]["MaxLevelAchieved"] = 20;
     PlayBackend backend(state, nlohmann::ordered_json::parse(Tests::Support::ReadFixture("ConfigSummary.json")));

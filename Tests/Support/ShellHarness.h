@@ -1,23 +1,20 @@
 #pragma once
 
-#include "Core/Common.DI/ServiceContainer.h"
-#include "Core/Orvel.Core.Commands/Base/IGameCommandProcessor.h"
+#include "Core/Common.Utils/RandomExecutor.h"
+#include "Core/Common.Utils/TimeService.h"
 #include "Core/Orvel.Core.Network/Data/GameState.h"
 #include "Core/Orvel.Core.State/Config/GameConfig.h"
 #include "Core/Orvel.Core.State/Events/Base/GameEvent.h"
 #include "Core/Orvel.Core.State/Services/EventSubscriptionService.h"
-#include "Scripts/GameCore/Commands/AddMinerCommandProcessor.h"
-#include "Scripts/GameCore/Commands/OrvelsCommandProcessor.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
+#include "Scripts/GameCore/LocalAppInstaller.h"
 #include "Scripts/GameCore/Preloader/RestAPI.h"
 #include "Scripts/GameCore/Preloader/RestClient.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
-#include "Scripts/GameCore/Services/FlyingBonuses.h"
-#include "Scripts/GameCore/Services/GameLoop.h"
-#include "Scripts/GameCore/Services/GameStateApplier.h"
-#include "Scripts/GameCore/Services/PlayerActionProxy.h"
-#include "Scripts/GameCore/Services/TimerService.h"
+#include "Scripts/GameCore/Services/PurchaseLedger.h"
 #include "Tests/Support/CoreHarness.h"
+#include "Tests/Support/FakeResourceHelper.h"
+#include "Tests/Support/StandInContainer.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,46 +24,12 @@
 
 namespace Tests::Support {
 
-// The core's installer with the test's clock and seed, plus the run-wide objects given by the
-// test and the shell's own bindings (the game loop, the frame clock, the flying bonuses, the
-// state applier, the two shell command processors and the action proxy).
-class ShellTestInstaller final : public DrivenGameInstaller {
-public:
-    ShellTestInstaller(std::shared_ptr<Common::DI::IServiceFactory> factory,
-                       std::shared_ptr<Orvel::Core::State::Config::GameConfig> config,
-                       std::shared_ptr<std::int64_t> now, std::int32_t seed,
-                       std::shared_ptr<GameCore::Preloader::SessionData> session,
-                       std::shared_ptr<GameCore::Preloader::RestAPI> restAPI,
-                       std::shared_ptr<GameCore::Connectors::AlertConnector> alerts)
-        : DrivenGameInstaller(std::move(factory), std::move(config), std::move(now), seed),
-          _session(std::move(session)), _restAPI(std::move(restAPI)), _alerts(std::move(alerts)) {}
-
-protected:
-    void InstallBindings() override {
-        using namespace GameCore::Services;
-        using Orvel::Core::Commands::Base::IGameCommandProcessor;
-        DrivenGameInstaller::InstallBindings();
-        _container.RegisterInstance<GameCore::Preloader::SessionData>(_session);
-        _container.RegisterInstance<GameCore::Preloader::RestAPI>(_restAPI);
-        _container.RegisterInstance<GameCore::Connectors::AlertConnector>(_alerts);
-        _container.Register<GameStateApplier>();
-        _container.RegisterSingleton<GameLoop>();
-        _container.RegisterSingleton<FlyingBonuses>();
-        _container.RegisterSingleton<TimerService>();
-        _container.Register<IGameCommandProcessor, GameCore::Commands::AddMinerCommandProcessor>(Common::DI::CollectionItem);
-        _container.Register<IGameCommandProcessor, GameCore::Commands::OrvelsCommandProcessor>(Common::DI::CollectionItem);
-        _container.RegisterSingleton<PlayerActionProxy>();
-    }
-
-private:
-    std::shared_ptr<GameCore::Preloader::SessionData> _session;
-    std::shared_ptr<GameCore::Preloader::RestAPI> _restAPI;
-    std::shared_ptr<GameCore::Connectors::AlertConnector> _alerts;
-};
-
-// The game core and the shell installed headless on the plain container, with a session, a
-// clock the test moves and every game event recorded in order. Without a RestAPI given, one
-// over a client of an unused loopback address is bound (for tests that send nothing).
+// The game core and the shell installed headless by the game's own installer on the plain
+// container, with a session, a clock the test moves, seeded dice and every game event recorded
+// in order. The run-wide objects the gameplay scene takes from its parent in the game stand in
+// here (the session, the RestAPI, the alerts, the purchase ledger and resource lookups that name
+// the prizes). Without a RestAPI given, one over a client of an unused loopback address is bound
+// (for tests that send nothing).
 class ShellHarness final {
 public:
     static constexpr std::int64_t Start = CoreHarness::Start;
@@ -83,8 +46,16 @@ public:
             restAPI = std::make_shared<GameCore::Preloader::RestAPI>(
                 std::make_shared<GameCore::Preloader::RestClient>(settings));
         }
-        auto container = std::make_shared<Common::DI::ServiceContainer>();
-        ShellTestInstaller installer(container, Config, Now, seed, Session, std::move(restAPI), Alerts);
+        auto container = std::make_shared<StandInContainer>();
+        container->StandIn<Common::Utils::RandomExecutor>(std::make_shared<Common::Utils::RandomExecutor>(seed));
+        container->StandIn<Common::Utils::TimeService>(
+            std::make_shared<Common::Utils::TimeService>([now = Now] { return *now; }));
+        container->StandIn<GameCore::Preloader::SessionData>(Session);
+        container->StandIn<GameCore::Preloader::RestAPI>(std::move(restAPI));
+        container->StandIn<GameCore::Connectors::AlertConnector>(Alerts);
+        container->StandIn<GameCore::Services::PurchaseLedger>(std::make_shared<GameCore::Services::PurchaseLedger>());
+        container->StandIn<UI::Utils::IResourceHelper>(std::make_shared<FakeResourceHelper>());
+        GameCore::LocalAppInstaller installer(container, Config);
         Provider = installer.Install();
         _subscription = Resolve<Orvel::Core::State::Services::EventSubscriptionService>()
                             ->Subscribe<Orvel::Core::State::Events::Base::GameEvent>(

@@ -1,5 +1,5 @@
 #include "Assets/Scenes/Popups/PlayPopupsLayout.h"
-#include "Assets/Scenes/Popups/PopupParts.h"
+#include "Assets/Gameplay/SceneParts.h"
 
 #include <string>
 
@@ -9,6 +9,8 @@
 #include "Platform/UI/RectMask.h"
 
 namespace Assets::Scenes::Popups {
+
+using namespace Assets::Gameplay;
 namespace {
 
 using Platform::Engine::GameObject;
@@ -24,49 +26,49 @@ constexpr float SlideDistance = CellStep * (DecoysBefore - 2);
 constexpr Platform::Engine::Color FrameInk{0.95f, 0.65f, 0.15f, 1.0f};
 
 UI::Popups::RouletteCellView& CreateCell(GameObject& strip, const std::string& name, float x) {
-    GameObject& cell = CreateGroup(strip, name, {x, 0.0f}, CellSize);
+    GameObject& cell = MakeChild(strip, name, {x, 0.0f}, CellSize);
     auto& face = cell.AddComponent<Platform::UI::Image>();
     face.SetSprite(Assets::Art::Sprites::CellFilled());
     face.SetType(Platform::UI::ImageType::Sliced);
     constexpr float iconSide = 140.0f;
     constexpr float iconY = 10.0f;
-    auto& icon = CreatePicture(cell, "Icon", {0.0f, iconY}, {iconSide, iconSide});
+    auto& icon = MakePicture(cell, "Icon", {0.0f, iconY}, {iconSide, iconSide});
     // The level number sits in the badge that the miner picture leaves free for it.
     const Vec2 badge{(Assets::Art::MinerBadge::centre.x - 0.5f) * iconSide,
                      iconY + (Assets::Art::MinerBadge::centre.y - 0.5f) * iconSide};
-    auto& level = CreateText(cell, "Level", badge, {2.0f * Assets::Art::MinerBadge::diameter * iconSide, 48.0f}, 34.0f);
+    auto& level = MakeInkText(cell, "Level", badge, {2.0f * Assets::Art::MinerBadge::diameter * iconSide, 48.0f}, 34.0f);
     Assets::Art::StyleOverArt(level);
-    return cell.AddComponent<UI::Popups::RouletteCellView>(&level, &icon);
+    return cell.AddComponent<UI::Popups::RouletteCellView>(UI::Popups::RouletteCellView::Parts{&level, &icon});
 }
 
 } // namespace
 
 UI::Popups::MinerRoulettePopup& BuildMinerRoulettePopup(GameObject& parent) {
-    auto& root = CreatePopupRoot(parent, "MinerRoulettePopup");
-    auto& panel = CreatePanel(root, {1000.0f, 700.0f});
-    CreateLocalizedText(panel, "Title", {0.0f, 260.0f}, {900.0f, 90.0f}, 56.0f, "text-roulette");
+    auto& root = MakePopupRoot(parent, "MinerRoulettePopup");
+    auto& panel = MakePopupPanel(root, {1000.0f, 700.0f});
+    MakeLocalizedText(panel, "Title", {0.0f, 260.0f}, {900.0f, 90.0f}, 56.0f, "text-roulette");
     // The strip shows only inside the window, within the panel's frame.
-    GameObject& window = CreateGroup(panel, "Window", {0.0f, -20.0f}, {920.0f, 260.0f});
+    GameObject& window = MakeChild(panel, "Window", {0.0f, -20.0f}, {920.0f, 260.0f});
     window.AddComponent<Platform::UI::RectMask>();
-    UI::Popups::MinerRoulettePopup::Widgets widgets;
-    GameObject& strip = CreateGroup(window, "Spinner", {0.0f, 0.0f}, {10.0f, CellSize.y});
-    widgets.spinner = &strip.Rect();
-    widgets.spinPosition = {SlideDistance, 0.0f, 0.0f};
+    UI::Popups::MinerRoulettePopup::Parts parts;
+    GameObject& strip = MakeChild(window, "Spinner", {0.0f, 0.0f}, {10.0f, CellSize.y});
+    parts.spinner = &strip.Rect();
+    parts.spinPosition = {SlideDistance, 0.0f, 0.0f};
     for (int i = DecoysBefore; i >= 1; --i) {
-        widgets.anotherCells.emplace_back(&CreateCell(strip, "Cell-" + std::to_string(i), -CellStep * i));
+        parts.anotherCells.emplace_back(&CreateCell(strip, "Cell-" + std::to_string(i), -CellStep * i));
     }
-    widgets.winCell = &CreateCell(strip, "WinCell", 0.0f);
+    parts.winCell = &CreateCell(strip, "WinCell", 0.0f);
     for (int i = 1; i <= DecoysAfter; ++i) {
-        widgets.anotherCells.emplace_back(&CreateCell(strip, "Cell+" + std::to_string(i), CellStep * i));
+        parts.anotherCells.emplace_back(&CreateCell(strip, "Cell+" + std::to_string(i), CellStep * i));
     }
     // Two marks above and below the middle of the window show where the won miner stops.
     for (const float y : {CellSize.y / 2.0f + 16.0f, -CellSize.y / 2.0f - 16.0f}) {
-        auto& mark = CreateGroup(window, y > 0.0f ? "MarkTop" : "MarkBottom", {0.0f, y}, {CellSize.x + 20.0f, 12.0f})
+        auto& mark = MakeChild(window, y > 0.0f ? "MarkTop" : "MarkBottom", {0.0f, y}, {CellSize.x + 20.0f, 12.0f})
                          .AddComponent<Platform::UI::Image>();
         mark.SetColor(FrameInk);
         mark.SetRaycastTarget(false);
     }
-    return root.AddComponent<UI::Popups::MinerRoulettePopup>(widgets);
+    return root.AddComponent<UI::Popups::MinerRoulettePopup>(parts);
 }
 
 } // namespace Assets::Scenes::Popups

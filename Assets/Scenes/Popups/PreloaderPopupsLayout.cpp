@@ -1,25 +1,28 @@
 #include "Assets/Scenes/Popups/PreloaderPopupsLayout.h"
 
-#include "Assets/Scenes/Popups/PopupWidgets.h"
+#include "Assets/Gameplay/SceneParts.h"
 #include "Platform/Localization/Localization.h"
 
 namespace Assets::Scenes::Popups {
 
+using namespace Assets::Gameplay;
+
 UI::Popups::AlertPopup& BuildAlertPopup(Platform::Engine::GameObject& parent) {
-    auto& root = CreatePopupRoot(parent, "AlertPopup");
-    auto& panel = CreatePanel(root, {900.0f, 640.0f});
-    auto& text = CreateText(panel, "Text", {0.0f, 90.0f}, {800.0f, 340.0f}, 44.0f);
-    const auto button = CreateButton(panel, "Button", {0.0f, -200.0f}, {520.0f, 150.0f});
-    return root.AddComponent<UI::Popups::AlertPopup>(&text, &button.label, &button.button);
+    auto& root = MakePopupRoot(parent, "AlertPopup");
+    auto& panel = MakePopupPanel(root, {900.0f, 640.0f});
+    auto& text = MakeInkText(panel, "Text", {0.0f, 90.0f}, {800.0f, 340.0f}, 44.0f);
+    const auto button = MakeLabelledButton(panel, "Button", {0.0f, -200.0f}, {520.0f, 150.0f});
+    return root.AddComponent<UI::Popups::AlertPopup>(
+        UI::Popups::AlertPopup::Parts{&text, &button.label, &button.button});
 }
 
 UI::Popups::NoInternetPopup& BuildNoInternetPopup(Platform::Engine::GameObject& parent) {
-    auto& root = CreatePopupRoot(parent, "NoInternetPopup");
-    auto& panel = CreatePanel(root, {900.0f, 640.0f});
-    CreateLocalizedText(panel, "Text", {0.0f, 90.0f}, {800.0f, 340.0f}, 44.0f, "text-no-internet");
-    const auto button = CreateButton(panel, "Button", {0.0f, -200.0f}, {520.0f, 150.0f});
+    auto& root = MakePopupRoot(parent, "NoInternetPopup");
+    auto& panel = MakePopupPanel(root, {900.0f, 640.0f});
+    MakeLocalizedText(panel, "Text", {0.0f, 90.0f}, {800.0f, 340.0f}, 44.0f, "text-no-internet");
+    const auto button = MakeLabelledButton(panel, "Button", {0.0f, -200.0f}, {520.0f, 150.0f});
     button.label.SetText(Platform::Localization::LocalizationTable::Shared().Localize("button-reconnect"));
-    return root.AddComponent<UI::Popups::NoInternetPopup>(&button.button);
+    return root.AddComponent<UI::Popups::NoInternetPopup>(UI::Popups::NoInternetPopup::Parts{&button.button});
 }
 
 UI::Popups::PreloaderPopupSystemSetup& BuildPreloaderPopupSystem(Platform::Engine::Scene& scene) {
@@ -29,7 +32,8 @@ UI::Popups::PreloaderPopupSystemSetup& BuildPreloaderPopupSystem(Platform::Engin
     system.SetSortOrder(100);
     auto& alert = BuildAlertPopup(system);
     auto& noInternet = BuildNoInternetPopup(system);
-    return system.AddComponent<UI::Popups::PreloaderPopupSystemSetup>(&alert, &noInternet);
+    return system.AddComponent<UI::Popups::PreloaderPopupSystemSetup>(
+        UI::Popups::PreloaderPopupSystemSetup::Parts{&alert, &noInternet});
 }
 
 } // namespace Assets::Scenes::Popups

@@ -1,6 +1,7 @@
 #include "Scripts/UI/BottomPanel/BlueBoxView.h"
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <utility>
@@ -9,11 +10,9 @@ namespace UI::BottomPanel {
 
 using ::Utils::MVVM::MVVMExtensions;
 
-void BlueBoxView::Wire(Platform::Engine::Ref<Platform::UI::Image> progress, Platform::Engine::Ref<Platform::UI::Button> button,
-                       Platform::Engine::Ref<Platform::UI::Text> timer) {
-    _progress = std::move(progress);
-    _button = std::move(button);
-    _timer = std::move(timer);
+BlueBoxView::BlueBoxView(Parts parts)
+    : _progress(std::move(parts.progress)), _button(std::move(parts.button)), _timer(std::move(parts.timer)) {
+    ::Utils::MVVM::RequiredParts("BlueBoxView")(_progress, "progress")(_button, "button");
 }
 
 std::string BlueBoxView::FormatSecondsLeft(int seconds) {

@@ -14,10 +14,15 @@ namespace UI::BottomPanel {
 
 class BlueBoxView final : public ::Utils::MVVM::View<BlueBoxViewModel> {
 public:
-    // The editor-set parts; `progress` is a filled image, `timer` (when given) shows the time
-    // until the next box.
-    void Wire(Platform::Engine::Ref<Platform::UI::Image> progress, Platform::Engine::Ref<Platform::UI::Button> button,
-              Platform::Engine::Ref<Platform::UI::Text> timer = {});
+    struct Parts {
+        // A filled image.
+        Platform::Engine::Ref<Platform::UI::Image> progress;
+        Platform::Engine::Ref<Platform::UI::Button> button;
+        // Optional: the time until the next box.
+        Platform::Engine::Ref<Platform::UI::Text> timer;
+    };
+
+    explicit BlueBoxView(Parts parts);
 
     // "12s" under a minute, "4:05" from a minute on, nothing at 0 or below.
     static std::string FormatSecondsLeft(int seconds);

@@ -1,5 +1,6 @@
 #include "Scripts/UI/BottomPanel/BottomPanelSetup.h"
 
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <utility>
@@ -9,16 +10,15 @@ namespace UI::BottomPanel {
 using ::Utils::Reactive::ReactiveExtensions;
 using Tabs::Tab;
 
-void BottomPanelSetup::Wire(Ref<Platform::UI::Button> shopButton, Ref<Platform::UI::Button> upgradesButton,
-                            Ref<Platform::UI::Button> missionsButton, Ref<Platform::UI::Button> referralButton,
-                            Ref<BlueBoxView> boxView, Ref<SocialView> socialView, Ref<TrashCanView> trashCanView) {
-    _shopButton = std::move(shopButton);
-    _upgradesButton = std::move(upgradesButton);
-    _missionsButton = std::move(missionsButton);
-    _referralButton = std::move(referralButton);
-    _boxView = std::move(boxView);
-    _socialView = std::move(socialView);
-    _trashCanView = std::move(trashCanView);
+BottomPanelSetup::BottomPanelSetup(Parts parts)
+    : _shopButton(std::move(parts.shopButton)), _upgradesButton(std::move(parts.upgradesButton)),
+      _missionsButton(std::move(parts.missionsButton)), _referralButton(std::move(parts.referralButton)),
+      _boxView(std::move(parts.boxView)), _socialView(std::move(parts.socialView)),
+      _trashCanView(std::move(parts.trashCanView)) {
+    const ::Utils::MVVM::RequiredParts required("BottomPanelSetup");
+    required(_shopButton, "shopButton")(_upgradesButton, "upgradesButton")(_missionsButton, "missionsButton");
+    required(_referralButton, "referralButton")(_boxView, "boxView")(_socialView, "socialView");
+    required(_trashCanView, "trashCanView");
 }
 
 void BottomPanelSetup::Setup(std::shared_ptr<GameCore::Connectors::PlayerBoxConnector> playerBoxConnector,

@@ -30,10 +30,17 @@ public:
     template <typename T>
     using Ref = Platform::Engine::Ref<T>;
 
-    // The editor-set parts.
-    void Wire(Ref<Platform::UI::Button> shopButton, Ref<Platform::UI::Button> upgradesButton,
-              Ref<Platform::UI::Button> missionsButton, Ref<Platform::UI::Button> referralButton, Ref<BlueBoxView> boxView,
-              Ref<SocialView> socialView, Ref<TrashCanView> trashCanView);
+    struct Parts {
+        Ref<Platform::UI::Button> shopButton;
+        Ref<Platform::UI::Button> upgradesButton;
+        Ref<Platform::UI::Button> missionsButton;
+        Ref<Platform::UI::Button> referralButton;
+        Ref<BlueBoxView> boxView;
+        Ref<SocialView> socialView;
+        Ref<TrashCanView> trashCanView;
+    };
+
+    explicit BottomPanelSetup(Parts parts);
 
     void Setup(std::shared_ptr<GameCore::Connectors::PlayerBoxConnector> playerBoxConnector,
                std::shared_ptr<GameCore::Connectors::MinerFieldConnector> minerFieldConnector,

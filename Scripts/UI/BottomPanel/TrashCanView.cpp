@@ -2,16 +2,15 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 #include <utility>
 
 namespace UI::BottomPanel {
 
-void TrashCanView::Wire(Platform::Engine::Ref<Platform::UI::Image> image, Platform::UI::SpritePtr normal,
-                        Platform::UI::SpritePtr highlighted) {
-    _image = std::move(image);
-    _normal = std::move(normal);
-    _highlighted = std::move(highlighted);
+TrashCanView::TrashCanView(Parts parts)
+    : _image(std::move(parts.image)), _normal(std::move(parts.normal)), _highlighted(std::move(parts.highlighted)) {
+    ::Utils::MVVM::RequiredParts("TrashCanView")(_image, "image")(_normal, "normal")(_highlighted, "highlighted");
 }
 
 void TrashCanView::BindInner(const std::shared_ptr<TrashCanViewModel>& vm) {

@@ -20,9 +20,13 @@ class TrashCanView final : public ::Utils::MVVM::View<TrashCanViewModel>,
                      public Platform::Input::IPointerEnterHandler,
                      public Platform::Input::IPointerExitHandler {
 public:
-    // The editor-set parts.
-    void Wire(Platform::Engine::Ref<Platform::UI::Image> image, Platform::UI::SpritePtr normal,
-              Platform::UI::SpritePtr highlighted);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Image> image;
+        Platform::UI::SpritePtr normal;
+        Platform::UI::SpritePtr highlighted;
+    };
+
+    explicit TrashCanView(Parts parts);
 
     ::Utils::Reactive::IReactiveSubscription<>& DropEvent() { return _dropEvent; }
 

@@ -1,6 +1,14 @@
 #include "Scripts/UI/FlyingBonuses/BonusView.h"
 
+#include "Scripts/Utils/MVVM/RequiredParts.h"
+
+#include <utility>
+
 namespace UI::FlyingBonuses {
+
+BonusView::BonusView(Parts parts) : _icon(std::move(parts.icon)) {
+    ::Utils::MVVM::RequiredParts("BonusView")(_icon, "icon");
+}
 
 void BonusView::OnPointerDown(const Platform::Input::PointerEventData&) { _clickEvent.Trigger(); }
 

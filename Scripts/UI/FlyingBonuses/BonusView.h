@@ -16,8 +16,11 @@ namespace UI::FlyingBonuses {
 // that a bonus flying on cannot slip away between the two.
 class BonusView final : public ::Utils::MVVM::View<BonusViewModel>, public Platform::Input::IPointerDownHandler {
 public:
-    BonusView() = default;
-    explicit BonusView(Platform::Engine::Ref<Platform::UI::Image> icon) : _icon(std::move(icon)) {}
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Image> icon;
+    };
+
+    explicit BonusView(Parts parts);
 
     // Raised synchronously inside the press.
     ::Utils::Reactive::IReactiveSubscription<>& ClickEvent() { return _clickEvent; }

@@ -3,6 +3,7 @@
 #include "Platform/Log/Log.h"
 #include "Scripts/GameCore/Data/BonusNames.h"
 #include "Platform/Engine/Runtime.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +16,11 @@ using Platform::Engine::Ref;
 FlyingBonusesSetup::FlyingBonusesSetup(Parts parts)
     : _bonusPrefab(std::move(parts.bonusPrefab)), _container(std::move(parts.container)),
       _moneyBonusRewardPrefab(std::move(parts.moneyBonusRewardPrefab)), _leftMarker(std::move(parts.leftMarker)),
-      _rightMarker(std::move(parts.rightMarker)) {}
+      _rightMarker(std::move(parts.rightMarker)) {
+    const ::Utils::MVVM::RequiredParts required("FlyingBonusesSetup");
+    required(_bonusPrefab, "bonusPrefab")(_container, "container")(_moneyBonusRewardPrefab, "moneyBonusRewardPrefab");
+    required(_leftMarker, "leftMarker")(_rightMarker, "rightMarker");
+}
 
 void FlyingBonusesSetup::Setup(std::shared_ptr<GameCore::Connectors::BonusConnector> bonusConnector,
                                std::shared_ptr<GameCore::Connectors::PopupsConnector> popupsConnector,

@@ -45,7 +45,6 @@ public:
         Platform::Engine::Ref<Utils::FlyingBonusPanelMarker> rightMarker;
     };
 
-    FlyingBonusesSetup() = default;
     explicit FlyingBonusesSetup(Parts parts);
 
     void Setup(std::shared_ptr<GameCore::Connectors::BonusConnector> bonusConnector,

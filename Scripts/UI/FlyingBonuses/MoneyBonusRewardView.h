@@ -13,7 +13,11 @@ namespace UI::FlyingBonuses {
 class MoneyBonusRewardView final : public ::Utils::MVVM::View<MoneyBonusRewardViewModel> {
 public:
     MoneyBonusRewardView() = default;
-    explicit MoneyBonusRewardView(Platform::Engine::Ref<Platform::UI::Text> money) : _money(std::move(money)) {}
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> money;
+    };
+
+    explicit MoneyBonusRewardView(Parts parts);
 
 protected:
     void BindInner(const std::shared_ptr<MoneyBonusRewardViewModel>& vm) override;

@@ -3,6 +3,9 @@
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/UI/Image.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
+
+#include <utility>
 
 namespace UI::Launch {
 
@@ -16,8 +19,14 @@ public:
     // Seconds of one sweep from one end to the other.
     static constexpr float SweepSeconds = 0.9f;
 
-    // The segment: a child of the track, anchored at the track's left edge.
-    void SetSegment(Platform::UI::Image& segment) { _segment = segment; }
+    struct Parts {
+        // A child of the track, anchored at the track's left edge.
+        Platform::Engine::Ref<Platform::UI::Image> segment;
+    };
+
+    explicit LaunchProgressBar(Parts parts) : _segment(std::move(parts.segment)) {
+        ::Utils::MVVM::RequiredParts("LaunchProgressBar")(_segment, "segment");
+    }
 
     void Update() override;
 

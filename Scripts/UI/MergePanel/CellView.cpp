@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "Platform/Engine/Runtime.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 namespace UI::MergePanel {
 
 CellView::CellView(Parts parts)
     : _filledBackground(parts.filledBackground), _powered(parts.powered), _highlight(parts.highlight),
-      _matrix(parts.matrix), _speed(parts.speed) {}
+      _matrix(parts.matrix), _speed(parts.speed) {
+    const ::Utils::MVVM::RequiredParts required("CellView");
+    required(_filledBackground, "filledBackground")(_powered, "powered")(_highlight, "highlight")(_matrix, "matrix");
+}
 
 void CellView::BindInner(const std::shared_ptr<CellViewModel>& vm) {
     Add(vm->Filled().Bind({this, &CellView::ShowFilled}));

@@ -10,6 +10,7 @@
 #include "Scripts/Animation/AnimationHelper.h"
 #include "Scripts/Animation/HapticsHelper.h"
 #include "Scripts/UI/MinerShop/MinerShopView.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 namespace UI::MergePanel {
 
@@ -33,7 +34,11 @@ Platform::Tasks::Task<void> UnlockLater(std::shared_ptr<MinerViewModel> miner, f
 MergePanelSetup::MergePanelSetup(Parts parts)
     : _mergePanelView(parts.mergePanelView), _animationContainer(parts.animationContainer),
       _boxTransform(parts.boxTransform), _effectsContainer(parts.effectsContainer),
-      _dustEffect(std::move(parts.dustEffect)), _coinEffect(std::move(parts.coinEffect)) {}
+      _dustEffect(std::move(parts.dustEffect)), _coinEffect(std::move(parts.coinEffect)) {
+    const ::Utils::MVVM::RequiredParts required("MergePanelSetup");
+    required(_mergePanelView, "mergePanelView")(_animationContainer, "animationContainer")(_boxTransform, "boxTransform");
+    required(_effectsContainer, "effectsContainer")(_dustEffect, "dustEffect")(_coinEffect, "coinEffect");
+}
 
 void MergePanelSetup::Setup(std::shared_ptr<GameCore::Connectors::MinerFieldConnector> minerFieldConnector,
                             std::shared_ptr<GameCore::Connectors::PopupsConnector> popupsConnector,

@@ -7,12 +7,16 @@
 
 #include "Platform/Engine/Runtime.h"
 #include "Scripts/UI/MergePanel/SizeHelper.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 namespace UI::MergePanel {
 
 MergePanelView::MergePanelView(Parts parts)
     : _rectTransform(parts.rectTransform), _grid(parts.grid), _cellTemplate(std::move(parts.cellTemplate)),
-      _minerTemplate(std::move(parts.minerTemplate)) {}
+      _minerTemplate(std::move(parts.minerTemplate)) {
+    const ::Utils::MVVM::RequiredParts required("MergePanelView");
+    required(_rectTransform, "rectTransform")(_grid, "grid")(_cellTemplate, "cellTemplate")(_minerTemplate, "minerTemplate");
+}
 
 void MergePanelView::BindInner(const std::shared_ptr<MergePanelViewModel>& vm) {
     Add(vm->Size().Bind({this, &MergePanelView::UpdateGrid}));

@@ -1,12 +1,18 @@
 #include "Scripts/UI/MergePanel/MinerView.h"
 
+#include "Scripts/Utils/MVVM/RequiredParts.h"
+
 #include <string>
 
 namespace UI::MergePanel {
 
 MinerView::MinerView(Parts parts)
     : _commonState(parts.commonState), _boxState(parts.boxState), _shakeAnimation(parts.shakeAnimation), _icon(parts.icon), _level(parts.level),
-      _box(parts.box) {}
+      _box(parts.box) {
+    const ::Utils::MVVM::RequiredParts required("MinerView");
+    required(_commonState, "commonState")(_boxState, "boxState")(_shakeAnimation, "shakeAnimation");
+    required(_icon, "icon")(_level, "level")(_box, "box");
+}
 
 void MinerView::BindInner(const std::shared_ptr<MinerViewModel>& vm) {
     if (_box) {

@@ -1,6 +1,7 @@
 #include "Scripts/UI/MinerShop/MinerShopPanelSetup.h"
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 #include <utility>
 
@@ -9,10 +10,9 @@ namespace UI::MinerShop {
 using ::Utils::MVVM::MVVMExtensions;
 using Currency = MinerShopViewModel::Currency;
 
-void MinerShopPanelSetup::Wire(Platform::Engine::Ref<Platform::Engine::GameObject> placeholder,
-                               Platform::Engine::Ref<ShopPanelView> shopPanelView) {
-    _placeholder = std::move(placeholder);
-    _shopPanelView = std::move(shopPanelView);
+MinerShopPanelSetup::MinerShopPanelSetup(Parts parts)
+    : _placeholder(std::move(parts.placeholder)), _shopPanelView(std::move(parts.shopPanelView)) {
+    ::Utils::MVVM::RequiredParts("MinerShopPanelSetup")(_placeholder, "placeholder")(_shopPanelView, "shopPanelView");
 }
 
 void MinerShopPanelSetup::Setup(std::shared_ptr<GameCore::Connectors::MinerShopConnector> minerShopConnector,

@@ -29,9 +29,12 @@ public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::MinerShopConnector, Utils::IResourceHelper,
                                                  Utils::GameplayViewStorage, GameCore::Connectors::AdsConnector>;
 
-    // The editor-set parts.
-    void Wire(Platform::Engine::Ref<Platform::Engine::GameObject> placeholder,
-              Platform::Engine::Ref<ShopPanelView> shopPanelView);
+    struct Parts {
+        Platform::Engine::Ref<Platform::Engine::GameObject> placeholder;
+        Platform::Engine::Ref<ShopPanelView> shopPanelView;
+    };
+
+    explicit MinerShopPanelSetup(Parts parts);
 
     void Setup(std::shared_ptr<GameCore::Connectors::MinerShopConnector> minerShopConnector,
                std::shared_ptr<Utils::IResourceHelper> resourceHelper,

@@ -2,6 +2,7 @@
 
 #include "Scripts/UI/Utils/LargeNumberFormatter.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <string>
@@ -10,6 +11,16 @@ namespace UI::MinerShop {
 
 using ::Utils::MVVM::MVVMExtensions;
 using Currency = MinerShopViewModel::Currency;
+
+MinerShopView::MinerShopView(Parts parts) : _parts(std::move(parts)) {
+    const ::Utils::MVVM::RequiredParts required("MinerShopView");
+    required(_parts.background, "background")(_parts.button, "button");
+    required(_parts.backgroundMoneyNormal, "backgroundMoneyNormal")(_parts.backgroundMoneyPressed, "backgroundMoneyPressed");
+    required(_parts.backgroundAdsNormal, "backgroundAdsNormal")(_parts.backgroundAdsPressed, "backgroundAdsPressed");
+    required(_parts.backgroundGemsNormal, "backgroundGemsNormal")(_parts.backgroundGemsPressed, "backgroundGemsPressed");
+    required(_parts.money, "money")(_parts.ads, "ads")(_parts.gem, "gem");
+    required(_parts.icon, "icon")(_parts.level, "level")(_parts.price, "price");
+}
 
 void MinerShopView::BindInner(const std::shared_ptr<MinerShopViewModel>& vm) {
     _parts.level->SetText(std::to_string(vm->Level()));

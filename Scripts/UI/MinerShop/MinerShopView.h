@@ -36,7 +36,7 @@ public:
         Ref<Platform::UI::Text> level;
         Ref<Platform::UI::Text> price;
     };
-    void Wire(Parts parts) { _parts = std::move(parts); }
+    explicit MinerShopView(Parts parts);
 
 protected:
     void BindInner(const std::shared_ptr<MinerShopViewModel>& vm) override;

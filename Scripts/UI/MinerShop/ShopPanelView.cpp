@@ -1,15 +1,15 @@
 #include "Scripts/UI/MinerShop/ShopPanelView.h"
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 #include <utility>
 
 namespace UI::MinerShop {
 
-void ShopPanelView::Wire(Platform::Engine::Ref<Platform::UI::HorizontalLayoutGroup> layout,
-                         Platform::Engine::Template<MinerShopView> minerShopPrefab) {
-    _layout = std::move(layout);
-    _minerShopPrefab = std::move(minerShopPrefab);
+ShopPanelView::ShopPanelView(Parts parts)
+    : _layout(std::move(parts.layout)), _minerShopPrefab(std::move(parts.minerShopPrefab)) {
+    ::Utils::MVVM::RequiredParts("ShopPanelView")(_layout, "layout")(_minerShopPrefab, "minerShopPrefab");
 }
 
 void ShopPanelView::BindInner(const std::shared_ptr<ShopPanelViewModel>& vm) {

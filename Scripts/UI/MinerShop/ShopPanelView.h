@@ -18,9 +18,12 @@ namespace UI::MinerShop {
 // the items stand left to right in the order announced.
 class ShopPanelView final : public ::Utils::MVVM::View<ShopPanelViewModel> {
 public:
-    // The editor-set parts.
-    void Wire(Platform::Engine::Ref<Platform::UI::HorizontalLayoutGroup> layout,
-              Platform::Engine::Template<MinerShopView> minerShopPrefab);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::HorizontalLayoutGroup> layout;
+        Platform::Engine::Template<MinerShopView> minerShopPrefab;
+    };
+
+    explicit ShopPanelView(Parts parts);
 
     void AddMiner(const std::shared_ptr<MinerShopViewModel>& minerShopViewModel);
     // The item view kept under the view model's Id; empty when there is none.

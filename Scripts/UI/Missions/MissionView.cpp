@@ -3,6 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/RectTransform.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <algorithm>
@@ -12,15 +13,13 @@ namespace UI::Missions {
 
 using ::Utils::MVVM::MVVMExtensions;
 
-void MissionView::Wire(Platform::Engine::Ref<Platform::UI::Text> description, float progressWidth,
-                       Platform::Engine::Ref<Platform::UI::Image> progress,
-                       Platform::Engine::Ref<Platform::UI::Text> progressText,
-                       Platform::Engine::Ref<Platform::UI::Button> collectButton) {
-    _description = std::move(description);
-    _progressWidth = progressWidth;
-    _progress = std::move(progress);
-    _progressText = std::move(progressText);
-    _collectButton = std::move(collectButton);
+MissionView::MissionView(Parts parts)
+    : _description(std::move(parts.description)), _progressWidth(parts.progressWidth),
+      _progress(std::move(parts.progress)), _progressText(std::move(parts.progressText)),
+      _collectButton(std::move(parts.collectButton)) {
+    const ::Utils::MVVM::RequiredParts required("MissionView");
+    required(_description, "description")(_progress, "progress")(_progressText, "progressText");
+    required(_collectButton, "collectButton");
 }
 
 void MissionView::BindInner(const std::shared_ptr<MissionViewModel>& vm) {

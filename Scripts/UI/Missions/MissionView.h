@@ -19,10 +19,16 @@ namespace UI::Missions {
 // shown once the count needed is reached.
 class MissionView final : public ::Utils::MVVM::View<MissionViewModel> {
 public:
-    // The editor-set parts; `progressWidth` is the width of the full bar.
-    void Wire(Platform::Engine::Ref<Platform::UI::Text> description, float progressWidth,
-              Platform::Engine::Ref<Platform::UI::Image> progress, Platform::Engine::Ref<Platform::UI::Text> progressText,
-              Platform::Engine::Ref<Platform::UI::Button> collectButton);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> description;
+        // The width of the full bar.
+        float progressWidth = 0.0f;
+        Platform::Engine::Ref<Platform::UI::Image> progress;
+        Platform::Engine::Ref<Platform::UI::Text> progressText;
+        Platform::Engine::Ref<Platform::UI::Button> collectButton;
+    };
+
+    explicit MissionView(Parts parts);
 
     // Raised with the mission's id.
     ::Utils::Reactive::IReactiveSubscription<std::string>& CollectEvent() { return _collectEvent; }

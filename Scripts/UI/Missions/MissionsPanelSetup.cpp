@@ -3,6 +3,7 @@
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Localization/Localization.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 #include <cstdint>
 #include <utility>
@@ -10,10 +11,9 @@
 
 namespace UI::Missions {
 
-void MissionsPanelSetup::Wire(Platform::Engine::Template<MissionView> missionPrefab,
-                              Platform::Engine::Ref<Platform::Engine::GameObject> container) {
-    _missionPrefab = std::move(missionPrefab);
-    _container = std::move(container);
+MissionsPanelSetup::MissionsPanelSetup(Parts parts)
+    : _missionPrefab(std::move(parts.missionPrefab)), _container(std::move(parts.container)) {
+    ::Utils::MVVM::RequiredParts("MissionsPanelSetup")(_missionPrefab, "missionPrefab")(_container, "container");
 }
 
 void MissionsPanelSetup::Setup(std::shared_ptr<GameCore::Connectors::MissionsConnector> missionsConnector) {

@@ -24,8 +24,12 @@ class MissionsPanelSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::MissionsConnector>;
 
-    // The editor-set parts.
-    void Wire(Platform::Engine::Template<MissionView> missionPrefab, Platform::Engine::Ref<Platform::Engine::GameObject> container);
+    struct Parts {
+        Platform::Engine::Template<MissionView> missionPrefab;
+        Platform::Engine::Ref<Platform::Engine::GameObject> container;
+    };
+
+    explicit MissionsPanelSetup(Parts parts);
 
     void Setup(std::shared_ptr<GameCore::Connectors::MissionsConnector> missionsConnector);
 

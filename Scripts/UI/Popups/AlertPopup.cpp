@@ -4,13 +4,15 @@
 #include <utility>
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
 
-AlertPopup::AlertPopup(Platform::Engine::Ref<Platform::UI::Text> text, Platform::Engine::Ref<Platform::UI::Text> buttonLabel,
-                       Platform::Engine::Ref<Platform::UI::Button> button)
-    : _text(std::move(text)), _buttonLabel(std::move(buttonLabel)), _button(std::move(button)) {}
+AlertPopup::AlertPopup(Parts parts)
+    : _text(std::move(parts.text)), _buttonLabel(std::move(parts.buttonLabel)), _button(std::move(parts.button)) {
+    ::Utils::MVVM::RequiredParts("AlertPopup")(_text, "text")(_buttonLabel, "buttonLabel")(_button, "button");
+}
 
 void AlertPopup::BindInner(const std::shared_ptr<AlertPopupViewModel>& vm) {
     _text->SetText(vm->Text());

@@ -14,8 +14,13 @@ namespace UI::Popups {
 // launch sequence's alerts open the store page or quit); one without an action closes the alert.
 class AlertPopup final : public ::Utils::MVVM::Popup<AlertPopupViewModel> {
 public:
-    AlertPopup(Platform::Engine::Ref<Platform::UI::Text> text, Platform::Engine::Ref<Platform::UI::Text> buttonLabel,
-               Platform::Engine::Ref<Platform::UI::Button> button);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> text;
+        Platform::Engine::Ref<Platform::UI::Text> buttonLabel;
+        Platform::Engine::Ref<Platform::UI::Button> button;
+    };
+
+    explicit AlertPopup(Parts parts);
 
 protected:
     void BindInner(const std::shared_ptr<AlertPopupViewModel>& vm) override;

@@ -4,14 +4,17 @@
 
 #include "Platform/Application/Application.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
 
-BalancePopup::BalancePopup(Platform::Engine::Ref<Platform::UI::Text> balance,
-                           Platform::Engine::Ref<Platform::UI::Button> navigateButton,
-                           Platform::Engine::Ref<Platform::UI::Button> closeButton)
-    : _balance(std::move(balance)), _navigateButton(std::move(navigateButton)), _closeButton(std::move(closeButton)) {}
+BalancePopup::BalancePopup(Parts parts)
+    : _balance(std::move(parts.balance)), _navigateButton(std::move(parts.navigateButton)),
+      _closeButton(std::move(parts.closeButton)) {
+    const ::Utils::MVVM::RequiredParts required("BalancePopup");
+    required(_balance, "balance")(_navigateButton, "navigateButton")(_closeButton, "closeButton");
+}
 
 void BalancePopup::Setup(std::shared_ptr<GameCore::Preloader::RestClient> restClient) {
     _restClient = std::move(restClient);

@@ -22,8 +22,13 @@ public:
 
     static constexpr const char* AuthPage = "auth.html";
 
-    BalancePopup(Platform::Engine::Ref<Platform::UI::Text> balance, Platform::Engine::Ref<Platform::UI::Button> navigateButton,
-                 Platform::Engine::Ref<Platform::UI::Button> closeButton);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> balance;
+        Platform::Engine::Ref<Platform::UI::Button> navigateButton;
+        Platform::Engine::Ref<Platform::UI::Button> closeButton;
+    };
+
+    explicit BalancePopup(Parts parts);
 
     void Setup(std::shared_ptr<GameCore::Preloader::RestClient> restClient);
 

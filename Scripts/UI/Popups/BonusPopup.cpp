@@ -3,13 +3,15 @@
 #include <utility>
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
 
-BonusPopup::BonusPopup(Platform::Engine::Ref<Platform::UI::Button> acceptButton,
-                       Platform::Engine::Ref<Platform::UI::Button> closeButton)
-    : _acceptButton(std::move(acceptButton)), _closeButton(std::move(closeButton)) {}
+BonusPopup::BonusPopup(Parts parts)
+    : _acceptButton(std::move(parts.acceptButton)), _closeButton(std::move(parts.closeButton)) {
+    ::Utils::MVVM::RequiredParts("BonusPopup")(_acceptButton, "acceptButton")(_closeButton, "closeButton");
+}
 
 void BonusPopup::BindInner(const std::shared_ptr<BonusPopupViewModel>&) {
     using ::Utils::MVVM::MVVMExtensions;

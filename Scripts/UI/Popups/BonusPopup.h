@@ -14,8 +14,12 @@ namespace UI::Popups {
 // The offer of a caught flying bonus: accept (AcceptEvent, then close) or close.
 class BonusPopup final : public ::Utils::MVVM::Popup<BonusPopupViewModel> {
 public:
-    BonusPopup(Platform::Engine::Ref<Platform::UI::Button> acceptButton,
-               Platform::Engine::Ref<Platform::UI::Button> closeButton);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Button> acceptButton;
+        Platform::Engine::Ref<Platform::UI::Button> closeButton;
+    };
+
+    explicit BonusPopup(Parts parts);
 
     ::Utils::Reactive::IReactiveSubscription<>& AcceptEvent() { return _acceptEvent; }
 

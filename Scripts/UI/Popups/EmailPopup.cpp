@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
@@ -11,21 +12,37 @@ using GameCore::Data::ForgetData;
 using GameCore::Data::LoginData;
 using GameCore::Data::RegistrationData;
 
-EmailPopup::EmailPopup(Widgets widgets) : _widgets(std::move(widgets)) {}
+EmailPopup::EmailPopup(Parts parts) : _parts(std::move(parts)) {
+    const ::Utils::MVVM::RequiredParts required("EmailPopup");
+    required(_parts.registrationState, "registrationState")(_parts.registrationStateStep1, "registrationStateStep1");
+    required(_parts.registrationStateStep2, "registrationStateStep2")(_parts.loginState, "loginState");
+    required(_parts.loggedState, "loggedState")(_parts.registrationEmailInput, "registrationEmailInput");
+    required(_parts.registrationEmailConfirmInput, "registrationEmailConfirmInput");
+    required(_parts.registrationReferralInput, "registrationReferralInput");
+    required(_parts.registrationNextButton, "registrationNextButton");
+    required(_parts.registrationPasswordInput, "registrationPasswordInput");
+    required(_parts.registrationPasswordConfirmInput, "registrationPasswordConfirmInput");
+    required(_parts.registrationDoneButton, "registrationDoneButton");
+    required(_parts.registrationLoginButton, "registrationLoginButton")(_parts.loginEmailInput, "loginEmailInput");
+    required(_parts.loginPasswordInput, "loginPasswordInput")(_parts.loginForgetButton, "loginForgetButton");
+    required(_parts.loginLoginButton, "loginLoginButton")(_parts.loginRegisterButton, "loginRegisterButton");
+    required(_parts.email, "email")(_parts.logoutButton, "logoutButton")(_parts.deleteButton, "deleteButton");
+    required(_parts.closeButton, "closeButton");
+}
 
 void EmailPopup::BindInner(const std::shared_ptr<EmailPopupViewModel>& vm) {
     Add(vm->State().Bind({this, &EmailPopup::UpdateState}));
     Add(vm->Step().Bind({this, &EmailPopup::UpdateStep}));
-    Listen(*_widgets.registrationNextButton, &EmailPopup::OnNextClick);
-    Listen(*_widgets.registrationDoneButton, &EmailPopup::OnDoneClick);
-    Listen(*_widgets.registrationLoginButton, &EmailPopup::OnAlreadyRegisteredClick);
-    Listen(*_widgets.loginForgetButton, &EmailPopup::OnForgetClick);
-    Listen(*_widgets.loginLoginButton, &EmailPopup::OnLoginClick);
-    Listen(*_widgets.loginRegisterButton, &EmailPopup::OnNotRegisteredClick);
-    _widgets.email->SetText(vm->Email().value_or(""));
-    Listen(*_widgets.logoutButton, &EmailPopup::OnLogoutClick);
-    Listen(*_widgets.closeButton, &EmailPopup::OnClose);
-    Listen(*_widgets.deleteButton, &EmailPopup::OnDeleteClick);
+    Listen(*_parts.registrationNextButton, &EmailPopup::OnNextClick);
+    Listen(*_parts.registrationDoneButton, &EmailPopup::OnDoneClick);
+    Listen(*_parts.registrationLoginButton, &EmailPopup::OnAlreadyRegisteredClick);
+    Listen(*_parts.loginForgetButton, &EmailPopup::OnForgetClick);
+    Listen(*_parts.loginLoginButton, &EmailPopup::OnLoginClick);
+    Listen(*_parts.loginRegisterButton, &EmailPopup::OnNotRegisteredClick);
+    _parts.email->SetText(vm->Email().value_or(""));
+    Listen(*_parts.logoutButton, &EmailPopup::OnLogoutClick);
+    Listen(*_parts.closeButton, &EmailPopup::OnClose);
+    Listen(*_parts.deleteButton, &EmailPopup::OnDeleteClick);
 }
 
 void EmailPopup::Listen(Platform::UI::Button& button, void (EmailPopup::*handler)()) {
@@ -35,8 +52,8 @@ void EmailPopup::Listen(Platform::UI::Button& button, void (EmailPopup::*handler
 
 void EmailPopup::OnDisable() {
     // A password must not wait in a hidden popup for whoever opens it next.
-    for (auto* input : {&_widgets.registrationPasswordInput, &_widgets.registrationPasswordConfirmInput,
-                        &_widgets.loginPasswordInput}) {
+    for (auto* input : {&_parts.registrationPasswordInput, &_parts.registrationPasswordConfirmInput,
+                        &_parts.loginPasswordInput}) {
         if (*input) {
             (*input)->SetText("");
         }
@@ -51,9 +68,9 @@ void EmailPopup::OnNextClick() {
 
 void EmailPopup::OnDoneClick() {
     _registrationEvent.Trigger(RegistrationData(
-        _widgets.registrationEmailInput->GetText(), _widgets.registrationEmailConfirmInput->GetText(),
-        _widgets.registrationPasswordInput->GetText(), _widgets.registrationPasswordConfirmInput->GetText(),
-        _widgets.registrationReferralInput->GetText()));
+        _parts.registrationEmailInput->GetText(), _parts.registrationEmailConfirmInput->GetText(),
+        _parts.registrationPasswordInput->GetText(), _parts.registrationPasswordConfirmInput->GetText(),
+        _parts.registrationReferralInput->GetText()));
 }
 
 void EmailPopup::OnAlreadyRegisteredClick() {
@@ -62,11 +79,11 @@ void EmailPopup::OnAlreadyRegisteredClick() {
     }
 }
 
-void EmailPopup::OnForgetClick() { _forgetEvent.Trigger(ForgetData(_widgets.loginEmailInput->GetText())); }
+void EmailPopup::OnForgetClick() { _forgetEvent.Trigger(ForgetData(_parts.loginEmailInput->GetText())); }
 
 void EmailPopup::OnLoginClick() {
     // The logged-in view follows only the backend's confirmation, which the presenter awaits.
-    _loginEvent.Trigger(LoginData(_widgets.loginEmailInput->GetText(), _widgets.loginPasswordInput->GetText()));
+    _loginEvent.Trigger(LoginData(_parts.loginEmailInput->GetText(), _parts.loginPasswordInput->GetText()));
 }
 
 void EmailPopup::OnNotRegisteredClick() {
@@ -90,14 +107,14 @@ void EmailPopup::OnDeleteClick() {
 }
 
 void EmailPopup::UpdateState(const EmailState& value) {
-    _widgets.registrationState->SetActive(value == EmailState::Registration);
-    _widgets.loginState->SetActive(value == EmailState::Login);
-    _widgets.loggedState->SetActive(value == EmailState::Logged);
+    _parts.registrationState->SetActive(value == EmailState::Registration);
+    _parts.loginState->SetActive(value == EmailState::Login);
+    _parts.loggedState->SetActive(value == EmailState::Logged);
 }
 
 void EmailPopup::UpdateStep(const RegistrationStep& value) {
-    _widgets.registrationStateStep1->SetActive(value == RegistrationStep::Email);
-    _widgets.registrationStateStep2->SetActive(value == RegistrationStep::Password);
+    _parts.registrationStateStep1->SetActive(value == RegistrationStep::Email);
+    _parts.registrationStateStep2->SetActive(value == RegistrationStep::Password);
 }
 
 } // namespace UI::Popups

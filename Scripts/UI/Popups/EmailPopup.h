@@ -27,7 +27,7 @@ public:
     template <typename T>
     using Ref = Platform::Engine::Ref<T>;
 
-    struct Widgets {
+    struct Parts {
         Ref<Platform::Engine::GameObject> registrationState;
         Ref<Platform::Engine::GameObject> registrationStateStep1;
         Ref<Platform::Engine::GameObject> registrationStateStep2;
@@ -52,7 +52,7 @@ public:
         Ref<Platform::UI::Button> closeButton;
     };
 
-    explicit EmailPopup(Widgets widgets);
+    explicit EmailPopup(Parts parts);
 
     ::Utils::Reactive::IReactiveSubscription<GameCore::Data::RegistrationData>& RegistrationEvent() {
         return _registrationEvent;
@@ -82,7 +82,7 @@ private:
     void OnClose() { Hide(); }
     void Listen(Platform::UI::Button& button, void (EmailPopup::*handler)());
 
-    Widgets _widgets;
+    Parts _parts;
     ::Utils::Reactive::ReactiveEvent<GameCore::Data::RegistrationData> _registrationEvent;
     ::Utils::Reactive::ReactiveEvent<GameCore::Data::ForgetData> _forgetEvent;
     ::Utils::Reactive::ReactiveEvent<GameCore::Data::LoginData> _loginEvent;

@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
 
-GiftPopup::GiftPopup(Platform::Engine::Ref<Platform::UI::Text> gems, Platform::Engine::Ref<Platform::UI::Button> button)
-    : _gems(std::move(gems)), _button(std::move(button)) {}
+GiftPopup::GiftPopup(Parts parts)
+    : _gems(std::move(parts.gems)), _button(std::move(parts.button)) {
+    ::Utils::MVVM::RequiredParts("GiftPopup")(_gems, "gems")(_button, "button");
+}
 
 void GiftPopup::BindInner(const std::shared_ptr<GiftPopupViewModel>& vm) {
     _gems->SetText(std::to_string(vm->Gems()));

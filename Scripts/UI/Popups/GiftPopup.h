@@ -15,7 +15,12 @@ namespace UI::Popups {
 // The free gems. Its only button grants the gift: ClickEvent, then the popup closes.
 class GiftPopup final : public ::Utils::MVVM::Popup<GiftPopupViewModel> {
 public:
-    GiftPopup(Platform::Engine::Ref<Platform::UI::Text> gems, Platform::Engine::Ref<Platform::UI::Button> button);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> gems;
+        Platform::Engine::Ref<Platform::UI::Button> button;
+    };
+
+    explicit GiftPopup(Parts parts);
 
     ::Utils::Reactive::IReactiveSubscription<>& ClickEvent() { return _clickEvent; }
 

@@ -5,17 +5,21 @@
 #include "Platform/Tasks/Delay.h"
 #include "Platform/Tween/SceneTweens.h"
 #include "Platform/Tween/TweenTask.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 namespace UI::Popups {
 
 namespace Tween = Platform::Tween;
 
-MinerRoulettePopup::MinerRoulettePopup(Widgets widgets) : _widgets(std::move(widgets)) {}
+MinerRoulettePopup::MinerRoulettePopup(Parts parts) : _parts(std::move(parts)) {
+    const ::Utils::MVVM::RequiredParts required("MinerRoulettePopup");
+    required(_parts.spinner, "spinner")(_parts.winCell, "winCell")(_parts.anotherCells, "anotherCells");
+}
 
 void MinerRoulettePopup::Create() {
     _winCellViewModel = std::make_shared<RouletteCellViewModel>();
-    _widgets.winCell->Bind(_winCellViewModel);
-    for (const auto& cell : _widgets.anotherCells) {
+    _parts.winCell->Bind(_winCellViewModel);
+    for (const auto& cell : _parts.anotherCells) {
         auto vm = std::make_shared<RouletteCellViewModel>();
         cell->Bind(vm);
         _anotherCellViewModels.push_back(std::move(vm));
@@ -38,8 +42,8 @@ void MinerRoulettePopup::UpdateCell(RouletteCellViewModel& viewModel, const Roul
 void MinerRoulettePopup::Spin() { Roll(Platform::Engine::Ref<MinerRoulettePopup>(*this)).Forget(); }
 
 Platform::Tasks::Task<void> MinerRoulettePopup::Roll(Platform::Engine::Ref<MinerRoulettePopup> popup) {
-    auto& spinner = *popup->_widgets.spinner;
-    const Platform::Engine::Vec3 start = popup->_widgets.spinPosition;
+    auto& spinner = *popup->_parts.spinner;
+    const Platform::Engine::Vec3 start = popup->_parts.spinPosition;
     auto slide = Tween::AnchorPosTo(spinner, Platform::Engine::Vec2{0.0f, 0.0f}, 1.0f);
     slide->From(Tween::Float2{start.x, start.y});
     slide->SetEase(Tween::Ease::OutQuad);

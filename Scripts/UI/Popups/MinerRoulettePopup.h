@@ -22,7 +22,7 @@ namespace UI::Popups {
 // announces the end. It has no button.
 class MinerRoulettePopup final : public ::Utils::MVVM::Popup<MinerRoulettePopupViewModel> {
 public:
-    struct Widgets {
+    struct Parts {
         Platform::Engine::Ref<Platform::Engine::RectTransform> spinner;
         // x and y are the strip's starting anchored position.
         Platform::Engine::Vec3 spinPosition;
@@ -30,7 +30,7 @@ public:
         std::vector<Platform::Engine::Ref<RouletteCellView>> anotherCells;
     };
 
-    explicit MinerRoulettePopup(Widgets widgets);
+    explicit MinerRoulettePopup(Parts parts);
 
     // The roll has ended.
     ::Utils::Reactive::IReactiveSubscription<>& SpinEvent() { return _spinEvent; }
@@ -46,7 +46,7 @@ protected:
 private:
     static Platform::Tasks::Task<void> Roll(Platform::Engine::Ref<MinerRoulettePopup> popup);
 
-    Widgets _widgets;
+    Parts _parts;
     std::shared_ptr<RouletteCellViewModel> _winCellViewModel;
     std::vector<std::shared_ptr<RouletteCellViewModel>> _anotherCellViewModels;
     ::Utils::Reactive::ReactiveEvent<> _spinEvent;

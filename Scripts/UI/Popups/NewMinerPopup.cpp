@@ -8,40 +8,46 @@
 #include "Scripts/Animation/AnimationHelper.h"
 #include "Scripts/UI/Utils/LargeNumberFormatter.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
 
-NewMinerPopup::NewMinerPopup(Widgets widgets) : _widgets(std::move(widgets)) {}
+NewMinerPopup::NewMinerPopup(Parts parts) : _parts(std::move(parts)) {
+    const ::Utils::MVVM::RequiredParts required("NewMinerPopup");
+    required(_parts.miner, "miner")(_parts.level, "level")(_parts.name, "name");
+    required(_parts.coinsPerSecond, "coinsPerSecond")(_parts.button, "button")(_parts.minerLeft, "minerLeft");
+    required(_parts.minerRight, "minerRight")(_parts.from, "from")(_parts.to, "to");
+}
 
 void NewMinerPopup::BindInner(const std::shared_ptr<NewMinerPopupViewModel>& vm) {
-    _widgets.miner->GetGameObject().SetActive(false);
-    _widgets.button->GetGameObject().SetActive(false);
+    _parts.miner->GetGameObject().SetActive(false);
+    _parts.button->GetGameObject().SetActive(false);
     UpdateInfo(vm->PreviousMiner());
     const auto& previousIcon = std::get<3>(vm->PreviousMiner());
-    _widgets.minerLeft->Icon()->SetSprite(previousIcon);
-    _widgets.minerRight->Icon()->SetSprite(previousIcon);
-    Animation::AnimationHelper::AnimateMaxLevelIncreased(*_widgets.minerLeft, *_widgets.minerRight,
-                                                         *_widgets.from, *_widgets.to,
+    _parts.minerLeft->Icon()->SetSprite(previousIcon);
+    _parts.minerRight->Icon()->SetSprite(previousIcon);
+    Animation::AnimationHelper::AnimateMaxLevelIncreased(*_parts.minerLeft, *_parts.minerRight,
+                                                         *_parts.from, *_parts.to,
                                                          [self = Platform::Engine::Ref<NewMinerPopup>(*this)] {
                                                              if (self) {
                                                                  self->StartScaleAnimation();
                                                              }
                                                          });
     ::Utils::MVVM::MVVMExtensions::AddTo(
-        ::Utils::Reactive::ReactiveExtensions::Subscribe(*_widgets.button, {this, &NewMinerPopup::OnClose}), *this);
+        ::Utils::Reactive::ReactiveExtensions::Subscribe(*_parts.button, {this, &NewMinerPopup::OnClose}), *this);
 }
 
 void NewMinerPopup::UpdateInfo(const NewMinerPopupViewModel::Miner& miner) {
     const auto& texts = Platform::Localization::LocalizationTable::Shared();
-    _widgets.level->SetText(std::to_string(std::get<1>(miner)));
-    _widgets.name->SetText(texts.Localize(std::get<0>(miner)));
-    _widgets.coinsPerSecond->SetText(
+    _parts.level->SetText(std::to_string(std::get<1>(miner)));
+    _parts.name->SetText(texts.Localize(std::get<0>(miner)));
+    _parts.coinsPerSecond->SetText(
         texts.Localize(EarnPerSecondKey, {::UI::Utils::LargeNumberFormatter::FormatNumber(std::get<2>(miner))}));
 }
 
 void NewMinerPopup::StartScaleAnimation() {
-    Platform::UI::Image& miner = *_widgets.miner;
+    Platform::UI::Image& miner = *_parts.miner;
     if (const auto& vm = ViewModel(); vm) {
         miner.SetSprite(std::get<3>(vm->NewMiner()));
     }
@@ -60,7 +66,7 @@ void NewMinerPopup::OnScaledIn() {
     if (const auto& vm = ViewModel(); vm) {
         UpdateInfo(vm->NewMiner());
     }
-    _widgets.button->GetGameObject().SetActive(true);
+    _parts.button->GetGameObject().SetActive(true);
 }
 
 } // namespace UI::Popups

@@ -17,7 +17,7 @@ namespace UI::Popups {
 // in, and only then do its figures and the closing button show.
 class NewMinerPopup final : public ::Utils::MVVM::Popup<NewMinerPopupViewModel> {
 public:
-    struct Widgets {
+    struct Parts {
         Platform::Engine::Ref<Platform::UI::Image> miner;
         Platform::Engine::Ref<Platform::UI::Text> level;
         Platform::Engine::Ref<Platform::UI::Text> name;
@@ -31,7 +31,7 @@ public:
 
     static constexpr const char* EarnPerSecondKey = "text-earn-per-second";
 
-    explicit NewMinerPopup(Widgets widgets);
+    explicit NewMinerPopup(Parts parts);
 
     void UpdateInfo(const NewMinerPopupViewModel::Miner& miner);
     // The launch has ended: the new miner scales in, then its figures and the button show.
@@ -44,7 +44,7 @@ private:
     void OnClose() { Hide(); }
     void OnScaledIn();
 
-    Widgets _widgets;
+    Parts _parts;
 };
 
 } // namespace UI::Popups

@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
 
-NoInternetPopup::NoInternetPopup(Platform::Engine::Ref<Platform::UI::Button> button) : _button(std::move(button)) {}
+NoInternetPopup::NoInternetPopup(Parts parts)
+    : _button(std::move(parts.button)) {
+    ::Utils::MVVM::RequiredParts("NoInternetPopup")(_button, "button");
+}
 
 void NoInternetPopup::BindInner(const std::shared_ptr<NoInternetPopupViewModel>&) {
     ::Utils::MVVM::MVVMExtensions::AddTo(

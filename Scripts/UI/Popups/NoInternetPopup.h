@@ -13,7 +13,11 @@ namespace UI::Popups {
 // A popup that the reconnect shows at once replaces this one and stays on screen.
 class NoInternetPopup final : public ::Utils::MVVM::Popup<NoInternetPopupViewModel> {
 public:
-    explicit NoInternetPopup(Platform::Engine::Ref<Platform::UI::Button> button);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Button> button;
+    };
+
+    explicit NoInternetPopup(Parts parts);
 
     void OnClick();
 

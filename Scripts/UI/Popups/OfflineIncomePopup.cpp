@@ -5,17 +5,19 @@
 #include "Platform/Localization/Localization.h"
 #include "Scripts/UI/Utils/LargeNumberFormatter.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
 
-OfflineIncomePopup::OfflineIncomePopup(Platform::Engine::Ref<Platform::UI::Text> incomeText,
-                                       Platform::Engine::Ref<Platform::UI::Text> multipliedIncomeText,
-                                       Platform::Engine::Ref<Platform::UI::Text> buttonText,
-                                       Platform::Engine::Ref<Platform::UI::Button> multiplyButton,
-                                       Platform::Engine::Ref<Platform::UI::Button> skipButton)
-    : _incomeText(std::move(incomeText)), _multipliedIncomeText(std::move(multipliedIncomeText)),
-      _buttonText(std::move(buttonText)), _multiplyButton(std::move(multiplyButton)), _skipButton(std::move(skipButton)) {}
+OfflineIncomePopup::OfflineIncomePopup(Parts parts)
+    : _incomeText(std::move(parts.incomeText)), _multipliedIncomeText(std::move(parts.multipliedIncomeText)),
+      _buttonText(std::move(parts.buttonText)), _multiplyButton(std::move(parts.multiplyButton)),
+      _skipButton(std::move(parts.skipButton)) {
+    const ::Utils::MVVM::RequiredParts required("OfflineIncomePopup");
+    required(_incomeText, "incomeText")(_multipliedIncomeText, "multipliedIncomeText")(_buttonText, "buttonText");
+    required(_multiplyButton, "multiplyButton")(_skipButton, "skipButton");
+}
 
 void OfflineIncomePopup::BindInner(const std::shared_ptr<OfflineIncomePopupViewModel>& vm) {
     using ::Utils::MVVM::MVVMExtensions;

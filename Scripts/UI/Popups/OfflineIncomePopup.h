@@ -18,11 +18,15 @@ class OfflineIncomePopup final : public ::Utils::MVVM::Popup<OfflineIncomePopupV
 public:
     static constexpr const char* TakeValueKey = "button-take-value";
 
-    OfflineIncomePopup(Platform::Engine::Ref<Platform::UI::Text> incomeText,
-                       Platform::Engine::Ref<Platform::UI::Text> multipliedIncomeText,
-                       Platform::Engine::Ref<Platform::UI::Text> buttonText,
-                       Platform::Engine::Ref<Platform::UI::Button> multiplyButton,
-                       Platform::Engine::Ref<Platform::UI::Button> skipButton);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> incomeText;
+        Platform::Engine::Ref<Platform::UI::Text> multipliedIncomeText;
+        Platform::Engine::Ref<Platform::UI::Text> buttonText;
+        Platform::Engine::Ref<Platform::UI::Button> multiplyButton;
+        Platform::Engine::Ref<Platform::UI::Button> skipButton;
+    };
+
+    explicit OfflineIncomePopup(Parts parts);
 
     ::Utils::Reactive::IReactiveSubscription<bool>& ClickEvent() { return _clickEvent; }
 

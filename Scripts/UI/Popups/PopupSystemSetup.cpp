@@ -6,6 +6,7 @@
 #include "Core/Common.Utils/ListExtensions.h"
 #include "Platform/Localization/Localization.h"
 #include "Scripts/GameCore/Data/BonusNames.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 namespace UI::Popups {
 
@@ -13,7 +14,19 @@ using namespace GameCore::Data;
 using ::Utils::MVVM::MVVMExtensions;
 using Orvel::Core::State::Data::Currency;
 
-PopupSystemSetup::PopupSystemSetup(Parts parts) : _parts(std::move(parts)) {}
+PopupSystemSetup::PopupSystemSetup(Parts parts) : _parts(std::move(parts)) {
+    const ::Utils::MVVM::RequiredParts required("PopupSystemSetup");
+    required(_parts.container, "container")(_parts.shopScreen, "shopScreen")(_parts.upgradesScreen, "upgradesScreen");
+    required(_parts.mainScreen, "mainScreen")(_parts.missionsScreen, "missionsScreen");
+    required(_parts.referralScreen, "referralScreen")(_parts.newMinerPopup, "newMinerPopup");
+    required(_parts.minerRoulettePopup, "minerRoulettePopup")(_parts.rouletteWinPopup, "rouletteWinPopup");
+    required(_parts.relocationPopup, "relocationPopup")(_parts.giftPopup, "giftPopup")(_parts.wheelPopup, "wheelPopup");
+    required(_parts.wheelRewardPopup, "wheelRewardPopup")(_parts.offlineIncomePopup, "offlineIncomePopup");
+    required(_parts.emailPopup, "emailPopup")(_parts.balancePopup, "balancePopup")(_parts.alertPopup, "alertPopup");
+    required(_parts.noInternetPopup, "noInternetPopup")(_parts.chipBonusPopup, "chipBonusPopup");
+    required(_parts.flashBonusPopup, "flashBonusPopup")(_parts.powerBonusPopup, "powerBonusPopup");
+    required(_parts.minersBonusPopup, "minersBonusPopup");
+}
 
 void PopupSystemSetup::Setup(std::shared_ptr<GameCore::Connectors::PopupsConnector> popupsConnector,
                              std::shared_ptr<GameCore::Connectors::AlertConnector> alertConnector,
@@ -94,8 +107,8 @@ void PopupSystemSetup::OnSwitchTab(const Tabs::Tab& tab) {
     show(_parts.referralScreen, tab == Tabs::Tab::Referral);
 }
 
-// The popups of the new miner, the roulette, the relocation, the wheel and the e-mail account
-// are shown here once they exist; until then their requests show nothing.
+// Each request below shows its own popup, which the layout must hand over with the others (the
+// constructor refuses a missing one).
 
 NewMinerPopupViewModel::Miner PopupSystemSetup::NewMinerInfo(const NewMinerPopupData::Miner& miner) const {
     const auto& [id, level, moneyPerSecond] = miner;

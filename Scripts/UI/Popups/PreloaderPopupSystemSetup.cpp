@@ -1,12 +1,16 @@
 #include "Scripts/UI/Popups/PreloaderPopupSystemSetup.h"
 
+#include "Scripts/Utils/MVVM/RequiredParts.h"
+
 #include <utility>
 
 namespace UI::Popups {
 
-PreloaderPopupSystemSetup::PreloaderPopupSystemSetup(Platform::Engine::Ref<AlertPopup> alertPopup,
-                                                     Platform::Engine::Ref<NoInternetPopup> noInternetPopup)
-    : _alertPopup(std::move(alertPopup)), _noInternetPopup(std::move(noInternetPopup)) {}
+PreloaderPopupSystemSetup::PreloaderPopupSystemSetup(Parts parts)
+    : _alertPopup(std::move(parts.alertPopup)), _noInternetPopup(std::move(parts.noInternetPopup)) {
+    const ::Utils::MVVM::RequiredParts required("PreloaderPopupSystemSetup");
+    required(_alertPopup, "alertPopup")(_noInternetPopup, "noInternetPopup");
+}
 
 void PreloaderPopupSystemSetup::Setup(std::shared_ptr<GameCore::Connectors::AlertConnector> alertConnector) {
     _alertConnector = std::move(alertConnector);

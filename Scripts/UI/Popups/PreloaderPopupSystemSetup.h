@@ -25,8 +25,12 @@ class PreloaderPopupSystemSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::AlertConnector>;
 
-    PreloaderPopupSystemSetup(Platform::Engine::Ref<AlertPopup> alertPopup,
-                              Platform::Engine::Ref<NoInternetPopup> noInternetPopup);
+    struct Parts {
+        Platform::Engine::Ref<AlertPopup> alertPopup;
+        Platform::Engine::Ref<NoInternetPopup> noInternetPopup;
+    };
+
+    explicit PreloaderPopupSystemSetup(Parts parts);
 
     void Setup(std::shared_ptr<GameCore::Connectors::AlertConnector> alertConnector);
 

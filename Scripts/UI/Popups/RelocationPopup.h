@@ -18,7 +18,7 @@ namespace UI::Popups {
 // per showing: "assemble first" below the required miner level, else the price, payable or not.
 class RelocationPopup final : public ::Utils::MVVM::Popup<RelocationPopupViewModel> {
 public:
-    struct Widgets {
+    struct Parts {
         Platform::Engine::Ref<Platform::UI::Image> image;
         Platform::Engine::Ref<Platform::UI::Text> name;
         Platform::Engine::Ref<Platform::UI::Text> level;
@@ -36,7 +36,7 @@ public:
     static constexpr const char* RelocateKey = "button-relocate";
     static constexpr const char* CoinsKey = "text-coins";
 
-    explicit RelocationPopup(Widgets widgets);
+    explicit RelocationPopup(Parts parts);
 
     // The move was asked for; raised before the popup hides.
     ::Utils::Reactive::IReactiveSubscription<>& ClickEvent() { return _clickEvent; }
@@ -50,7 +50,7 @@ protected:
 private:
     void OnClose() { Hide(); }
 
-    Widgets _widgets;
+    Parts _parts;
     ::Utils::Reactive::ReactiveEvent<> _clickEvent;
 };
 

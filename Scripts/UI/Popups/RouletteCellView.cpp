@@ -1,13 +1,16 @@
 #include "Scripts/UI/Popups/RouletteCellView.h"
 
+#include "Scripts/Utils/MVVM/RequiredParts.h"
+
 #include <string>
 #include <utility>
 
 namespace UI::Popups {
 
-RouletteCellView::RouletteCellView(Platform::Engine::Ref<Platform::UI::Text> level,
-                                   Platform::Engine::Ref<Platform::UI::Image> icon)
-    : _level(std::move(level)), _icon(std::move(icon)) {}
+RouletteCellView::RouletteCellView(Parts parts)
+    : _level(std::move(parts.level)), _icon(std::move(parts.icon)) {
+    ::Utils::MVVM::RequiredParts("RouletteCellView")(_level, "level")(_icon, "icon");
+}
 
 void RouletteCellView::BindInner(const std::shared_ptr<RouletteCellViewModel>& vm) {
     Add(vm->Level().Bind({this, &RouletteCellView::UpdateLevel}));

@@ -14,7 +14,12 @@ namespace UI::Popups {
 // A roulette cell: the miner's level and icon, following its view model.
 class RouletteCellView final : public ::Utils::MVVM::View<RouletteCellViewModel> {
 public:
-    RouletteCellView(Platform::Engine::Ref<Platform::UI::Text> level, Platform::Engine::Ref<Platform::UI::Image> icon);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> level;
+        Platform::Engine::Ref<Platform::UI::Image> icon;
+    };
+
+    explicit RouletteCellView(Parts parts);
 
 protected:
     void BindInner(const std::shared_ptr<RouletteCellViewModel>& vm) override;

@@ -4,14 +4,15 @@
 #include <utility>
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
 
-RouletteWinPopup::RouletteWinPopup(Platform::Engine::Ref<Platform::UI::Text> level,
-                                   Platform::Engine::Ref<Platform::UI::Image> icon,
-                                   Platform::Engine::Ref<Platform::UI::Button> button)
-    : _level(std::move(level)), _icon(std::move(icon)), _button(std::move(button)) {}
+RouletteWinPopup::RouletteWinPopup(Parts parts)
+    : _level(std::move(parts.level)), _icon(std::move(parts.icon)), _button(std::move(parts.button)) {
+    ::Utils::MVVM::RequiredParts("RouletteWinPopup")(_level, "level")(_icon, "icon")(_button, "button");
+}
 
 void RouletteWinPopup::BindInner(const std::shared_ptr<RouletteWinPopupViewModel>& vm) {
     _level->SetText(std::to_string(vm->Level()));

@@ -14,8 +14,13 @@ namespace UI::Popups {
 // The miner the roulette gave: its level and icon; the button closes.
 class RouletteWinPopup final : public ::Utils::MVVM::Popup<RouletteWinPopupViewModel> {
 public:
-    RouletteWinPopup(Platform::Engine::Ref<Platform::UI::Text> level, Platform::Engine::Ref<Platform::UI::Image> icon,
-                     Platform::Engine::Ref<Platform::UI::Button> button);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> level;
+        Platform::Engine::Ref<Platform::UI::Image> icon;
+        Platform::Engine::Ref<Platform::UI::Button> button;
+    };
+
+    explicit RouletteWinPopup(Parts parts);
 
 protected:
     void BindInner(const std::shared_ptr<RouletteWinPopupViewModel>& vm) override;

@@ -9,6 +9,7 @@
 #include "Platform/Tween/TweenTask.h"
 #include "Scripts/UI/Utils/LargeNumberFormatter.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
@@ -17,8 +18,11 @@ namespace Tween = Platform::Tween;
 using ::Utils::MVVM::MVVMExtensions;
 using ::Utils::Reactive::ReactiveExtensions;
 
-WheelPopup::WheelPopup(Widgets widgets) : _widgets(std::move(widgets)) {
-    for (const auto& label : _widgets.prizeLabels) {
+WheelPopup::WheelPopup(Parts parts) : _parts(std::move(parts)) {
+    const ::Utils::MVVM::RequiredParts required("WheelPopup");
+    required(_parts.spinForAdsButton, "spinForAdsButton")(_parts.spinForGemsButton, "spinForGemsButton");
+    required(_parts.closeButton, "closeButton")(_parts.buttonsPanel, "buttonsPanel")(_parts.wheel, "wheel");
+    for (const auto& label : _parts.prizeLabels) {
         _prizeDescriptions.push_back(label ? label->GetText() : std::string());
     }
 }
@@ -46,8 +50,8 @@ float WheelPopup::TargetAngle(std::int32_t rewards, std::int32_t turns, std::int
 
 void WheelPopup::BindInner(const std::shared_ptr<WheelPopupViewModel>& vm) {
     const auto& amounts = vm->PrizeAmounts();
-    for (std::size_t p = 0; p < _widgets.prizeLabels.size(); ++p) {
-        if (Platform::UI::Text* label = _widgets.prizeLabels[p].Get(); label != nullptr) {
+    for (std::size_t p = 0; p < _parts.prizeLabels.size(); ++p) {
+        if (Platform::UI::Text* label = _parts.prizeLabels[p].Get(); label != nullptr) {
             std::string text = _prizeDescriptions[p];
             if (p < amounts.size() && amounts[p]) {
                 text += "\n" + UI::Utils::LargeNumberFormatter::FormatNumber(*amounts[p]);
@@ -59,11 +63,11 @@ void WheelPopup::BindInner(const std::shared_ptr<WheelPopupViewModel>& vm) {
     _spinPending = false;
     SetSpinButtonsInteractable(true);
     MVVMExtensions::AddTo(vm->SpinEvent().Subscribe({this, &WheelPopup::OnSpin}), *this);
-    MVVMExtensions::AddTo(ReactiveExtensions::Subscribe(*_widgets.spinForAdsButton, {this, &WheelPopup::SpinForAds}),
+    MVVMExtensions::AddTo(ReactiveExtensions::Subscribe(*_parts.spinForAdsButton, {this, &WheelPopup::SpinForAds}),
                           *this);
-    MVVMExtensions::AddTo(ReactiveExtensions::Subscribe(*_widgets.spinForGemsButton, {this, &WheelPopup::SpinForGems}),
+    MVVMExtensions::AddTo(ReactiveExtensions::Subscribe(*_parts.spinForGemsButton, {this, &WheelPopup::SpinForGems}),
                           *this);
-    MVVMExtensions::AddTo(ReactiveExtensions::Subscribe(*_widgets.closeButton, {this, &WheelPopup::OnClose}), *this);
+    MVVMExtensions::AddTo(ReactiveExtensions::Subscribe(*_parts.closeButton, {this, &WheelPopup::OnClose}), *this);
 }
 
 void WheelPopup::RequestSpin(Currency currency) {
@@ -84,16 +88,16 @@ void WheelPopup::ReleaseSpin(std::uint64_t showing) {
 }
 
 void WheelPopup::SetSpinButtonsInteractable(bool value) {
-    _widgets.spinForAdsButton->SetInteractable(value);
-    _widgets.spinForGemsButton->SetInteractable(value);
+    _parts.spinForAdsButton->SetInteractable(value);
+    _parts.spinForGemsButton->SetInteractable(value);
 }
 
 void WheelPopup::OnSpin(const std::int32_t& reward) { Turn(Platform::Engine::Ref<WheelPopup>(*this), reward).Forget(); }
 
 Platform::Tasks::Task<void> WheelPopup::Turn(Platform::Engine::Ref<WheelPopup> popup, std::int32_t reward) {
-    popup->_widgets.buttonsPanel->SetActive(false);
+    popup->_parts.buttonsPanel->SetActive(false);
     const float z = TargetAngle(popup->_rewards, popup->_turns, reward);
-    auto turn = Tween::RotateTo(*popup->_widgets.wheel, Platform::Engine::Vec3{0.0f, 0.0f, z}, 5.0f,
+    auto turn = Tween::RotateTo(*popup->_parts.wheel, Platform::Engine::Vec3{0.0f, 0.0f, z}, 5.0f,
                                 Tween::RotateMode::FastBeyond360);
     turn->SetEase(Tween::Ease::InOutCubic);
     co_await Tween::AwaitEnd(turn);
@@ -104,7 +108,7 @@ Platform::Tasks::Task<void> WheelPopup::Turn(Platform::Engine::Ref<WheelPopup> p
     }
     popup->_spinPending = false;
     popup->SetSpinButtonsInteractable(true);
-    popup->_widgets.buttonsPanel->SetActive(true);
+    popup->_parts.buttonsPanel->SetActive(true);
     popup->_endSpinEvent.Trigger(reward);
 }
 

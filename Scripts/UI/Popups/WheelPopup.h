@@ -27,7 +27,7 @@ class WheelPopup final : public ::Utils::MVVM::Popup<WheelPopupViewModel> {
 public:
     using Currency = Orvel::Core::State::Data::Currency;
 
-    struct Widgets {
+    struct Parts {
         Platform::Engine::Ref<Platform::UI::Button> spinForAdsButton;
         Platform::Engine::Ref<Platform::UI::Button> spinForGemsButton;
         Platform::Engine::Ref<Platform::UI::Button> closeButton;
@@ -38,7 +38,7 @@ public:
         std::vector<Platform::Engine::Ref<Platform::UI::Text>> prizeLabels;
     };
 
-    explicit WheelPopup(Widgets widgets);
+    explicit WheelPopup(Parts parts);
 
     // The sectors on the wheel art (at least 1) and the whole turns added to every spin.
     std::int32_t Rewards() const { return _rewards; }
@@ -76,7 +76,7 @@ private:
     void SetSpinButtonsInteractable(bool value);
     static Platform::Tasks::Task<void> Turn(Platform::Engine::Ref<WheelPopup> popup, std::int32_t reward);
 
-    Widgets _widgets;
+    Parts _parts;
     std::vector<std::string> _prizeDescriptions;
     std::int32_t _rewards = 6;
     std::int32_t _turns = 5;

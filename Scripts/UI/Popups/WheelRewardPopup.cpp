@@ -3,14 +3,15 @@
 #include <utility>
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 namespace UI::Popups {
 
-WheelRewardPopup::WheelRewardPopup(Platform::Engine::Ref<Platform::UI::Image> icon,
-                                   Platform::Engine::Ref<Platform::UI::Text> description,
-                                   Platform::Engine::Ref<Platform::UI::Button> button)
-    : _icon(std::move(icon)), _description(std::move(description)), _button(std::move(button)) {}
+WheelRewardPopup::WheelRewardPopup(Parts parts)
+    : _icon(std::move(parts.icon)), _description(std::move(parts.description)), _button(std::move(parts.button)) {
+    ::Utils::MVVM::RequiredParts("WheelRewardPopup")(_icon, "icon")(_description, "description")(_button, "button");
+}
 
 void WheelRewardPopup::BindInner(const std::shared_ptr<WheelRewardPopupViewModel>& vm) {
     _icon->SetSprite(vm->Icon());

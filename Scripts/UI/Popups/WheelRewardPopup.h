@@ -14,8 +14,13 @@ namespace UI::Popups {
 // The wheel's prize: its icon and description; the button closes.
 class WheelRewardPopup final : public ::Utils::MVVM::Popup<WheelRewardPopupViewModel> {
 public:
-    WheelRewardPopup(Platform::Engine::Ref<Platform::UI::Image> icon, Platform::Engine::Ref<Platform::UI::Text> description,
-                     Platform::Engine::Ref<Platform::UI::Button> button);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Image> icon;
+        Platform::Engine::Ref<Platform::UI::Text> description;
+        Platform::Engine::Ref<Platform::UI::Button> button;
+    };
+
+    explicit WheelRewardPopup(Parts parts);
 
 protected:
     void BindInner(const std::shared_ptr<WheelRewardPopupViewModel>& vm) override;

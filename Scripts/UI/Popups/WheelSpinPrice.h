@@ -9,6 +9,7 @@
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/UI/Text.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 namespace UI::Popups {
 
@@ -17,7 +18,13 @@ class WheelSpinPrice final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<Orvel::Core::State::Config::GameConfig>;
 
-    explicit WheelSpinPrice(Platform::Engine::Ref<Platform::UI::Text> price) : _price(std::move(price)) {}
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> price;
+    };
+
+    explicit WheelSpinPrice(Parts parts) : _price(std::move(parts.price)) {
+        ::Utils::MVVM::RequiredParts("WheelSpinPrice")(_price, "price");
+    }
 
     void Setup(std::shared_ptr<Orvel::Core::State::Config::GameConfig> gameConfig) {
         if (_price && gameConfig) {

@@ -1,5 +1,6 @@
 #include "Scripts/UI/Referral/ReferralPanelSetup.h"
 
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <string>
@@ -7,12 +8,11 @@
 
 namespace UI::Referral {
 
-void ReferralPanelSetup::Wire(Platform::Engine::Ref<Platform::UI::Text> code, Platform::Engine::Ref<Platform::UI::Button> copyButton,
-                              Platform::Engine::Ref<Platform::UI::Text> referrals, Platform::Engine::Ref<Platform::UI::Text> gems) {
-    _code = std::move(code);
-    _copyButton = std::move(copyButton);
-    _referrals = std::move(referrals);
-    _gems = std::move(gems);
+ReferralPanelSetup::ReferralPanelSetup(Parts parts)
+    : _code(std::move(parts.code)), _copyButton(std::move(parts.copyButton)), _referrals(std::move(parts.referrals)),
+      _gems(std::move(parts.gems)) {
+    const ::Utils::MVVM::RequiredParts required("ReferralPanelSetup");
+    required(_code, "code")(_copyButton, "copyButton")(_referrals, "referrals")(_gems, "gems");
 }
 
 void ReferralPanelSetup::Setup(std::shared_ptr<GameCore::Connectors::ReferralConnector> referralConnector) {

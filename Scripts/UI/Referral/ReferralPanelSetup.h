@@ -18,9 +18,14 @@ class ReferralPanelSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::ReferralConnector>;
 
-    // The editor-set parts.
-    void Wire(Platform::Engine::Ref<Platform::UI::Text> code, Platform::Engine::Ref<Platform::UI::Button> copyButton,
-              Platform::Engine::Ref<Platform::UI::Text> referrals, Platform::Engine::Ref<Platform::UI::Text> gems);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> code;
+        Platform::Engine::Ref<Platform::UI::Button> copyButton;
+        Platform::Engine::Ref<Platform::UI::Text> referrals;
+        Platform::Engine::Ref<Platform::UI::Text> gems;
+    };
+
+    explicit ReferralPanelSetup(Parts parts);
 
     void Setup(std::shared_ptr<GameCore::Connectors::ReferralConnector> referralConnector);
 

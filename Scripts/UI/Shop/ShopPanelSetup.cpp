@@ -4,6 +4,7 @@
 #include "Platform/Log/Log.h"
 #include "Scripts/UI/Shop/ShopPurchaseViewModel.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <utility>
@@ -11,6 +12,14 @@
 namespace UI::Shop {
 
 using ::Utils::Reactive::ReactiveExtensions;
+
+ShopPanelSetup::ShopPanelSetup(Parts parts) : _parts(std::move(parts)) {
+    const ::Utils::MVVM::RequiredParts required("ShopPanelSetup");
+    required(_parts.shopPurchasePrefab, "shopPurchasePrefab")(_parts.shopPurchaseContainer, "shopPurchaseContainer");
+    required(_parts.rouletteButton, "rouletteButton")(_parts.subscriptionButton, "subscriptionButton");
+    required(_parts.privacyButton, "privacyButton")(_parts.termsButton, "termsButton");
+    required(_parts.subscriptionActive, "subscriptionActive")(_parts.subscriptionNotActive, "subscriptionNotActive");
+}
 
 void ShopPanelSetup::Setup(std::shared_ptr<GameCore::Connectors::PurchaseConnector> purchaseConnector,
                            std::shared_ptr<GameCore::Connectors::PopupsConnector> popupsConnector) {

@@ -43,7 +43,7 @@ public:
         std::string terms;
         std::string privacypolicy;
     };
-    void Wire(Parts parts) { _parts = std::move(parts); }
+    explicit ShopPanelSetup(Parts parts);
 
     void Setup(std::shared_ptr<GameCore::Connectors::PurchaseConnector> purchaseConnector,
                std::shared_ptr<GameCore::Connectors::PopupsConnector> popupsConnector);

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Shop/ShopPurchaseView.h"
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <array>
@@ -9,11 +10,9 @@
 
 namespace UI::Shop {
 
-void ShopPurchaseView::Wire(Platform::Engine::Ref<Platform::UI::Text> gems, Platform::Engine::Ref<Platform::UI::Text> price,
-                            Platform::Engine::Ref<Platform::UI::Button> button) {
-    _gems = std::move(gems);
-    _price = std::move(price);
-    _button = std::move(button);
+ShopPurchaseView::ShopPurchaseView(Parts parts)
+    : _gems(std::move(parts.gems)), _price(std::move(parts.price)), _button(std::move(parts.button)) {
+    ::Utils::MVVM::RequiredParts("ShopPurchaseView")(_gems, "gems")(_price, "price")(_button, "button");
 }
 
 std::string ShopPurchaseView::PriceText(double price) {

@@ -16,9 +16,13 @@ namespace UI::Shop {
 // A gem-pack item: the gems, the price as "$" and its shortest decimal text, and a buy button.
 class ShopPurchaseView final : public ::Utils::MVVM::View<ShopPurchaseViewModel> {
 public:
-    // The editor-set parts.
-    void Wire(Platform::Engine::Ref<Platform::UI::Text> gems, Platform::Engine::Ref<Platform::UI::Text> price,
-              Platform::Engine::Ref<Platform::UI::Button> button);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> gems;
+        Platform::Engine::Ref<Platform::UI::Text> price;
+        Platform::Engine::Ref<Platform::UI::Button> button;
+    };
+
+    explicit ShopPurchaseView(Parts parts);
 
     ::Utils::Reactive::IReactiveSubscription<>& ClickEvent() { return _clickEvent; }
 

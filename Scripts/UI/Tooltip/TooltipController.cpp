@@ -7,14 +7,16 @@
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Input/InputSystem.h"
 #include "Scripts/UI/Tooltip/TooltipHelper.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 namespace UI::Tooltip {
 
 using MergePanel::MinerView;
 
-TooltipController::TooltipController(Platform::Engine::Ref<Platform::UI::Image> tooltip, TransformRef blueBox,
-                                     float tooltipDelay)
-    : _tooltip(std::move(tooltip)), _blueBox(std::move(blueBox)), _tooltipDelay(tooltipDelay) {}
+TooltipController::TooltipController(Parts parts)
+    : _tooltip(std::move(parts.tooltip)), _blueBox(std::move(parts.blueBox)), _tooltipDelay(parts.tooltipDelay) {
+    ::Utils::MVVM::RequiredParts("TooltipController")(_tooltip, "tooltip")(_blueBox, "blueBox");
+}
 
 void TooltipController::Setup(std::shared_ptr<Utils::GameplayViewStorage> gameplayViewStorage) {
     _gameplayViewStorage = std::move(gameplayViewStorage);

@@ -19,8 +19,15 @@ class TooltipController final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<Utils::GameplayViewStorage>;
 
-    TooltipController(Platform::Engine::Ref<Platform::UI::Image> tooltip,
-                      Platform::Engine::Ref<Platform::Engine::RectTransform> blueBox, float tooltipDelay = 2.5f);
+    struct Parts {
+        // The pointing hand.
+        Platform::Engine::Ref<Platform::UI::Image> tooltip;
+        Platform::Engine::Ref<Platform::Engine::RectTransform> blueBox;
+        // Seconds without a touch before a hint.
+        float tooltipDelay = 2.5f;
+    };
+
+    explicit TooltipController(Parts parts);
 
     void Setup(std::shared_ptr<Utils::GameplayViewStorage> gameplayViewStorage);
 

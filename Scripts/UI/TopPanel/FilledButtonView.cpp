@@ -1,6 +1,7 @@
 #include "Scripts/UI/TopPanel/FilledButtonView.h"
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <utility>
@@ -9,12 +10,9 @@ namespace UI::TopPanel {
 
 using ::Utils::MVVM::MVVMExtensions;
 
-void FilledButtonView::Wire(Platform::Engine::Ref<Platform::UI::Image> highlight,
-                            Platform::Engine::Ref<Platform::UI::Image> progress,
-                            Platform::Engine::Ref<Platform::UI::Button> button) {
-    _highlight = std::move(highlight);
-    _progress = std::move(progress);
-    _button = std::move(button);
+FilledButtonView::FilledButtonView(Parts parts)
+    : _highlight(std::move(parts.highlight)), _progress(std::move(parts.progress)), _button(std::move(parts.button)) {
+    ::Utils::MVVM::RequiredParts("FilledButtonView")(_highlight, "highlight")(_progress, "progress")(_button, "button");
 }
 
 void FilledButtonView::BindInner(const std::shared_ptr<FilledButtonViewModel>& vm) {

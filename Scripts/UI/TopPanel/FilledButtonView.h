@@ -14,9 +14,14 @@ namespace UI::TopPanel {
 // within 0 and 1), and the highlight is on exactly from 1 on.
 class FilledButtonView final : public ::Utils::MVVM::View<FilledButtonViewModel> {
 public:
-    // The editor-set parts; `progress` is a filled image.
-    void Wire(Platform::Engine::Ref<Platform::UI::Image> highlight, Platform::Engine::Ref<Platform::UI::Image> progress,
-              Platform::Engine::Ref<Platform::UI::Button> button);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Image> highlight;
+        // A filled image.
+        Platform::Engine::Ref<Platform::UI::Image> progress;
+        Platform::Engine::Ref<Platform::UI::Button> button;
+    };
+
+    explicit FilledButtonView(Parts parts);
 
 protected:
     void BindInner(const std::shared_ptr<FilledButtonViewModel>& vm) override;

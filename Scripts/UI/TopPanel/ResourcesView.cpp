@@ -2,6 +2,7 @@
 
 #include "Scripts/UI/Utils/LargeNumberFormatter.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <utility>
@@ -10,11 +11,9 @@ namespace UI::TopPanel {
 
 using ::Utils::MVVM::MVVMExtensions;
 
-void ResourcesView::Wire(Platform::Engine::Ref<Platform::UI::Text> money, Platform::Engine::Ref<Platform::UI::Text> gems,
-                         Platform::Engine::Ref<Platform::UI::Button> shopButton) {
-    _money = std::move(money);
-    _gems = std::move(gems);
-    _shopButton = std::move(shopButton);
+ResourcesView::ResourcesView(Parts parts)
+    : _money(std::move(parts.money)), _gems(std::move(parts.gems)), _shopButton(std::move(parts.shopButton)) {
+    ::Utils::MVVM::RequiredParts("ResourcesView")(_money, "money")(_gems, "gems")(_shopButton, "shopButton");
 }
 
 void ResourcesView::BindInner(const std::shared_ptr<ResourcesViewModel>& vm) {

@@ -15,9 +15,13 @@ namespace UI::TopPanel {
 // The money and gems texts in their short form, and the shop button beside them.
 class ResourcesView final : public ::Utils::MVVM::View<ResourcesViewModel> {
 public:
-    // The editor-set parts.
-    void Wire(Platform::Engine::Ref<Platform::UI::Text> money, Platform::Engine::Ref<Platform::UI::Text> gems,
-              Platform::Engine::Ref<Platform::UI::Button> shopButton);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Text> money;
+        Platform::Engine::Ref<Platform::UI::Text> gems;
+        Platform::Engine::Ref<Platform::UI::Button> shopButton;
+    };
+
+    explicit ResourcesView(Parts parts);
 
     ::Utils::Reactive::IReactiveSubscription<>& ShopEvent() { return _shopEvent; }
 

@@ -1,5 +1,6 @@
 #include "Scripts/UI/TopPanel/TopPanelSetup.h"
 
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <utility>
@@ -8,16 +9,13 @@ namespace UI::TopPanel {
 
 using ::Utils::Reactive::ReactiveExtensions;
 
-void TopPanelSetup::Wire(Platform::Engine::Ref<Platform::UI::Button> settingsButton,
-                         Platform::Engine::Ref<ResourcesView> resourcesView,
-                         Platform::Engine::Ref<FilledButtonView> freeGemView,
-                         Platform::Engine::Ref<FilledButtonView> relocateView,
-                         Platform::Engine::Ref<FilledButtonView> balanceView) {
-    _settingsButton = std::move(settingsButton);
-    _resourcesView = std::move(resourcesView);
-    _freeGemView = std::move(freeGemView);
-    _relocateView = std::move(relocateView);
-    _balanceView = std::move(balanceView);
+TopPanelSetup::TopPanelSetup(Parts parts)
+    : _settingsButton(std::move(parts.settingsButton)), _resourcesView(std::move(parts.resourcesView)),
+      _freeGemView(std::move(parts.freeGemView)), _relocateView(std::move(parts.relocateView)),
+      _balanceView(std::move(parts.balanceView)) {
+    const ::Utils::MVVM::RequiredParts required("TopPanelSetup");
+    required(_settingsButton, "settingsButton")(_resourcesView, "resourcesView")(_freeGemView, "freeGemView");
+    required(_relocateView, "relocateView")(_balanceView, "balanceView");
 }
 
 void TopPanelSetup::Setup(std::shared_ptr<GameCore::Connectors::PlayerConnector> playerConnector,

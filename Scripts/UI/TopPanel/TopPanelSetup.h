@@ -29,10 +29,15 @@ public:
                            GameCore::Connectors::RelocateConnector, GameCore::Connectors::BalanceConnector,
                            GameCore::Connectors::PopupsConnector, Tabs::TabSwitcher>;
 
-    // The editor-set parts.
-    void Wire(Platform::Engine::Ref<Platform::UI::Button> settingsButton, Platform::Engine::Ref<ResourcesView> resourcesView,
-              Platform::Engine::Ref<FilledButtonView> freeGemView, Platform::Engine::Ref<FilledButtonView> relocateView,
-              Platform::Engine::Ref<FilledButtonView> balanceView);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Button> settingsButton;
+        Platform::Engine::Ref<ResourcesView> resourcesView;
+        Platform::Engine::Ref<FilledButtonView> freeGemView;
+        Platform::Engine::Ref<FilledButtonView> relocateView;
+        Platform::Engine::Ref<FilledButtonView> balanceView;
+    };
+
+    explicit TopPanelSetup(Parts parts);
 
     void Setup(std::shared_ptr<GameCore::Connectors::PlayerConnector> playerConnector,
                std::shared_ptr<GameCore::Connectors::FreeGemConnector> freeGemConnector,

@@ -2,24 +2,19 @@
 
 #include "Platform/Localization/Localization.h"
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 #include "Scripts/Utils/Reactive/ReactiveExtensions.h"
 
 #include <utility>
 
 namespace UI::Upgrades {
 
-void UpgradeView::Wire(Platform::Engine::Ref<Platform::UI::Image> icon, Platform::Engine::Ref<Platform::UI::Text> description,
-                       Platform::Engine::Ref<Platform::UI::Text> cost, Platform::Engine::Ref<Platform::UI::Button> buyButton) {
-    _icon = std::move(icon);
-    _description = std::move(description);
-    _cost = std::move(cost);
-    _buyButton = std::move(buyButton);
-}
-
-void UpgradeView::WireCurrencyMarks(Platform::Engine::Ref<Platform::Engine::GameObject> money,
-                                    Platform::Engine::Ref<Platform::Engine::GameObject> gems) {
-    _moneyMark = std::move(money);
-    _gemMark = std::move(gems);
+UpgradeView::UpgradeView(Parts parts)
+    : _icon(std::move(parts.icon)), _description(std::move(parts.description)), _cost(std::move(parts.cost)),
+      _buyButton(std::move(parts.buyButton)), _moneyMark(std::move(parts.moneyMark)),
+      _gemMark(std::move(parts.gemMark)) {
+    const ::Utils::MVVM::RequiredParts required("UpgradeView");
+    required(_icon, "icon")(_description, "description")(_cost, "cost")(_buyButton, "buyButton");
 }
 
 void UpgradeView::BindInner(const std::shared_ptr<UpgradeViewModel>& vm) {

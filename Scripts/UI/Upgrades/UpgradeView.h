@@ -18,14 +18,18 @@ namespace UI::Upgrades {
 // An upgrade item: icon, translated description ("upgrades_" + id), plain price, buy button.
 class UpgradeView final : public ::Utils::MVVM::View<UpgradeViewModel> {
 public:
-    // The editor-set parts.
-    void Wire(Platform::Engine::Ref<Platform::UI::Image> icon, Platform::Engine::Ref<Platform::UI::Text> description,
-              Platform::Engine::Ref<Platform::UI::Text> cost, Platform::Engine::Ref<Platform::UI::Button> buyButton);
+    struct Parts {
+        Platform::Engine::Ref<Platform::UI::Image> icon;
+        Platform::Engine::Ref<Platform::UI::Text> description;
+        Platform::Engine::Ref<Platform::UI::Text> cost;
+        Platform::Engine::Ref<Platform::UI::Button> buyButton;
+        // Optional: the currency marks beside the price, of which the one of the upgrade's
+        // currency shows (the advertisement template has none).
+        Platform::Engine::Ref<Platform::Engine::GameObject> moneyMark;
+        Platform::Engine::Ref<Platform::Engine::GameObject> gemMark;
+    };
 
-    // The currency marks beside the price, of which the one of the upgrade's currency shows
-    // (the advertisement template has none).
-    void WireCurrencyMarks(Platform::Engine::Ref<Platform::Engine::GameObject> money,
-                           Platform::Engine::Ref<Platform::Engine::GameObject> gems);
+    explicit UpgradeView(Parts parts);
 
     // Raised with the upgrade's id.
     ::Utils::Reactive::IReactiveSubscription<std::string>& BuyEvent() { return _buyEvent; }

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Upgrades/UpgradesPanelSetup.h"
 
 #include "Scripts/Utils/MVVM/MVVMExtensions.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 #include <cstdint>
 #include <utility>
@@ -9,12 +10,11 @@ namespace UI::Upgrades {
 
 using Orvel::Core::State::Data::Currency;
 
-void UpgradesPanelSetup::Wire(Platform::Engine::Template<UpgradeView> upgradePrefabGems,
-                              Platform::Engine::Template<UpgradeView> upgradePrefabAds,
-                              Platform::Engine::Ref<Platform::Engine::GameObject> container) {
-    _upgradePrefabGems = std::move(upgradePrefabGems);
-    _upgradePrefabAds = std::move(upgradePrefabAds);
-    _container = std::move(container);
+UpgradesPanelSetup::UpgradesPanelSetup(Parts parts)
+    : _upgradePrefabGems(std::move(parts.upgradePrefabGems)), _upgradePrefabAds(std::move(parts.upgradePrefabAds)),
+      _container(std::move(parts.container)) {
+    const ::Utils::MVVM::RequiredParts required("UpgradesPanelSetup");
+    required(_upgradePrefabGems, "upgradePrefabGems")(_upgradePrefabAds, "upgradePrefabAds")(_container, "container");
 }
 
 void UpgradesPanelSetup::Setup(std::shared_ptr<GameCore::Connectors::UpgradesConnector> upgradesConnector,

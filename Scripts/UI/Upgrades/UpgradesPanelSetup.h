@@ -24,9 +24,14 @@ public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::UpgradesConnector, GameCore::Connectors::AdsConnector,
                                                  Utils::IResourceHelper, Tabs::TabSwitcher>;
 
-    // The editor-set parts: the advertisement upgrades' template and the one the others share.
-    void Wire(Platform::Engine::Template<UpgradeView> upgradePrefabGems, Platform::Engine::Template<UpgradeView> upgradePrefabAds,
-              Platform::Engine::Ref<Platform::Engine::GameObject> container);
+    struct Parts {
+        // The advertisement upgrades' template and the one the others share.
+        Platform::Engine::Template<UpgradeView> upgradePrefabGems;
+        Platform::Engine::Template<UpgradeView> upgradePrefabAds;
+        Platform::Engine::Ref<Platform::Engine::GameObject> container;
+    };
+
+    explicit UpgradesPanelSetup(Parts parts);
 
     void Setup(std::shared_ptr<GameCore::Connectors::UpgradesConnector> upgradesConnector,
                std::shared_ptr<GameCore::Connectors::AdsConnector> adsConnector,

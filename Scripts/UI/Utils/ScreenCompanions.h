@@ -6,6 +6,7 @@
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Ref.h"
+#include "Scripts/Utils/MVVM/RequiredParts.h"
 
 namespace UI::Utils {
 
@@ -13,8 +14,13 @@ namespace UI::Utils {
 // shown exactly while the screen is, so that they neither show nor take taps over another tab.
 class ScreenCompanions final : public Platform::Engine::Behaviour {
 public:
-    explicit ScreenCompanions(std::vector<Platform::Engine::Ref<Platform::Engine::GameObject>> companions)
-        : _companions(std::move(companions)) {}
+    struct Parts {
+        std::vector<Platform::Engine::Ref<Platform::Engine::GameObject>> companions;
+    };
+
+    explicit ScreenCompanions(Parts parts) : _companions(std::move(parts.companions)) {
+        ::Utils::MVVM::RequiredParts("ScreenCompanions")(_companions, "companions");
+    }
 
     void OnEnable() override { Show(true); }
     void OnDisable() override { Show(false); }

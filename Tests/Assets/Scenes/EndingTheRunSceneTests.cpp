@@ -131,7 +131,7 @@ TEST_P(EndingTheRunSceneTest, TheRunEndsCleanlyAtEveryFrameOfTheAnimation) {
     }
 }
 
-TEST(EndingTheRunSceneTests, ClosingTheWindowDuringTheNewLevelAnimationEndsTheRunCleanly) {
+TEST(EndingTheRunSceneTest, ClosingTheWindowDuringTheNewLevelAnimationEndsTheRunCleanly) {
     // The window's own way out: the close event ends the frame loop, the window goes, then the
     // runtime. Every fifth frame, as each of them draws the whole scene.
     Platform::Sdl::SdlLibrary::UseHeadlessVideo();

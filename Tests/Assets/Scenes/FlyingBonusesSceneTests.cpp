@@ -20,7 +20,8 @@
 #include "Scripts/UI/Tabs/TabSwitcher.h"
 #include "Scripts/UI/Utils/LargeNumberFormatter.h"
 #include "Tests/Support/Fixtures.h"
-#include "Tools/TestBackend/RulesGameEndpoints.h"
+#include "Tests/Support/RulesBackend.h"
+#include "Tests/Support/Waits.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -72,32 +72,20 @@ protected:
     }
 
     void Launch(std::optional<nlohmann::ordered_json> bonuses = std::nullopt) {
-        auto config = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("ConfigSummary.json"));
+        Tests::Support::RulesBackendOptions options;
         if (bonuses) {
-            config["Bonuses"] = *bonuses;
+            options.Config["Bonuses"] = *bonuses;
         }
-        auto state = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json"));
-        state["Player"]["Money"] = 0;
-        Tools::TestBackend::RulesGameOptions rules;
-        rules.ConfigText = config.dump();
-        rules.StartStateText = state.dump();
-        rules.Seed = 3;
-        Tools::TestBackend::TestBackendOptions options;
-        options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
-        backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
-        backend->Start();
+        options.StartState["Player"]["Money"] = 0;
+        backend = Tests::Support::StartRulesBackend(options);
 
         runtime = std::make_unique<Platform::Engine::Runtime>();
         GameCore::Preloader::BackendSettings settings;
         settings.BaseUrl = backend->BaseUrl();
         Assets::Scenes::InstallGame(*runtime, settings, ORVEL_SOURCE_DIR "/Assets");
-        const bool reached = runtime->RunUntil(
-            [this] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return runtime->ActiveScene().Name() == Assets::Scenes::GameplaySceneName;
-            },
-            2000, Frame);
-        ASSERT_TRUE(reached);
+        Tests::Support::RunFramesUntil(
+            *runtime, [this] { return runtime->ActiveScene().Name() == Assets::Scenes::GameplaySceneName; },
+            "the launch to reach the gameplay scene", Frame);
         const auto found = runtime->ActiveScene().FindAll<FlyingBonusesSetup>();
         ASSERT_EQ(found.size(), 1u);
         setup = found.front();
@@ -111,22 +99,32 @@ protected:
         return runtime->ActiveScene().GetContainer()->Resolve<T>();
     }
 
-    // Frame time of play, with a little wall time per frame for the backend's answers.
+    // Frame time of play, each frame followed by a short idle wait in which the backend's answers
+    // are read.
     void Play(float seconds) {
         const int frames = static_cast<int>(std::lround(seconds / Frame));
         for (int i = 0; i < frames; ++i) {
             runtime->RunFrame(Frame);
             played += Frame;
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            Tests::Support::Idle(std::chrono::microseconds(300));
         }
     }
     // Plays on to a moment of frame time since the gameplay scene started.
     void PlayUntil(float moment) { Play(moment - played); }
 
     void Press(const Ref<BonusView>& view) {
+        PressOnly(view);
+        Play(2 * Frame);
+    }
+    // The frames of the press and nothing after: no answer to what the press sent has been read
+    // yet, since no idle wait ran between its frames.
+    void PressOnly(const Ref<BonusView>& view) {
         const auto at = view->Rect().Position();
         Platform::Input::InputScript().Press({at.x, at.y}).Release({at.x, at.y}).Attach(*runtime);
-        Play(2 * Frame);
+        for (int frame = 0; frame < 2 && view; ++frame) {
+            runtime->RunFrame(Frame);
+            played += Frame;
+        }
     }
 
     // The first object of that name in the scene, or under `within`, depth first.
@@ -228,8 +226,8 @@ TEST_F(FlyingBonusesSceneTest, AWalletTapPaysAtOnceAndShowsTheAmountWhereItWas) 
     const double bonus = Resolve<Orvel::Core::State::Utils::MinersBonusHelper>()->GetMinersBonus(token);
     ASSERT_GT(bonus, 0.0);
     const double before = Money();
-    Press(view);
-
+    // At once: before the backend's answer, whose values (on its own clock) replace the client's.
+    PressOnly(view);
     EXPECT_GE(Money(), before + bonus);
     EXPECT_FALSE(view);
     const auto rewards = Rewards();

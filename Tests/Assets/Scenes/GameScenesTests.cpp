@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "Assets/Scenes/GameplayScene.h"
 #include "Platform/Engine/Runtime.h"
@@ -15,6 +13,7 @@
 #include "Scripts/UI/Utils/GameplayViewStorage.h"
 #include "Tests/Support/Fixtures.h"
 #include "Tests/Support/RulesBackend.h"
+#include "Tests/Support/Waits.h"
 #include "Tools/TestBackend/RulesGameEndpoints.h"
 #include "Tools/TestBackend/TestBackend.h"
 
@@ -22,9 +21,9 @@ namespace {
 
 // The game brought up as the executable does, against the rules-based backend on loopback: the
 // launch runs to the gameplay scene, whose merge field shows the fixture player's field.
-TEST(GameScenesTests, TheLaunchReachesTheGameplaySceneAndTheFieldShowsTheLoadedMiners) {
+TEST(GameScenesTest, TheLaunchReachesTheGameplaySceneAndTheFieldShowsTheLoadedMiners) {
     Platform::Log::SetConsoleEnabled(false);
-    const auto backend = Tests::Support::StartFixtureRulesBackend();
+    const auto backend = Tests::Support::StartRulesBackend();
 
     {
         Platform::Engine::Runtime runtime;
@@ -32,13 +31,9 @@ TEST(GameScenesTests, TheLaunchReachesTheGameplaySceneAndTheFieldShowsTheLoadedM
         settings.BaseUrl = backend->BaseUrl();
         Assets::Scenes::InstallGame(runtime, settings, ORVEL_SOURCE_DIR "/Assets");
 
-        const bool reached = runtime.RunUntil(
-            [&runtime] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return runtime.ActiveScene().Name() == Assets::Scenes::GameplaySceneName;
-            },
-            2000, 1.0f / 60.0f);
-        ASSERT_TRUE(reached);
+        Tests::Support::RunFramesUntil(
+            runtime, [&runtime] { return runtime.ActiveScene().Name() == Assets::Scenes::GameplaySceneName; },
+            "the launch to reach the gameplay scene", 1.0f / 60.0f);
         runtime.RunFrames(5, 1.0f / 60.0f);
 
         const auto& container = runtime.ActiveScene().GetContainer();

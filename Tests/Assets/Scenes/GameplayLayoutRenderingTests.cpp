@@ -56,7 +56,7 @@ Columns FieldColumns(GameplayRun& run, int width, int height) {
     return found;
 }
 
-TEST(GameplayLayoutTests, TheFieldIsCentredInWindowsOfEveryShape) {
+TEST(GameplayLayoutTest, TheFieldIsCentredInWindowsOfEveryShape) {
     GameplayRun run;
     ASSERT_TRUE(run.PumpUntil([&run] { return !run.At("Canvas/Main/MergePanel/Grid").Children().empty(); }));
     run.Pump(2);
@@ -82,7 +82,7 @@ TEST(GameplayLayoutTests, TheFieldIsCentredInWindowsOfEveryShape) {
     }
 }
 
-TEST(GameplayLayoutTests, TheCountersFieldShopStripAndTabBarStackWithoutOverlapping) {
+TEST(GameplayLayoutTest, TheCountersFieldShopStripAndTabBarStackWithoutOverlapping) {
     GameplayRun run;
     ASSERT_TRUE(run.PumpUntil([&run] { return !run.At("Canvas/Main/MergePanel/Grid").Children().empty(); }));
     run.Pump(2);
@@ -115,7 +115,7 @@ bool Overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-TEST(GameplayLayoutTests, TheTopFillButtonsCarryTheirNamesAndStayClearOfTheCounterPlatesAndEachOther) {
+TEST(GameplayLayoutTest, TheTopFillButtonsCarryTheirNamesAndStayClearOfTheCounterPlatesAndEachOther) {
     GameplayRun run;
     ASSERT_TRUE(run.PumpUntil([&run] { return !run.At("Canvas/Main/MergePanel/Grid").Children().empty(); }));
     const std::vector<std::string> buttons{"FreeGem", "Relocate", "Balance"};

@@ -2,14 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Assets/Scenes/GameScenes.h"
@@ -25,7 +23,8 @@
 #include "Scripts/GameCore/Preloader/SessionData.h"
 #include "Tests/Assets/Scenes/BackendQuery.h"
 #include "Tests/Support/Fixtures.h"
-#include "Tools/TestBackend/RulesGameEndpoints.h"
+#include "Tests/Support/RulesBackend.h"
+#include "Tests/Support/Waits.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 namespace GameplaySceneTests {
@@ -37,6 +36,7 @@ namespace GameplaySceneTests {
 class GameplayRun final {
 public:
     static constexpr double LoadedMoney = 1234567.89; // the fixture's
+    static constexpr std::chrono::milliseconds IdleSpan{2};
 
     // `adjust` changes the fixture's start state before the backend takes it.
     explicit GameplayRun(const std::function<void(nlohmann::ordered_json&)>& adjust = {}) {
@@ -44,32 +44,22 @@ public:
         Platform::Tasks::MainThread::Instance().Reset();
         Platform::Ads::AdMediation::Instance().Reset();
 
-        auto state = nlohmann::ordered_json::parse(Tests::Support::ReadFixture("GameState.json"));
+        Tests::Support::RulesBackendOptions options;
+        auto& state = options.StartState;
         state["Box"]["SpawnTime"] = state["Time"].get<std::int64_t>() + Common::Utils::TimeService::TicksPerSecond;
         if (adjust) {
             adjust(state);
         }
-        _frozenAt->store(Common::Utils::TimeService::SystemTicks());
-        Tools::TestBackend::RulesGameOptions rules;
-        rules.ConfigText = Tests::Support::ReadFixture("ConfigSummary.json");
-        rules.StartStateText = state.dump();
-        rules.Seed = 3;
-        rules.Clock = [frozenAt = _frozenAt] {
-            const std::int64_t frozen = frozenAt->load();
-            return frozen != 0 ? frozen : Common::Utils::TimeService::SystemTicks();
-        };
-        Tools::TestBackend::TestBackendOptions options;
-        options.Game = std::make_shared<Tools::TestBackend::RulesGameEndpoints>(std::move(rules));
-        backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
-        backend->Start();
+        options.Clock = _clock.Reader();
+        backend = Tests::Support::StartRulesBackend(options);
 
         runtime = std::make_unique<Platform::Engine::Runtime>();
         GameCore::Preloader::BackendSettings settings;
         settings.BaseUrl = backend->BaseUrl();
         Assets::Scenes::InstallGame(*runtime, settings, ORVEL_SOURCE_DIR "/Assets");
-        if (!PumpUntil([this] { return runtime->ActiveScene().Name() == Assets::Scenes::GameplaySceneName; })) {
-            throw std::runtime_error("the launch did not reach the gameplay scene");
-        }
+        Tests::Support::RunFramesUntil(
+            *runtime, [this] { return runtime->ActiveScene().Name() == Assets::Scenes::GameplaySceneName; },
+            "the launch to reach the gameplay scene", 1.0f / 60.0f);
     }
 
     ~GameplayRun() {
@@ -81,20 +71,15 @@ public:
     }
 
     // From here on the backend's clock is the system's.
-    void LetBackendClockRun() { _frozenAt->store(0); }
+    void LetBackendClockRun() { _clock.Release(); }
 
-    // Frames of 1/60 s, with a short real pause each, so that the backend's answers arrive.
+    // Frames of 1/60 s, each after an idle wait of 2 ms in which the backend's answers are read.
     bool PumpUntil(const std::function<bool()>& condition, int maxFrames = 2000) {
-        return runtime->RunUntil(
-            [&condition] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return condition();
-            },
-            maxFrames, 1.0f / 60.0f);
+        return Tests::Support::RunFramesUntil(*runtime, condition, maxFrames, 1.0f / 60.0f, IdleSpan);
     }
     void Pump(int frames) {
         for (int i = 0; i < frames; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Tests::Support::Idle(IdleSpan);
             runtime->RunFrame(1.0f / 60.0f);
         }
     }
@@ -162,7 +147,8 @@ public:
     std::unique_ptr<Platform::Engine::Runtime> runtime;
 
 private:
-    std::shared_ptr<std::atomic<std::int64_t>> _frozenAt = std::make_shared<std::atomic<std::int64_t>>(0);
+    // Made with the backend, before any of its players.
+    Tests::Support::HeldClock _clock;
 };
 
 } // namespace GameplaySceneTests

@@ -57,7 +57,7 @@ void AwaitRelaunch(GameplayRun& game, std::size_t statesBefore) {
     }));
 }
 
-TEST(GameplaySceneTests, TheSceneBindsItsOwnObjectsOnceEach) {
+TEST(GameplaySceneTest, TheSceneBindsItsOwnObjectsOnceEach) {
     GameplayRun game;
     const auto& scene = game.runtime->ActiveScene();
     const auto& container = scene.GetContainer();
@@ -94,7 +94,7 @@ TEST(GameplaySceneTests, TheSceneBindsItsOwnObjectsOnceEach) {
 
 // What each screen lists at the start comes from its connector's start-up listing, which only a
 // connector made before the game starts hears.
-TEST(GameplaySceneTests, EveryScreenShowsItsStartUpListingBecauseItsConnectorExistedBeforeTheGameStarted) {
+TEST(GameplaySceneTest, EveryScreenShowsItsStartUpListingBecauseItsConnectorExistedBeforeTheGameStarted) {
     GameplayRun game;
     EXPECT_EQ(game.Resolve<UI::Utils::GameplayViewStorage>()->Miners().Count(), 14u); // the fixture field
     EXPECT_EQ(game.TextAt("Canvas/TopPanel/Resources/Money"),
@@ -112,7 +112,7 @@ TEST(GameplaySceneTests, EveryScreenShowsItsStartUpListingBecauseItsConnectorExi
     EXPECT_EQ(game.TextAt("Canvas/Referral/Referrals"), "2");
 }
 
-TEST(GameplaySceneTests, TheFlyingBonusesAndTheIdleHintShowOnlyWithTheMainScreenAndAPopupRestartsTheHintsCountdown) {
+TEST(GameplaySceneTest, TheFlyingBonusesAndTheIdleHintShowOnlyWithTheMainScreenAndAPopupRestartsTheHintsCountdown) {
     GameplayRun game;
     const std::vector<std::string> layers = {"Canvas/Overlay/FlyingBonuses", "Canvas/Overlay/Tooltip"};
     auto shown = [&] {
@@ -159,7 +159,7 @@ TEST(GameplaySceneTests, TheFlyingBonusesAndTheIdleHintShowOnlyWithTheMainScreen
 
 // An advertisement offer reads as one: a video mark and "Watch" on a button of its own colour, and
 // no price; every priced button shows the mark of its currency beside the price.
-TEST(GameplaySceneTests, AdvertisementOffersSayWatchAndPricedButtonsShowTheirCurrency) {
+TEST(GameplaySceneTest, AdvertisementOffersSayWatchAndPricedButtonsShowTheirCurrency) {
     using Orvel::Core::State::Data::Currency;
     GameplayRun game;
     const auto config = game.Resolve<Orvel::Core::State::Config::GameConfig>();
@@ -200,7 +200,7 @@ TEST(GameplaySceneTests, AdvertisementOffersSayWatchAndPricedButtonsShowTheirCur
     EXPECT_EQ(game.TextAt(wheel + "SpinForAdsButton/Price"), "Watch");
 }
 
-TEST(GameplaySceneTests, TheSettingsButtonOpensAPanelOfTheAccountAndTheTwoLinksAndTheSocialBlockLinksThemToo) {
+TEST(GameplaySceneTest, TheSettingsButtonOpensAPanelOfTheAccountAndTheTwoLinksAndTheSocialBlockLinksThemToo) {
     GameplayRun game;
     TakeIncome(game);
     const std::string panel = "Canvas/Overlay/SettingsPanel";
@@ -235,7 +235,7 @@ TEST(GameplaySceneTests, TheSettingsButtonOpensAPanelOfTheAccountAndTheTwoLinksA
     EXPECT_TRUE(game.Shown(social));
 }
 
-TEST(GameplaySceneTests, TheTabButtonsSwitchTheFiveScreensAndTheSimulationRunsOnlyOnTheMainOne) {
+TEST(GameplaySceneTest, TheTabButtonsSwitchTheFiveScreensAndTheSimulationRunsOnlyOnTheMainOne) {
     GameplayRun game;
     EXPECT_EQ(ShownScreens(game), std::vector<std::string>{"Canvas/Main"});
     TakeIncome(game);
@@ -255,7 +255,7 @@ TEST(GameplaySceneTests, TheTabButtonsSwitchTheFiveScreensAndTheSimulationRunsOn
     EXPECT_EQ(ShownScreens(game), std::vector<std::string>{"Canvas/Shop"});
 }
 
-TEST(GameplaySceneTests, AFailedActionShowsTheNoInternetPopupAndReconnectRunsEveryWaitingActionOnce) {
+TEST(GameplaySceneTest, AFailedActionShowsTheNoInternetPopupAndReconnectRunsEveryWaitingActionOnce) {
     GameplayRun game;
     const std::string noInternet = "Canvas/Popups/NoInternetPopup";
     const std::size_t minersAtStart = game.Resolve<UI::Utils::GameplayViewStorage>()->Miners().Count();
@@ -299,7 +299,7 @@ TEST(GameplaySceneTests, AFailedActionShowsTheNoInternetPopupAndReconnectRunsEve
 // (its screens freed, the proxy kept alive by what waits for the reconnect): they are dropped,
 // never folded into the screens that are gone. A sanitizer build reported the fold as a use after
 // free within a few rounds.
-TEST(GameplaySceneTests, AnswersTheGameStillAwaitedWhenReconnectStartedItAgainAreDropped) {
+TEST(GameplaySceneTest, AnswersTheGameStillAwaitedWhenReconnectStartedItAgainAreDropped) {
     GameplayRun game;
     TakeIncome(game);
     const std::string noInternet = "Canvas/Popups/NoInternetPopup";
@@ -331,7 +331,7 @@ TEST(GameplaySceneTests, AnswersTheGameStillAwaitedWhenReconnectStartedItAgainAr
 // A game started again by Reconnect replaces the whole scene: its container, its proxy and its
 // screens go with it, whatever was still waiting when Reconnect was pressed, and the check each
 // scene starts leaves no thread behind. Each one kept grew the game over a soak of reconnects.
-TEST(GameplaySceneTests, NothingOfAGameReconnectStartedAgainOutlivesIt) {
+TEST(GameplaySceneTest, NothingOfAGameReconnectStartedAgainOutlivesIt) {
     GameplayRun game;
     TakeIncome(game);
     const std::string noInternet = "Canvas/Popups/NoInternetPopup";
@@ -381,7 +381,7 @@ TEST(GameplaySceneTests, NothingOfAGameReconnectStartedAgainOutlivesIt) {
     EXPECT_TRUE(game.Session()->Working());
 }
 
-TEST(GameplaySceneTests, ClosingThePopupThatReplacedTheNoInternetPopupBringsItBackWhileActionsWait) {
+TEST(GameplaySceneTest, ClosingThePopupThatReplacedTheNoInternetPopupBringsItBackWhileActionsWait) {
     GameplayRun game;
     const std::string noInternet = "Canvas/Popups/NoInternetPopup";
     const std::string alert = "Canvas/Popups/AlertPopup";

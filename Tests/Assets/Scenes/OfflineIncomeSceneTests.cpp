@@ -40,7 +40,7 @@ double CounterMoney(const GameplayRun& game) {
     return game.At("Canvas/TopPanel/Resources").GetComponent<UI::TopPanel::ResourcesView>()->ViewModel()->Money().Value();
 }
 
-TEST(OfflineIncomeSceneTests, TakenPlainTheIncomeIsClaimedOnceAndThePlayerEarnsAndGetsBoxesFromThen) {
+TEST(OfflineIncomeSceneTest, TakenPlainTheIncomeIsClaimedOnceAndThePlayerEarnsAndGetsBoxesFromThen) {
     GameplayRun game;
     ASSERT_TRUE(game.Shown(Popup));
     EXPECT_FALSE(game.Session()->Working());
@@ -77,7 +77,7 @@ TEST(OfflineIncomeSceneTests, TakenPlainTheIncomeIsClaimedOnceAndThePlayerEarnsA
     EXPECT_EQ(game.RequestsTo("game/getOfflineIncome").size(), 1u);
 }
 
-TEST(OfflineIncomeSceneTests, MultipliedTheIncomeFollowsTheAdvertisementAndIsNeverLeftUnclaimed) {
+TEST(OfflineIncomeSceneTest, MultipliedTheIncomeFollowsTheAdvertisementAndIsNeverLeftUnclaimed) {
     struct Case {
         const char* name;
         std::optional<AdOutcome> outcome;
@@ -121,7 +121,7 @@ TEST(OfflineIncomeSceneTests, MultipliedTheIncomeFollowsTheAdvertisementAndIsNev
 
 // An income offered and then replaced by another popup before the player answered it: left
 // unclaimed, the simulation would stay paused with no box and no income.
-TEST(OfflineIncomeSceneTests, AReplacedIncomeComesBackWhenThePopupOverItClosesAfterTheNoInternetPopupAndIsNeverLost) {
+TEST(OfflineIncomeSceneTest, AReplacedIncomeComesBackWhenThePopupOverItClosesAfterTheNoInternetPopupAndIsNeverLost) {
     const std::string alert = "Canvas/Popups/AlertPopup";
     const std::string noInternet = "Canvas/Popups/NoInternetPopup";
     GameplayRun game;

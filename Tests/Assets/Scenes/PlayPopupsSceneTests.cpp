@@ -54,7 +54,7 @@ void StartPlaying(GameplayRun& game) {
 
 bool Showing(GameplayRun& game, const std::string& popup) { return game.Shown(Popups + popup); }
 
-TEST(PlayPopupsSceneTests, TheRelocationPopupMovesToTheNextLocationAndTheFieldIsRebuiltForIt) {
+TEST(PlayPopupsSceneTest, TheRelocationPopupMovesToTheNextLocationAndTheFieldIsRebuiltForIt) {
     // At the third location (20 slots) with what the fourth (30 slots) asks for.
     GameplayRun game([](nlohmann::ordered_json& state) {
         state["Miners"]["MaxLevelAchieved"] = 18;
@@ -75,7 +75,7 @@ TEST(PlayPopupsSceneTests, TheRelocationPopupMovesToTheNextLocationAndTheFieldIs
     EXPECT_GT(game.Resolve<UI::Utils::GameplayViewStorage>()->Cells().Count(), cellsBefore);
 }
 
-TEST(PlayPopupsSceneTests, AtTheLastLocationNothingIsOffered) {
+TEST(PlayPopupsSceneTest, AtTheLastLocationNothingIsOffered) {
     GameplayRun game([](nlohmann::ordered_json& state) { state["Slots"]["Level"] = 7; });
     StartPlaying(game);
     game.Resolve<GameCore::Connectors::PopupsConnector>()->ShowRelocation();
@@ -84,7 +84,7 @@ TEST(PlayPopupsSceneTests, AtTheLastLocationNothingIsOffered) {
     EXPECT_EQ(game.At("Canvas/Popups").GetComponent<UI::Popups::PopupSystemSetup>()->Current(), nullptr);
 }
 
-TEST(PlayPopupsSceneTests, AMergeToANewHighestLevelShowsTheNewMinerPopup) {
+TEST(PlayPopupsSceneTest, AMergeToANewHighestLevelShowsTheNewMinerPopup) {
     // A second miner of the highest level (13) beside the one in slot 0.
     GameplayRun game([](nlohmann::ordered_json& state) { state["Miners"]["Miners"]["4"] = 13; });
     StartPlaying(game);
@@ -100,7 +100,7 @@ TEST(PlayPopupsSceneTests, AMergeToANewHighestLevelShowsTheNewMinerPopup) {
     EXPECT_FALSE(Showing(game, "NewMinerPopup"));
 }
 
-TEST(PlayPopupsSceneTests, ARandomBoxRollsTheRouletteThenShowsTheWin) {
+TEST(PlayPopupsSceneTest, ARandomBoxRollsTheRouletteThenShowsTheWin) {
     GameplayRun game;
     StartPlaying(game);
     game.Resolve<GameCore::Connectors::PopupsConnector>()->RollRandom(4);
@@ -134,7 +134,7 @@ WheelOutcome SpinTheWheel(GameplayRun& game, const std::string& button, bool tap
     return outcome;
 }
 
-TEST(PlayPopupsSceneTests, AGemSpinIsPaidOnceTurnsToTheAnsweredPrizeAndShowsItsReward) {
+TEST(PlayPopupsSceneTest, AGemSpinIsPaidOnceTurnsToTheAnsweredPrizeAndShowsItsReward) {
     GameplayRun game;
     StartPlaying(game);
     const auto outcome = SpinTheWheel(game, "SpinForGemsButton", true);
@@ -148,7 +148,7 @@ TEST(PlayPopupsSceneTests, AGemSpinIsPaidOnceTurnsToTheAnsweredPrizeAndShowsItsR
     EXPECT_EQ(wheel.Rewards(), 8);
 }
 
-TEST(PlayPopupsSceneTests, TheWheelsMoneyPrizeShowsWhatItPaysNow) {
+TEST(PlayPopupsSceneTest, TheWheelsMoneyPrizeShowsWhatItPaysNow) {
     GameplayRun game;
     StartPlaying(game);
     const auto amounts = game.Resolve<GameCore::Connectors::WheelConnector>()->PrizeAmounts();
@@ -164,7 +164,7 @@ TEST(PlayPopupsSceneTests, TheWheelsMoneyPrizeShowsWhatItPaysNow) {
               "Money\n" + UI::Utils::LargeNumberFormatter::FormatNumber(*amounts[1]));
 }
 
-TEST(PlayPopupsSceneTests, AnAdvertisementSpinTakesPlaceOnlyWhenWatchedAndTheButtonsComeBackOtherwise) {
+TEST(PlayPopupsSceneTest, AnAdvertisementSpinTakesPlaceOnlyWhenWatchedAndTheButtonsComeBackOtherwise) {
     struct Case {
         const char* name;
         std::optional<AdOutcome> outcome;
@@ -198,7 +198,7 @@ TEST(PlayPopupsSceneTests, AnAdvertisementSpinTakesPlaceOnlyWhenWatchedAndTheBut
 
 const std::string Email = Popups + "EmailPopup/Panel/";
 
-TEST(PlayPopupsSceneTests, TheEmailPopupRegistersOnlyMatchingConfirmationsAndTheBalanceFollows) {
+TEST(PlayPopupsSceneTest, TheEmailPopupRegistersOnlyMatchingConfirmationsAndTheBalanceFollows) {
     GameplayRun game;
     StartPlaying(game);
     // Above the balance unlock level, with no e-mail bound: the balance asks for one.
@@ -241,7 +241,7 @@ TEST(PlayPopupsSceneTests, TheEmailPopupRegistersOnlyMatchingConfirmationsAndThe
 
 // The account is bound (or not) whatever the screen shows by the time the answer comes: a success
 // is confirmed anyway, while a failure closes only the showing that asked.
-TEST(PlayPopupsSceneTests, ALateRegistrationIsConfirmedOverANewerShowingAndALateFailureLeavesItAlone) {
+TEST(PlayPopupsSceneTest, ALateRegistrationIsConfirmedOverANewerShowingAndALateFailureLeavesItAlone) {
     struct Case {
         const char* email;
         const char* fault; // the backend's answer comes late, or not in time at all
@@ -275,7 +275,7 @@ TEST(PlayPopupsSceneTests, ALateRegistrationIsConfirmedOverANewerShowingAndALate
     }
 }
 
-TEST(PlayPopupsSceneTests, ALoginShowsTheLoggedInViewOnlyOnceRestoredAndRestartsTheGameUnderTheAccount) {
+TEST(PlayPopupsSceneTest, ALoginShowsTheLoggedInViewOnlyOnceRestoredAndRestartsTheGameUnderTheAccount) {
     GameplayRun game;
     StartPlaying(game);
     const std::string other = game.backend->Accounts().LogIn("device-other").Token;
@@ -314,7 +314,7 @@ TEST(PlayPopupsSceneTests, ALoginShowsTheLoggedInViewOnlyOnceRestoredAndRestarts
     EXPECT_NE(game.RequestsTo("game/getConfig").back().Target.find(other), std::string::npos);
 }
 
-TEST(PlayPopupsSceneTests, DeleteForgetsTheEmailOnceConfirmedAndTheBalanceAsksForOneAgain) {
+TEST(PlayPopupsSceneTest, DeleteForgetsTheEmailOnceConfirmedAndTheBalanceAsksForOneAgain) {
     GameplayRun game;
     StartPlaying(game);
     ASSERT_EQ(game.backend->Accounts().Register(game.Session()->Token().value(), "me@x.io", "pw"),

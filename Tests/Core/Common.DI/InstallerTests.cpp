@@ -94,7 +94,7 @@ const std::string State = "register " + TypeName<StateMarker>();
 const std::string Events = "register " + TypeName<EventsMarker>();
 const std::string Own = "register " + TypeName<OwnMarker>();
 
-TEST(Installer, RunsBootstrappersInOrderThenBindingsThenVerifyAndReturnsTheProvider) {
+TEST(InstallerTest, RunsBootstrappersInOrderThenBindingsThenVerifyAndReturnsTheProvider) {
     Log log;
     auto factory = std::make_shared<RecordingFactory>(log);
     TestInstaller installer(factory, log, 2, false);
@@ -109,14 +109,14 @@ TEST(Installer, RunsBootstrappersInOrderThenBindingsThenVerifyAndReturnsTheProvi
     EXPECT_FALSE(weak.expired());
 }
 
-TEST(Installer, WithoutBootstrappersStillInstallsVerifiesAndReturnsTheProvider) {
+TEST(InstallerTest, WithoutBootstrappersStillInstallsVerifiesAndReturnsTheProvider) {
     Log log;
     TestInstaller installer(std::make_shared<RecordingFactory>(log), log, 0, false);
     EXPECT_NE(installer.Install(), nullptr);
     EXPECT_EQ(log, (Log{"GetServiceCollection", "InstallBindings", Own, "Verify", "GetServiceProvider"}));
 }
 
-TEST(Installer, AFailingStepEndsInstall) {
+TEST(InstallerTest, AFailingStepEndsInstall) {
     Log log;
     TestInstaller failingLayer(std::make_shared<RecordingFactory>(log), log, 2, true);
     EXPECT_THROW(failingLayer.Install(), std::runtime_error);
@@ -130,7 +130,7 @@ TEST(Installer, AFailingStepEndsInstall) {
     EXPECT_EQ(log.back(), "Verify");
 }
 
-TEST(Installer, WorksOverTheServiceContainer) {
+TEST(InstallerTest, WorksOverTheServiceContainer) {
     class Root : public Installer {
     public:
         explicit Root(std::shared_ptr<IServiceFactory> factory) : Installer(std::move(factory)) {}

@@ -24,7 +24,7 @@ void OtherFreeFunction(const std::string&) {}
 
 } // namespace
 
-TEST(CallbackTests, SameTargetAndMethodAreEqualWhenMadeAnew) {
+TEST(CallbackTest, SameTargetAndMethodAreEqualWhenMadeAnew) {
     Listener a;
     Listener b;
     Callback<std::string> first{&a, &Listener::OnValue};
@@ -34,7 +34,7 @@ TEST(CallbackTests, SameTargetAndMethodAreEqualWhenMadeAnew) {
     EXPECT_NE(first, (Callback<std::string>{&a, &Listener::OnOther}));
 }
 
-TEST(CallbackTests, InvokesTheMemberOnItsTarget) {
+TEST(CallbackTest, InvokesTheMemberOnItsTarget) {
     Listener a;
     Callback<std::string> callback{&a, &Listener::OnValue};
     callback("x");
@@ -42,14 +42,14 @@ TEST(CallbackTests, InvokesTheMemberOnItsTarget) {
     EXPECT_EQ(a.last, "x");
 }
 
-TEST(CallbackTests, ConstMembersAndFreeFunctions) {
+TEST(CallbackTest, ConstMembersAndFreeFunctions) {
     Listener a;
     EXPECT_EQ((Callback<int>{&a, &Listener::OnCount}), (Callback<int>{&a, &Listener::OnCount}));
     EXPECT_EQ(Callback<std::string>{&FreeFunction}, Callback<std::string>{&FreeFunction});
     EXPECT_NE(Callback<std::string>{&FreeFunction}, Callback<std::string>{&OtherFreeFunction});
 }
 
-TEST(CallbackTests, LambdaEqualsOnlyItsOwnCopies) {
+TEST(CallbackTest, LambdaEqualsOnlyItsOwnCopies) {
     int calls = 0;
     auto lambda = [&calls](const std::string&) { ++calls; };
     Callback<std::string> one{lambda};
@@ -61,7 +61,7 @@ TEST(CallbackTests, LambdaEqualsOnlyItsOwnCopies) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(CallbackTests, MissingCallbacks) {
+TEST(CallbackTest, MissingCallbacks) {
     Callback<std::string> missing;
     Callback<std::string> fromNull{nullptr};
     Listener* nobody = nullptr;

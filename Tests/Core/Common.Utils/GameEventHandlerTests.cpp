@@ -119,7 +119,7 @@ struct MoneyEvent : BaseEvent {
     double money = 5;
 };
 
-TEST(GameEventHandlerBus, BaseClassSubscribersReceiveDerivedEventsUncopied) {
+TEST(GameEventHandlerBusTest, BaseClassSubscribersReceiveDerivedEventsUncopied) {
     GameEventHandler<BaseEvent> bus;
     const BaseEvent* received = nullptr;
     double money = 0;

@@ -11,7 +11,7 @@ namespace {
 using Common::Utils::Inventory;
 using Ids = std::vector<std::string>;
 
-TEST(Inventory, GetContentListsFilledSlotsInSlotOrderFromTheLiveList) {
+TEST(InventoryTest, GetContentListsFilledSlotsInSlotOrderFromTheLiveList) {
     Inventory inventory(64);
     EXPECT_EQ(inventory.Count(), 64);
     auto content = inventory.GetContent();
@@ -23,7 +23,7 @@ TEST(Inventory, GetContentListsFilledSlotsInSlotOrderFromTheLiveList) {
     EXPECT_EQ(content.ToVector(), (Ids{"b", "a", ""})); // an empty string is an id, not an empty slot
 }
 
-TEST(Inventory, SwapMovesContentsIncludingEmptySlots) {
+TEST(InventoryTest, SwapMovesContentsIncludingEmptySlots) {
     Inventory inventory(4);
     inventory[0] = "a";
     inventory.Swap(0, 2);
@@ -35,7 +35,7 @@ TEST(Inventory, SwapMovesContentsIncludingEmptySlots) {
     EXPECT_EQ(inventory[2], "b");
 }
 
-TEST(Inventory, IndexesOutsideTheListThrowAndChangeNothing) {
+TEST(InventoryTest, IndexesOutsideTheListThrowAndChangeNothing) {
     Inventory inventory(4);
     inventory[0] = "a";
     for (int bad : {-1, 4, 64}) {
@@ -50,7 +50,7 @@ TEST(Inventory, IndexesOutsideTheListThrowAndChangeNothing) {
     EXPECT_THROW(Inventory(-1), std::invalid_argument);
 }
 
-TEST(Inventory, ContentEnumerationThatLosesItsSlotFailsInsteadOfReadingStaleMemory) {
+TEST(InventoryTest, ContentEnumerationThatLosesItsSlotFailsInsteadOfReadingStaleMemory) {
     Inventory inventory(3);
     inventory[2] = "a";
     auto content = inventory.GetContent();

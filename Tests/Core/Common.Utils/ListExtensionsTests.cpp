@@ -99,7 +99,7 @@ TEST_F(ListExtensionsTest, RandomGaussianLeansTowardTheEnd) {
     EXPECT_GT(high, 400);
 }
 
-TEST(ListExtensionsMove, MovesOrInsertsTheItem) {
+TEST(ListExtensionsMoveTest, MovesOrInsertsTheItem) {
     struct Case {
         Ids list;
         std::string item;
@@ -117,7 +117,7 @@ TEST(ListExtensionsMove, MovesOrInsertsTheItem) {
     }
 }
 
-TEST(ListExtensionsMove, IndexesOutsideTheListFailWithTheListUnchanged) {
+TEST(ListExtensionsMoveTest, IndexesOutsideTheListFailWithTheListUnchanged) {
     Ids list{"a", "b", "c"};
     EXPECT_THROW(ListExtensions::Move(list, std::string("a"), 3), std::out_of_range); // 2 is the last after removal
     EXPECT_THROW(ListExtensions::Move(list, std::string("z"), 4), std::out_of_range);
@@ -134,7 +134,7 @@ TEST(ListExtensionsMove, IndexesOutsideTheListFailWithTheListUnchanged) {
     EXPECT_EQ(numbers, (std::vector<int>{6, 7, 5}));
 }
 
-TEST(MovableList, KeepsEachIdOnce) {
+TEST(MovableListTest, KeepsEachIdOnce) {
     MovableList list;
     list.AddItem("a");
     EXPECT_EQ(MessageOf([&] { list.AddItem("a"); }), "Item already exists at list");
@@ -160,7 +160,7 @@ struct Row {
     float power;
 };
 
-TEST(LinqExtensions, DefaultsForEmptySequences) {
+TEST(LinqExtensionsTest, DefaultsForEmptySequences) {
     std::vector<Row> none;
     EXPECT_EQ(LinqExtensions::MaxOrNull(none, &Row::money), 0.0);
     EXPECT_EQ(LinqExtensions::MaxOrNull(none, &Row::money, 7.5), 7.5);
@@ -168,7 +168,7 @@ TEST(LinqExtensions, DefaultsForEmptySequences) {
     EXPECT_EQ(LinqExtensions::SumOrNull(none, &Row::count, 3), 3);
 }
 
-TEST(LinqExtensions, MaxAndSumsOfSelectedValues) {
+TEST(LinqExtensionsTest, MaxAndSumsOfSelectedValues) {
     std::vector<Row> rows{{1.5, 2, 10, 0.1f}, {-4, 3, 20, 0.2f}, {3.25, -1, 30, 0.3f}};
     EXPECT_EQ(LinqExtensions::MaxOrNull(rows, &Row::money), 3.25);
     EXPECT_EQ(LinqExtensions::SumOrNull(rows, &Row::money), 0.75);
@@ -178,7 +178,7 @@ TEST(LinqExtensions, MaxAndSumsOfSelectedValues) {
     EXPECT_TRUE(std::isnan(LinqExtensions::MaxOrNull(std::vector<double>{1, NAN, 3}, [](double v) { return v; })));
 }
 
-TEST(LinqExtensions, IntegerSumsFailOnOverflow) {
+TEST(LinqExtensionsTest, IntegerSumsFailOnOverflow) {
     std::vector<int> ints{INT32_MAX, 1};
     EXPECT_THROW(LinqExtensions::SumOrNull(ints, [](int v) { return v; }), std::overflow_error);
     std::vector<std::int64_t> longs{INT64_MIN, -1};

@@ -22,7 +22,7 @@ std::vector<std::string> Keys(const OrderedMap<std::string, int>& map) {
 
 using Keys_ = std::vector<std::string>;
 
-TEST(OrderedMap, EnumeratesInInsertionOrderWhileNothingIsRemoved) {
+TEST(OrderedMapTest, EnumeratesInInsertionOrderWhileNothingIsRemoved) {
     OrderedMap<std::string, int> map;
     for (const char* key : {"c", "a", "b", "z", "m"}) {
         map.Add(key, 1);
@@ -30,7 +30,7 @@ TEST(OrderedMap, EnumeratesInInsertionOrderWhileNothingIsRemoved) {
     EXPECT_EQ(Keys(map), (Keys_{"c", "a", "b", "z", "m"}));
 }
 
-TEST(OrderedMap, NewEntriesTakeRemovedSlotsMostRecentlyRemovedFirst) {
+TEST(OrderedMapTest, NewEntriesTakeRemovedSlotsMostRecentlyRemovedFirst) {
     OrderedMap<std::string, int> map;
     for (const char* key : {"a", "b", "c", "d", "e"}) {
         map.Add(key, 0);
@@ -43,7 +43,7 @@ TEST(OrderedMap, NewEntriesTakeRemovedSlotsMostRecentlyRemovedFirst) {
     EXPECT_EQ(Keys(map), (Keys_{"a", "y", "c", "x", "e", "z"}));
 }
 
-TEST(OrderedMap, KeepsOrderAcrossGrowth) {
+TEST(OrderedMapTest, KeepsOrderAcrossGrowth) {
     OrderedMap<std::string, int> map;
     Keys_ expected;
     for (int i = 0; i < 200; ++i) {
@@ -57,7 +57,7 @@ TEST(OrderedMap, KeepsOrderAcrossGrowth) {
     }
 }
 
-TEST(OrderedMap, ClearForgetsRemovedSlots) {
+TEST(OrderedMapTest, ClearForgetsRemovedSlots) {
     OrderedMap<std::string, int> map;
     map.Add("a", 1);
     map.Add("b", 2);
@@ -69,7 +69,7 @@ TEST(OrderedMap, ClearForgetsRemovedSlots) {
     EXPECT_EQ(Keys(map), (Keys_{"c", "d"}));
 }
 
-TEST(OrderedMap, AddTryAddSetAndLookup) {
+TEST(OrderedMapTest, AddTryAddSetAndLookup) {
     OrderedMap<std::string, int> map;
     EXPECT_TRUE(map.TryAdd("a", 1));
     EXPECT_FALSE(map.TryAdd("a", 2));
@@ -90,7 +90,7 @@ TEST(OrderedMap, AddTryAddSetAndLookup) {
     EXPECT_FALSE(map.Remove("missing"));
 }
 
-TEST(OrderedMap, EnumerationThatMeetsAChangeFailsAtItsNextStep) {
+TEST(OrderedMapTest, EnumerationThatMeetsAChangeFailsAtItsNextStep) {
     OrderedMap<std::string, int> map;
     map.Add("a", 1);
     map.Add("b", 2);
@@ -108,7 +108,7 @@ TEST(OrderedMap, EnumerationThatMeetsAChangeFailsAtItsNextStep) {
     EXPECT_EQ(map.Count(), 2u);
 }
 
-TEST(OrderedMap, HandlesHashCollisions) {
+TEST(OrderedMapTest, HandlesHashCollisions) {
     struct SameHash {
         std::size_t operator()(int) const { return 7; }
     };
@@ -135,7 +135,7 @@ TEST(OrderedMap, HandlesHashCollisions) {
 }
 
 // The bucket is the hash's low bits: integer keys that differ only above them must still spread.
-TEST(OrderedMap, IntegerKeysThatShareTheirLowBitsStillSpreadOverTheBuckets) {
+TEST(OrderedMapTest, IntegerKeysThatShareTheirLowBitsStillSpreadOverTheBuckets) {
     constexpr std::size_t buckets = 1024;
     const Common::Utils::OrderedMapHash<std::int64_t> hash;
     std::set<std::size_t> used;

@@ -27,7 +27,7 @@ struct Common::Utils::EnumMembers<Colour> {
 
 namespace {
 
-TEST(RandomExecutor, RollChanceBoundsAndCountsOneDrawEach) {
+TEST(RandomExecutorTest, RollChanceBoundsAndCountsOneDrawEach) {
     RandomExecutor random(7);
     for (int i = 0; i < 200; ++i) {
         EXPECT_FALSE(random.RollChance(0));
@@ -37,7 +37,7 @@ TEST(RandomExecutor, RollChanceBoundsAndCountsOneDrawEach) {
     EXPECT_EQ(random.Skip(), 600);
 }
 
-TEST(RandomExecutor, RollStaysInItsRange) {
+TEST(RandomExecutorTest, RollStaysInItsRange) {
     RandomExecutor random(11);
     std::set<int> seen;
     for (int i = 0; i < 1000; ++i) {
@@ -57,7 +57,7 @@ TEST(RandomExecutor, RollStaysInItsRange) {
     EXPECT_LT(wide, INT32_MAX);
 }
 
-TEST(RandomExecutor, InvalidBoundsFailAfterCountingTheDraw) {
+TEST(RandomExecutorTest, InvalidBoundsFailAfterCountingTheDraw) {
     RandomExecutor random(1);
     EXPECT_THROW(random.Roll(-1), std::invalid_argument);
     EXPECT_EQ(random.Skip(), 1);
@@ -67,7 +67,7 @@ TEST(RandomExecutor, InvalidBoundsFailAfterCountingTheDraw) {
     EXPECT_THROW(random.GaussianRoll(10, 0.5f, std::numeric_limits<float>::quiet_NaN()), std::invalid_argument);
 }
 
-TEST(RandomExecutor, RollOfItemsPicksAnElementAndSkipsDrawingForEmpty) {
+TEST(RandomExecutorTest, RollOfItemsPicksAnElementAndSkipsDrawingForEmpty) {
     RandomExecutor random(3);
     std::vector<std::string> empty;
     EXPECT_EQ(random.Roll(empty), "");
@@ -83,7 +83,7 @@ TEST(RandomExecutor, RollOfItemsPicksAnElementAndSkipsDrawingForEmpty) {
     EXPECT_EQ(random.Skip(), 100);
 }
 
-TEST(RandomExecutor, SameSeedReplaysAfterSkip) {
+TEST(RandomExecutorTest, SameSeedReplaysAfterSkip) {
     RandomExecutor first(42);
     RandomExecutor second(42);
     for (int i = 0; i < 5; ++i) {
@@ -104,7 +104,7 @@ TEST(RandomExecutor, SameSeedReplaysAfterSkip) {
     EXPECT_EQ(first.Roll(1'000'000), third.Roll(1'000'000));
 }
 
-TEST(RandomExecutor, SetSkipAtOrBelowTheCounterChangesNothing) {
+TEST(RandomExecutorTest, SetSkipAtOrBelowTheCounterChangesNothing) {
     RandomExecutor first(5);
     RandomExecutor second(5);
     first.Roll(3);
@@ -117,7 +117,7 @@ TEST(RandomExecutor, SetSkipAtOrBelowTheCounterChangesNothing) {
     EXPECT_EQ(first.Roll(1000), second.Roll(1000));
 }
 
-TEST(RandomExecutor, UncountedDrawsLeaveSkip) {
+TEST(RandomExecutorTest, UncountedDrawsLeaveSkip) {
     RandomExecutor random(9);
     std::string text = random.RandomAlphanumeric(8);
     ASSERT_EQ(text.size(), 8u);
@@ -134,7 +134,7 @@ TEST(RandomExecutor, UncountedDrawsLeaveSkip) {
     EXPECT_EQ(random.Skip(), 0);
 }
 
-TEST(RandomExecutor, UncountedDrawsStillTakeSteps) {
+TEST(RandomExecutorTest, UncountedDrawsStillTakeSteps) {
     RandomExecutor first(13);
     RandomExecutor second(13);
     first.RandomAlphanumeric(3);
@@ -144,7 +144,7 @@ TEST(RandomExecutor, UncountedDrawsStillTakeSteps) {
     EXPECT_EQ(first.Roll(1000), second.Roll(1000));
 }
 
-TEST(RandomExecutor, GaussianRollShape) {
+TEST(RandomExecutorTest, GaussianRollShape) {
     RandomExecutor random(21);
     for (int i = 0; i < 300; ++i) {
         EXPECT_EQ(random.GaussianRoll(1), 0);
@@ -165,7 +165,7 @@ TEST(RandomExecutor, GaussianRollShape) {
     EXPECT_NEAR(total / 4000, 70, 6);
 }
 
-TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
     struct Case {
         double value;
         double expected;
@@ -176,7 +176,7 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     }
 }
 
-TEST(RandomGenerator, SeedDeterminesTheSequenceAndDoublesStayBelowOne) {
+TEST(RandomGeneratorTest, SeedDeterminesTheSequenceAndDoublesStayBelowOne) {
     RandomGenerator a(123);
     RandomGenerator b(123);
     RandomGenerator c(124);

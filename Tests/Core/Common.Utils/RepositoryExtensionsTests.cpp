@@ -21,7 +21,7 @@ class EntryRepository : public Common::Utils::Repository<Entry> {};
 
 using Common::Utils::RepositoryExtensions;
 
-TEST(RepositoryExtensions, PicksItemsInEnumerationOrderAndReplaysFromTheSeed) {
+TEST(RepositoryExtensionsTest, PicksItemsInEnumerationOrderAndReplaysFromTheSeed) {
     EntryRepository repository;
     for (const char* id : {"c", "a", "b"}) {
         repository.Add(std::make_shared<Entry>(id));
@@ -39,7 +39,7 @@ TEST(RepositoryExtensions, PicksItemsInEnumerationOrderAndReplaysFromTheSeed) {
     }
 }
 
-TEST(RepositoryExtensions, EmptyRepositoryFails) {
+TEST(RepositoryExtensionsTest, EmptyRepositoryFails) {
     EntryRepository repository;
     EXPECT_THROW(RepositoryExtensions::Random(repository), std::out_of_range);
 }

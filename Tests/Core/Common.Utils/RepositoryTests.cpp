@@ -141,7 +141,7 @@ TEST_F(RepositoryTest, ChangingTheStoreDuringAnEnumerationFailsAtTheNextStep) {
     EXPECT_EQ(Ids(repository), (Ids_{"b", "c"}));
 }
 
-TEST(RepositoryWithReadOnlyFace, ServesTheSameObjectsAsTheReadOnlyType) {
+TEST(RepositoryWithReadOnlyFaceTest, ServesTheSameObjectsAsTheReadOnlyType) {
     Common::Utils::Repository<ModifiableItem, Item> repository;
     auto item = std::make_shared<ModifiableItem>("a", 3);
     repository.Add(item);

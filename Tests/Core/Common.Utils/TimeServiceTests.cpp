@@ -10,7 +10,7 @@ namespace {
 
 using Common::Utils::TimeService;
 
-TEST(TimeService, ConvertSecondsMultipliesInSinglePrecision) {
+TEST(TimeServiceTest, ConvertSecondsMultipliesInSinglePrecision) {
     struct Case {
         float seconds;
         std::int64_t ticks;
@@ -21,20 +21,20 @@ TEST(TimeService, ConvertSecondsMultipliesInSinglePrecision) {
     }
 }
 
-TEST(TimeService, ConvertSecondsSaturatesOutsideTheTickRange) {
+TEST(TimeServiceTest, ConvertSecondsSaturatesOutsideTheTickRange) {
     EXPECT_EQ(TimeService::ConvertSeconds(std::numeric_limits<float>::infinity()), INT64_MAX);
     EXPECT_EQ(TimeService::ConvertSeconds(1e30f), INT64_MAX);
     EXPECT_EQ(TimeService::ConvertSeconds(-1e30f), INT64_MIN);
     EXPECT_EQ(TimeService::ConvertSeconds(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
-TEST(TimeService, TimeInFutureAddsConvertedSecondsToTheClock) {
+TEST(TimeServiceTest, TimeInFutureAddsConvertedSecondsToTheClock) {
     TimeService time([] { return std::int64_t{1'000}; });
     EXPECT_EQ(time.GetCurrentTime(), 1'000);
     EXPECT_EQ(time.GetTimeInFuture(3600), 1'000 + 35'999'997'952);
 }
 
-TEST(TimeService, SystemClockCountsTicksSinceYearOne) {
+TEST(TimeServiceTest, SystemClockCountsTicksSinceYearOne) {
     // 2020-01-01 00:00:00 UTC is 637,134,336,000,000,000 ticks.
     TimeService time;
     std::int64_t now = time.GetCurrentTime();

@@ -18,7 +18,7 @@ using Clock = FramePacer::Clock;
 
 // Frame n is due at the start plus n periods whatever each frame's work took, as long as the loop
 // keeps up; one that falls more than a period behind counts afresh from where it is.
-TEST(FramePacerTests, FramesAreDueByDeadlinesNotByAPeriodAfterEachFramesWork) {
+TEST(FramePacerTest, FramesAreDueByDeadlinesNotByAPeriodAfterEachFramesWork) {
     const Clock::time_point start{};
     FramePacer pacer(10ms, start);
     EXPECT_EQ(pacer.Due(), start + 10ms);
@@ -43,7 +43,7 @@ TEST(FramePacerTests, FramesAreDueByDeadlinesNotByAPeriodAfterEachFramesWork) {
 
 // The wait for the next frame is the runtime's idle wait: the platform's waiters get the frame's
 // deadline (the transport spends it on its sockets).
-TEST(FramePacerTests, TheTimeUntilTheNextFrameGoesToThePlatformsIdleWaiters) {
+TEST(FramePacerTest, TheTimeUntilTheNextFrameGoesToThePlatformsIdleWaiters) {
     Platform::Engine::Runtime runtime;
     auto& mainThread = Platform::Tasks::MainThread::Instance();
     std::vector<Clock::time_point> deadlines;

@@ -41,7 +41,7 @@ Backend::Fault FaultOf(const char* text) {
     return *fault;
 }
 
-class HttpClientTests : public ::testing::Test {
+class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::Log::SetConsoleEnabled(false);
@@ -61,14 +61,14 @@ protected:
 
 } // namespace
 
-TEST_F(HttpClientTests, GetDeliversStatusAndBodyFromALaterPoll) {
+TEST_F(HttpClientTest, GetDeliversStatusAndBodyFromALaterPoll) {
     const auto completion = Exchange(client, Request::Get(Url("status")));
     EXPECT_EQ(completion.Failure, FailureKind::None);
     EXPECT_EQ(completion.Status, 200);
     EXPECT_EQ(completion.Body, "true");
 }
 
-TEST_F(HttpClientTests, EachFaultOfTheBackendEndsAsItsFailureKind) {
+TEST_F(HttpClientTest, EachFaultOfTheBackendEndsAsItsFailureKind) {
     struct Case {
         const char* fault;
         FailureKind failure;
@@ -98,7 +98,7 @@ TEST_F(HttpClientTests, EachFaultOfTheBackendEndsAsItsFailureKind) {
     }
 }
 
-TEST_F(HttpClientTests, AnAnswerLaterThanThreeSecondsTimesOut) {
+TEST_F(HttpClientTest, AnAnswerLaterThanThreeSecondsTimesOut) {
     HttpClient standard; // the game's own limit
     backend->Faults().Set("version", FaultOf("delay:3400"));
     const auto started = std::chrono::steady_clock::now();
@@ -107,26 +107,26 @@ TEST_F(HttpClientTests, AnAnswerLaterThanThreeSecondsTimesOut) {
     EXPECT_GE(std::chrono::steady_clock::now() - started, 2900ms);
 }
 
-TEST_F(HttpClientTests, AnAnswerWithinTheLimitIsNotCutShort) {
+TEST_F(HttpClientTest, AnAnswerWithinTheLimitIsNotCutShort) {
     HttpClient standard;
     backend->Faults().Set("version", FaultOf("delay:1800"));
     EXPECT_EQ(Exchange(standard, Request::Get(Url("version"))).Failure, FailureKind::None);
 }
 
-TEST_F(HttpClientTests, ARefusedPortIsAConnectFailure) {
+TEST_F(HttpClientTest, ARefusedPortIsAConnectFailure) {
     const auto url = Url("status");
     backend->Stop();
     EXPECT_EQ(Exchange(client, Request::Get(url)).Failure, FailureKind::Connect);
 }
 
-TEST_F(HttpClientTests, RefusedUrlsNeverLeaveTheClientAndStillCompleteFromPoll) {
+TEST_F(HttpClientTest, RefusedUrlsNeverLeaveTheClientAndStillCompleteFromPoll) {
     for (const char* url : {"http://example.com/status", "ftp://127.0.0.1/status", "not a url", ""}) {
         EXPECT_EQ(Exchange(client, Request::Get(url)).Failure, FailureKind::RefusedUrl) << url;
     }
     EXPECT_TRUE(backend->Requests().empty());
 }
 
-TEST_F(HttpClientTests, FormPostSendsFieldsInOrderWithOnlyTheFormContentType) {
+TEST_F(HttpClientTest, FormPostSendsFieldsInOrderWithOnlyTheFormContentType) {
     const Form fields = {{"token", "t/k?n"}, {"email", "a b@example.com"}, {"password", "p&s=w+d\xC3\xA9"},
                          {"referralCode", ""}};
     const auto completion = Exchange(client, Request::Post(Url("user/registerEmail"), fields));
@@ -148,7 +148,7 @@ TEST_F(HttpClientTests, FormPostSendsFieldsInOrderWithOnlyTheFormContentType) {
     EXPECT_EQ(names, (std::vector<std::string>{"Content-Length", "Content-Type", "Host"}));
 }
 
-TEST_F(HttpClientTests, PostWithoutFieldsSendsNoBodyAndNoContentType) {
+TEST_F(HttpClientTest, PostWithoutFieldsSendsNoBodyAndNoContentType) {
     game->Set("spawnBox", "{}");
     const auto completion = Exchange(client, Request::Post(Url("game/tok1234/spawnBox")));
     EXPECT_EQ(completion.Failure, FailureKind::None);
@@ -164,14 +164,14 @@ TEST_F(HttpClientTests, PostWithoutFieldsSendsNoBodyAndNoContentType) {
     }
 }
 
-TEST_F(HttpClientTests, GetCarriesNoHeaderButHost) {
+TEST_F(HttpClientTest, GetCarriesNoHeaderButHost) {
     Exchange(client, Request::Get(Url("version")));
     const auto requests = backend->Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].HeaderNames, std::vector<std::string>{"Host"});
 }
 
-TEST_F(HttpClientTests, AnEncodedTokenStaysInsideItsPathSegment) {
+TEST_F(HttpClientTest, AnEncodedTokenStaysInsideItsPathSegment) {
     game->Set("getState", "{\"ok\":1}");
     const std::string token = "a/b?c#d e%";
     const auto completion = Exchange(client, Request::Get(Url("game/" + EncodePathSegment(token) + "/getState")));
@@ -183,7 +183,7 @@ TEST_F(HttpClientTests, AnEncodedTokenStaysInsideItsPathSegment) {
     EXPECT_EQ(requests[0].Segments, (std::vector<std::string>{"game", token, "getState"}));
 }
 
-TEST_F(HttpClientTests, SeveralExchangesInFlightCompleteInTheOrderTheyFinish) {
+TEST_F(HttpClientTest, SeveralExchangesInFlightCompleteInTheOrderTheyFinish) {
     backend->Faults().Set("version", FaultOf("delay:400"));
     std::vector<std::string> order;
     client.Send(Request::Get(Url("version")), [&](const Completion&) { order.push_back("version"); });
@@ -195,7 +195,7 @@ TEST_F(HttpClientTests, SeveralExchangesInFlightCompleteInTheOrderTheyFinish) {
     EXPECT_EQ(order.back(), "version");
 }
 
-TEST_F(HttpClientTests, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
+TEST_F(HttpClientTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
     Platform::LogCapture capture;
     bool secondRan = false;
     client.Send(Request::Get(Url("status")), [](const Completion&) { throw std::runtime_error("handler broke"); });
@@ -205,7 +205,7 @@ TEST_F(HttpClientTests, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(capture.Contains("handler broke"));
 }
 
-TEST_F(HttpClientTests, AHandlerMaySendAgainAndItsExchangeCompletesLater) {
+TEST_F(HttpClientTest, AHandlerMaySendAgainAndItsExchangeCompletesLater) {
     std::vector<std::string> bodies;
     client.Send(Request::Get(Url("status")), [&](const Completion& first) {
         bodies.push_back(first.Body);
@@ -216,7 +216,7 @@ TEST_F(HttpClientTests, AHandlerMaySendAgainAndItsExchangeCompletesLater) {
     EXPECT_EQ(bodies, (std::vector<std::string>{"true", "\"1.2.5\""}));
 }
 
-TEST_F(HttpClientTests, DestroyingTheClientAbandonsExchangesInFlight) {
+TEST_F(HttpClientTest, DestroyingTheClientAbandonsExchangesInFlight) {
     backend->Faults().Set("status", FaultOf("delay:300"));
     bool ran = false;
     {

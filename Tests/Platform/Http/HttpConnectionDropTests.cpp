@@ -169,7 +169,7 @@ Completion Exchange(HttpClient& client, Request request) {
 // A kept-alive connection that the server closes after it read the next request: the request
 // may have had its effect, so it is not sent again on a fresh connection; the exchange is
 // Dropped, and the next call goes out normally.
-TEST(HttpConnectionDropTests, ARequestReadByAServerThatThenClosesIsNeverSentAgain) {
+TEST(HttpConnectionDropTest, ARequestReadByAServerThatThenClosesIsNeverSentAgain) {
     // Each connection answers its first request and closes after reading its second.
     RawServer server([](const std::string&, int place) -> std::optional<std::string> {
         return place == 0 ? std::optional<std::string>(Answer) : std::nullopt;
@@ -197,7 +197,7 @@ TEST(HttpConnectionDropTests, ARequestReadByAServerThatThenClosesIsNeverSentAgai
 
 // An answer longer than the client takes is not read at all, whether its length is announced in
 // the head or only seen as the chunks come.
-TEST(HttpConnectionDropTests, AnAnswerLongerThanTheLimitIsTooLargeAndItsBodyIsDropped) {
+TEST(HttpConnectionDropTest, AnAnswerLongerThanTheLimitIsTooLargeAndItsBodyIsDropped) {
     const std::string big(5000, 'x');
     std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
     for (int i = 0; i < 5; ++i) {

@@ -26,6 +26,8 @@ public:
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
+        // The server signals nothing when its accept loop starts, and a stop before then is lost
+        // (the join would hang), so this polls its flag.
         while (!_server.is_running()) {
             std::this_thread::sleep_for(1ms);
         }
@@ -49,7 +51,7 @@ private:
 
 } // namespace
 
-TEST(HttpRedirectTests, ARedirectToPlainHttpIsNotFollowed) {
+TEST(HttpRedirectTest, ARedirectToPlainHttpIsNotFollowed) {
     RedirectingServer server;
     HttpClient client(HttpClientSettings{2000ms, std::nullopt});
     std::optional<Completion> result;

@@ -53,7 +53,7 @@ Completion Exchange(HttpClient& client, Request request) {
 
 } // namespace
 
-TEST(HttpsExchangeTests, AnUntrustedCertificateFailsAndTheSameOneTrustedThroughACaFileSucceeds) {
+TEST(HttpsExchangeTest, AnUntrustedCertificateFailsAndTheSameOneTrustedThroughACaFileSucceeds) {
     TestCertificate certificate;
     ASSERT_TRUE(certificate.Made()) << "openssl could not make a certificate";
     Backend::TestBackendOptions options;
@@ -74,7 +74,7 @@ TEST(HttpsExchangeTests, AnUntrustedCertificateFailsAndTheSameOneTrustedThroughA
 
 // Each redirect sends the request anew, to its new place: that is not a resend of the same
 // request, which the client refuses. A POST answered 307 goes on with its form, once per place.
-TEST(HttpsExchangeTests, RedirectsToHttpsAreFollowedEachPlaceReachedOnce) {
+TEST(HttpsExchangeTest, RedirectsToHttpsAreFollowedEachPlaceReachedOnce) {
     TestCertificate certificate;
     ASSERT_TRUE(certificate.Made()) << "openssl could not make a certificate";
     httplib::SSLServer server(certificate.Cert().c_str(), certificate.Key().c_str());
@@ -99,6 +99,8 @@ TEST(HttpsExchangeTests, RedirectsToHttpsAreFollowedEachPlaceReachedOnce) {
     server.Post("/.*", handler);
     port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { server.listen_after_bind(); });
+    // The server signals nothing when its accept loop starts, and a stop before then is lost (the
+    // join would hang), so this polls its flag.
     while (!server.is_running()) {
         std::this_thread::sleep_for(1ms);
     }

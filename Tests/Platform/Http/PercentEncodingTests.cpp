@@ -4,7 +4,7 @@
 
 using namespace Platform::Http;
 
-TEST(PercentEncodingTests, KeepsOnlyUnreservedCharactersAsTheyAre) {
+TEST(PercentEncodingTest, KeepsOnlyUnreservedCharactersAsTheyAre) {
     struct Case {
         const char* text;
         const char* encoded;
@@ -26,7 +26,7 @@ TEST(PercentEncodingTests, KeepsOnlyUnreservedCharactersAsTheyAre) {
     }
 }
 
-TEST(PercentEncodingTests, FormKeepsFieldOrderAndEncodesNamesAndValues) {
+TEST(PercentEncodingTest, FormKeepsFieldOrderAndEncodesNamesAndValues) {
     EXPECT_EQ(EncodeForm({}), "");
     EXPECT_EQ(EncodeForm({{"level", "5"}, {"currency", "Gems"}}), "level=5&currency=Gems");
     EXPECT_EQ(EncodeForm({{"z", "1"}, {"a", ""}, {"m n", "x&y=z w"}}), "z=1&a=&m%20n=x%26y%3Dz%20w");

@@ -4,7 +4,7 @@
 
 using namespace Platform::Http;
 
-TEST(UrlMaskTests, MasksTheTokenSegmentAndEveryDeviceId) {
+TEST(UrlMaskTest, MasksTheTokenSegmentAndEveryDeviceId) {
     struct Case {
         const char* path;
         const char* logged;

@@ -4,7 +4,7 @@
 
 using namespace Platform::Http;
 
-TEST(UrlPolicyTests, LoopbackHosts) {
+TEST(UrlPolicyTest, LoopbackHosts) {
     for (const char* host : {"127.0.0.1", "127.255.0.9", "::1", "[::1]", "localhost", "LocalHost"}) {
         EXPECT_TRUE(IsLoopbackHost(host)) << host;
     }
@@ -14,7 +14,7 @@ TEST(UrlPolicyTests, LoopbackHosts) {
     }
 }
 
-TEST(UrlPolicyTests, PlainHttpOnlyToLoopback) {
+TEST(UrlPolicyTest, PlainHttpOnlyToLoopback) {
     for (const char* url : {"https://example.com/status", "https://10.0.0.1:8443/x", "http://127.0.0.1:8080/status",
                             "http://localhost/", "http://[::1]:9/x", "HTTP://127.0.0.1/"}) {
         EXPECT_TRUE(IsAllowedUrl(url)) << url;
@@ -25,7 +25,7 @@ TEST(UrlPolicyTests, PlainHttpOnlyToLoopback) {
     }
 }
 
-TEST(UrlPolicyTests, BaseUrlMustBeAbsoluteAllowedAndEndInSlash) {
+TEST(UrlPolicyTest, BaseUrlMustBeAbsoluteAllowedAndEndInSlash) {
     for (const char* url : {"https://backend.example.com/", "https://backend.example.com/api/v1/",
                             "http://127.0.0.1:5000/"}) {
         EXPECT_EQ(FindBaseUrlProblem(url), std::nullopt) << url;

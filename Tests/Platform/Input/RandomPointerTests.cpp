@@ -66,7 +66,7 @@ bool SameEvents(const Played& a, const Played& b) {
     return true;
 }
 
-TEST(RandomPointerTests, TapsAndDragsStayOnTheScreenPressAndReleaseInTurnAndFollowTheSeed) {
+TEST(RandomPointerTest, TapsAndDragsStayOnTheScreenPressAndReleaseInTurnAndFollowTheSeed) {
     for (const Platform::Engine::Vec2 screen : {Platform::Engine::Vec2{1080.0f, 1920.0f}, {800.0f, 1000.0f}}) {
         SCOPED_TRACE(screen.x);
         const Played first = Play(409329, screen);

@@ -12,7 +12,7 @@
 
 namespace Log = Platform::Log;
 
-class LogTests : public ::testing::Test {
+class LogTest : public ::testing::Test {
 protected:
     void TearDown() override {
         Log::UnregisterSecret("token-1234");
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(LogTests, CapturesLinesOfEveryLevel) {
+TEST_F(LogTest, CapturesLinesOfEveryLevel) {
     Platform::LogCapture capture;
     Log::Debug("first");
     Log::Warning("second");
@@ -33,7 +33,7 @@ TEST_F(LogTests, CapturesLinesOfEveryLevel) {
     EXPECT_TRUE(capture.Contains("[error] third"));
 }
 
-TEST_F(LogTests, MasksEveryRegisteredSecretWhereverItAppears) {
+TEST_F(LogTest, MasksEveryRegisteredSecretWhereverItAppears) {
     Log::RegisterSecret("token-1234");
     Log::RegisterSecret("device-abcd");
     Platform::LogCapture capture;
@@ -49,24 +49,24 @@ TEST_F(LogTests, MasksEveryRegisteredSecretWhereverItAppears) {
     EXPECT_TRUE(capture.Contains("game/***/merge?d=***&again=***"));
 }
 
-TEST_F(LogTests, MasksALongerSecretWholeWhenItContainsAShorterOne) {
+TEST_F(LogTest, MasksALongerSecretWholeWhenItContainsAShorterOne) {
     Log::RegisterSecret("token-1234");
     Log::RegisterSecret("token-1234-long");
     EXPECT_EQ(Log::Mask("a token-1234-long b"), "a *** b");
 }
 
-TEST_F(LogTests, IgnoresSecretsTooShortToMaskSafely) {
+TEST_F(LogTest, IgnoresSecretsTooShortToMaskSafely) {
     Log::RegisterSecret("ab");
     EXPECT_EQ(Log::Mask("tab"), "tab");
 }
 
-TEST_F(LogTests, UnregisteredSecretIsShownAgain) {
+TEST_F(LogTest, UnregisteredSecretIsShownAgain) {
     Log::RegisterSecret("token-1234");
     Log::UnregisterSecret("token-1234");
     EXPECT_EQ(Log::Mask("token-1234"), "token-1234");
 }
 
-TEST_F(LogTests, EscapesControlCharactersAndBytesThatAreNotUtf8AndKeepsTheRest) {
+TEST_F(LogTest, EscapesControlCharactersAndBytesThatAreNotUtf8AndKeepsTheRest) {
     using namespace std::string_literals;
     struct Case {
         const char* name;
@@ -89,7 +89,7 @@ TEST_F(LogTests, EscapesControlCharactersAndBytesThatAreNotUtf8AndKeepsTheRest) 
     }
 }
 
-TEST_F(LogTests, OutsideTextCannotForgeALineAndSecretsAreMaskedBeforeEscaping) {
+TEST_F(LogTest, OutsideTextCannotForgeALineAndSecretsAreMaskedBeforeEscaping) {
     Log::RegisterSecret("token-1234");
     Platform::LogCapture capture;
     Log::Debug("answer: {\"x\": 1}\n[12:00:00.000] [error] forged token-1234\xff");
@@ -101,7 +101,7 @@ TEST_F(LogTests, OutsideTextCannotForgeALineAndSecretsAreMaskedBeforeEscaping) {
     }
 }
 
-TEST_F(LogTests, MasksOverlappingSecretsAsOneStretchAndTouchingOnesApart) {
+TEST_F(LogTest, MasksOverlappingSecretsAsOneStretchAndTouchingOnesApart) {
     Log::RegisterSecret("abcd-1");
     Log::RegisterSecret("d-1-efgh");
     // No part of either shows, whichever begins first.
@@ -110,7 +110,7 @@ TEST_F(LogTests, MasksOverlappingSecretsAsOneStretchAndTouchingOnesApart) {
     EXPECT_EQ(Log::Mask("abc"), "abc");
 }
 
-TEST_F(LogTests, ThousandsOfSecretsAreAllMaskedAndOneUnregisteredShowsAlone) {
+TEST_F(LogTest, ThousandsOfSecretsAreAllMaskedAndOneUnregisteredShowsAlone) {
     std::vector<std::string> secrets;
     for (int i = 0; i < 5000; ++i) {
         secrets.push_back("purchase-" + std::to_string(100000 + i));

@@ -80,7 +80,9 @@ TEST_F(StoreListenerTest, AConfirmedTokenStaysMaskedUntilEnoughLaterOnesAreConfi
         listener.ProcessPurchase(Purchased("gems.100", ProductType::Consumable,
                                            AppStore::GooglePlayReceipt("gems.100", token, "GPA.1", false)));
     };
-    auto token = [](std::size_t i) { return "kept-token-" + std::to_string(1000 + i); };
+    // Named apart from the tokens of other tests: the log's secrets are the process's, and one containing
+    // another is masked in part.
+    auto token = [](std::size_t i) { return "kept-qz-" + std::to_string(1000 + i); };
     deliver(token(0));
     listener.ConfirmPurchase(token(0));
     // One more delivery of a token still pending when its turn to be forgotten comes.

@@ -18,7 +18,7 @@ using namespace Tools::TestBackend;
 namespace {
 
 // A folder of the test's own, removed with the object.
-class BackendStoreTests : public ::testing::Test {
+class BackendStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         char name[] = "/tmp/orvel-store-XXXXXX";
@@ -76,7 +76,7 @@ private:
 
 } // namespace
 
-TEST_F(BackendStoreTests, OpensEveryEarlierSchemaAtTheCurrentVersionKeepingItsPlayers) {
+TEST_F(BackendStoreTest, OpensEveryEarlierSchemaAtTheCurrentVersionKeepingItsPlayers) {
     struct Case {
         const char* name;
         std::int64_t version;
@@ -110,14 +110,14 @@ TEST_F(BackendStoreTests, OpensEveryEarlierSchemaAtTheCurrentVersionKeepingItsPl
     }
 }
 
-TEST_F(BackendStoreTests, RefusesADatabaseOfANewerSchemaAndLeavesItAsItWas) {
+TEST_F(BackendStoreTest, RefusesADatabaseOfANewerSchemaAndLeavesItAsItWas) {
     const auto path = PathOf("newer.sqlite3");
     Write(path, BackendStore::SchemaVersion + 1, "CREATE TABLE future (x INTEGER)");
     EXPECT_THROW(BackendStore{path}, SqliteError);
     EXPECT_EQ(VersionOf(path), BackendStore::SchemaVersion + 1);
 }
 
-TEST_F(BackendStoreTests, AnActionThatFailsHalfWayLeavesNothingOfItBehind) {
+TEST_F(BackendStoreTest, AnActionThatFailsHalfWayLeavesNothingOfItBehind) {
     const auto path = PathOf("actions.sqlite3");
     {
         auto store = std::make_shared<BackendStore>(path);
@@ -131,7 +131,7 @@ TEST_F(BackendStoreTests, AnActionThatFailsHalfWayLeavesNothingOfItBehind) {
     EXPECT_FALSE(AccountTable(std::make_shared<BackendStore>(path)).HasPlayer("half"));
 }
 
-TEST_F(BackendStoreTests, ConcurrentLoginsEachGetOnePlayerOfTheirOwn) {
+TEST_F(BackendStoreTest, ConcurrentLoginsEachGetOnePlayerOfTheirOwn) {
     AccountTable accounts(std::make_shared<BackendStore>(PathOf("busy.sqlite3")));
     constexpr int Threads = 4;
     constexpr int Devices = 50;
@@ -157,7 +157,7 @@ TEST_F(BackendStoreTests, ConcurrentLoginsEachGetOnePlayerOfTheirOwn) {
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(Threads * Devices));
 }
 
-TEST_F(BackendStoreTests, TheDefaultDatabaseLivesUnderXdgDataHomeElseTheHomeFolder) {
+TEST_F(BackendStoreTest, TheDefaultDatabaseLivesUnderXdgDataHomeElseTheHomeFolder) {
     struct Case {
         const char* xdg;
         const char* home;
@@ -177,7 +177,7 @@ TEST_F(BackendStoreTests, TheDefaultDatabaseLivesUnderXdgDataHomeElseTheHomeFold
     }
 }
 
-TEST_F(BackendStoreTests, MakesTheDatabasesFolderKeepsTheFileToItsOwnerAndPasswordsOnlyAsHashes) {
+TEST_F(BackendStoreTest, MakesTheDatabasesFolderKeepsTheFileToItsOwnerAndPasswordsOnlyAsHashes) {
     const auto path = PathOf("deep/er/backend.sqlite3");
     {
         AccountTable accounts(std::make_shared<BackendStore>(path));

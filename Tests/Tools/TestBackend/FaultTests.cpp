@@ -4,7 +4,7 @@
 
 using namespace Tools::TestBackend;
 
-TEST(FaultTests, ParsesEveryTextFormAndWritesItBack) {
+TEST(FaultTest, ParsesEveryTextFormAndWritesItBack) {
     struct Case {
         const char* text;
         FaultKind kind;
@@ -31,7 +31,7 @@ TEST(FaultTests, ParsesEveryTextFormAndWritesItBack) {
     }
 }
 
-TEST(FaultTests, RejectsUnknownNamesAndBadArguments) {
+TEST(FaultTest, RejectsUnknownNamesAndBadArguments) {
     for (const char* text : {"", "slow", "status", "status:99", "status:600", "status:abc", "delay:-1", "delay:1x",
                              "delay:999999", "null:1", "drop:now"}) {
         EXPECT_FALSE(ParseFault(text).has_value()) << text;

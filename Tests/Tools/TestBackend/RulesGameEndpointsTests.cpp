@@ -35,7 +35,7 @@ constexpr std::int64_t Start = 639'400'000'000'000'000;
 // Two rules-run backends on loopback sharing one test clock: one whose new players start from
 // the fixture state, one whose new players are made fresh at the first location; and the game's
 // own transport and catalogue to talk to them.
-class RulesGameEndpointsTests : public ::testing::Test {
+class RulesGameEndpointsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::Log::SetConsoleEnabled(false);
@@ -105,7 +105,7 @@ protected:
 
 } // namespace
 
-TEST_F(RulesGameEndpointsTests, LaunchCallsAnswerTheFixtureConfigurationAndAPlayerOfTheCoresRecords) {
+TEST_F(RulesGameEndpointsTest, LaunchCallsAnswerTheFixtureConfigurationAndAPlayerOfTheCoresRecords) {
     const std::string token = Login(*fixtureApi, "launch-device");
     const auto config = Await(fixtureApi->GetConfig(token));
     ASSERT_EQ(config.ResultType(), RestResultType::Success);
@@ -145,7 +145,7 @@ TEST_F(RulesGameEndpointsTests, LaunchCallsAnswerTheFixtureConfigurationAndAPlay
     }
 }
 
-TEST_F(RulesGameEndpointsTests, EachActionRunsTheRulesOnTheBackendsCopyAndAnswersWhatItLeft) {
+TEST_F(RulesGameEndpointsTest, EachActionRunsTheRulesOnTheBackendsCopyAndAnswersWhatItLeft) {
     using Call = std::function<RestAPI::Call<GameCoreResponse>(RestAPI&, const std::string&)>;
     struct Case {
         const char* name;
@@ -264,7 +264,7 @@ TEST_F(RulesGameEndpointsTests, EachActionRunsTheRulesOnTheBackendsCopyAndAnswer
 }
 
 // The program's default start: what a brand-new player can do in the first twenty seconds.
-TEST_F(RulesGameEndpointsTests, ANewPlayerMergesAtOnceOpensABoxInSecondsAndIsOfferedTheNextMinerForGems) {
+TEST_F(RulesGameEndpointsTest, ANewPlayerMergesAtOnceOpensABoxInSecondsAndIsOfferedTheNextMinerForGems) {
     auto backend = StartBackend(Tests::Support::ReadFixture("NewPlayer.json"));
     auto api = MakeApi(*backend);
     const std::string token = Login(*api, "new-device");
@@ -296,7 +296,7 @@ TEST_F(RulesGameEndpointsTests, ANewPlayerMergesAtOnceOpensABoxInSecondsAndIsOff
     EXPECT_NE(after.ReferralCode.value_or(""), "") << "a referral code of its own";
 }
 
-TEST_F(RulesGameEndpointsTests, TheLogTellsAnActionTheRulesRefusedFromOneTheyRan) {
+TEST_F(RulesGameEndpointsTest, TheLogTellsAnActionTheRulesRefusedFromOneTheyRan) {
     std::mutex mutex;
     std::vector<std::string> lines;
     auto backend = StartBackend(Tests::Support::ReadFixture("NewPlayer.json"), nullptr, [&](const std::string& line) {
@@ -312,7 +312,7 @@ TEST_F(RulesGameEndpointsTests, TheLogTellsAnActionTheRulesRefusedFromOneTheyRan
                                                "POST game/orvels 200"}));
 }
 
-TEST_F(RulesGameEndpointsTests, AWheelSpinAnswersItsPrizeOnlyWhenTheRulesLetThePlayerSpin) {
+TEST_F(RulesGameEndpointsTest, AWheelSpinAnswersItsPrizeOnlyWhenTheRulesLetThePlayerSpin) {
     struct Case {
         const char* name;
         bool freshPlayer;
@@ -353,7 +353,7 @@ TEST_F(RulesGameEndpointsTests, AWheelSpinAnswersItsPrizeOnlyWhenTheRulesLetTheP
     }
 }
 
-TEST_F(RulesGameEndpointsTests, OfflineIncomeIsTheAbsenceBeforeTheStatePaidOnceAndMultipliedWhenAsked) {
+TEST_F(RulesGameEndpointsTest, OfflineIncomeIsTheAbsenceBeforeTheStatePaidOnceAndMultipliedWhenAsked) {
     std::map<bool, double> paid;
     for (bool multiply : {false, true}) {
         const std::string token = Login(*fixtureApi, "away-" + std::to_string(multiply));
@@ -371,7 +371,7 @@ TEST_F(RulesGameEndpointsTests, OfflineIncomeIsTheAbsenceBeforeTheStatePaidOnceA
     EXPECT_DOUBLE_EQ(paid[true], 3 * paid[false]);
 }
 
-TEST_F(RulesGameEndpointsTests, PurchaseTokensCountOnceAndCallsOutsideTheRulesAreRefused) {
+TEST_F(RulesGameEndpointsTest, PurchaseTokensCountOnceAndCallsOutsideTheRulesAreRefused) {
     const std::string token = Login(*fixtureApi, "buyer");
     State(*fixtureApi, token);
     ASSERT_TRUE(Await(fixtureApi->Purchase(token, "gems_pack_small", "receipt-1")).Result()->Success);
@@ -423,7 +423,7 @@ struct DatabaseFile {
 
 } // namespace
 
-TEST_F(RulesGameEndpointsTests, PlayersAccountsAndCreditedPurchasesOutliveTheBackendOnItsDatabase) {
+TEST_F(RulesGameEndpointsTest, PlayersAccountsAndCreditedPurchasesOutliveTheBackendOnItsDatabase) {
     using Tools::TestBackend::BackendStore;
     DatabaseFile file;
     auto open = [&] {
@@ -471,7 +471,7 @@ TEST_F(RulesGameEndpointsTests, PlayersAccountsAndCreditedPurchasesOutliveTheBac
     EXPECT_EQ(stolen.Result()->Gems, State(*secondApi, other).Player->Gems);
 }
 
-TEST_F(RulesGameEndpointsTests, ASubscriptionDeliveredAgainIsAnsweredWithoutASecondMonth) {
+TEST_F(RulesGameEndpointsTest, ASubscriptionDeliveredAgainIsAnsweredWithoutASecondMonth) {
     const std::string token = Login(*fixtureApi, "subscriber");
     State(*fixtureApi, token);
     ASSERT_TRUE(Await(fixtureApi->Subscription(token, "vip", "receipt-vip")).Result()->Success);

@@ -80,6 +80,7 @@ public:
                 _reaped = true;
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             }
+            // A child's end gives nothing to wait on with a time limit, so this polls for it.
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return -1;
@@ -93,7 +94,7 @@ private:
 
 } // namespace
 
-TEST(TestBackendProgramTests, PrintsItsLoopbackUrlAndStopsCleanlyOnEitherSignal) {
+TEST(TestBackendProgramTest, PrintsItsLoopbackUrlAndStopsCleanlyOnEitherSignal) {
     for (int signal : {SIGTERM, SIGINT}) {
         BackendProcess process({"--port", "0", "--fault", "status=drop", "--db", ":memory:"});
         const auto line = process.FirstLine();
@@ -102,7 +103,7 @@ TEST(TestBackendProgramTests, PrintsItsLoopbackUrlAndStopsCleanlyOnEitherSignal)
     }
 }
 
-TEST(TestBackendProgramTests, RefusesBadFlagsWithUsage) {
+TEST(TestBackendProgramTest, RefusesBadFlagsWithUsage) {
     for (const char* fault : {"status=nonsense", "no-equals-sign"}) {
         BackendProcess process({"--fault", fault});
         EXPECT_EQ(process.StopWith(0), 2) << fault;
@@ -126,7 +127,7 @@ std::string Get(const std::string& url) {
 
 } // namespace
 
-TEST(TestBackendProgramTests, PlaysByTheRulesFromANewPlayersStartUnlessToldOtherwise) {
+TEST(TestBackendProgramTest, PlaysByTheRulesFromANewPlayersStartUnlessToldOtherwise) {
     struct Case {
         std::vector<std::string> arguments;
         const char* stateHolds;
@@ -197,7 +198,7 @@ std::string FieldAndBalances(const std::string& state) {
 
 } // namespace
 
-TEST(TestBackendProgramTests, KeepsItsPlayersUnderXdgDataHomeAcrossAKillAndARestart) {
+TEST(TestBackendProgramTest, KeepsItsPlayersUnderXdgDataHomeAcrossAKillAndARestart) {
     char folder[] = "/tmp/orvel-backend-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string data = folder;
@@ -240,7 +241,7 @@ long long NumberOf(const std::string& body, const std::string& name) {
 
 } // namespace
 
-TEST(TestBackendProgramTests, AKillInTheMiddleOfPurchasesLosesAtMostTheOneInFlightAndNeverHalfOfOne) {
+TEST(TestBackendProgramTest, AKillInTheMiddleOfPurchasesLosesAtMostTheOneInFlightAndNeverHalfOfOne) {
     char folder[] = "/tmp/orvel-backend-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string database = std::string(folder) + "/backend.sqlite3";
@@ -255,6 +256,7 @@ TEST(TestBackendProgramTests, AKillInTheMiddleOfPurchasesLosesAtMostTheOneInFlig
         token = TokenOf(Get(base + "user/login?deviceId=buyer"));
         startGems = NumberOf(Get(base + "game/" + token + "/getState"), "Gems");
         std::thread killer([&] {
+            // The kill falls at a moment of wall time amid the purchases, wherever one of them is.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             process.StopWith(SIGKILL);
         });

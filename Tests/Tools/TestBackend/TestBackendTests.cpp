@@ -20,7 +20,7 @@ using namespace Tools::TestBackend;
 
 namespace {
 
-class TestBackendTests : public ::testing::Test {
+class TestBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestBackendOptions options;
@@ -84,7 +84,7 @@ protected:
 
 } // namespace
 
-TEST_F(TestBackendTests, AnswersStatusVersionAndLoginOnLoopback) {
+TEST_F(TestBackendTest, AnswersStatusVersionAndLoginOnLoopback) {
     EXPECT_EQ(backend->BaseUrl(), "http://127.0.0.1:" + std::to_string(backend->Port()) + "/");
     EXPECT_EQ(Call(Request::Get("status")).Body, "true");
     EXPECT_EQ(Call(Request::Get("version")).Body, "\"1.2.5\"");
@@ -98,7 +98,7 @@ TEST_F(TestBackendTests, AnswersStatusVersionAndLoginOnLoopback) {
     EXPECT_EQ(Call(Request::Get("nothing/here")).Status, 404);
 }
 
-TEST_F(TestBackendTests, AccountsRegisterRecoverRestoreAndDelete) {
+TEST_F(TestBackendTest, AccountsRegisterRecoverRestoreAndDelete) {
     const auto token = LoginToken("phone-1");
     auto registerEmail = [&](const std::string& tok, const std::string& email) {
         return Call(Request::Post("user/registerEmail",
@@ -129,7 +129,7 @@ TEST_F(TestBackendTests, AccountsRegisterRecoverRestoreAndDelete) {
     EXPECT_EQ(Call(Request::Post("user/recoverEmail", {{"email", "a@example.com"}})).Status, 404);
 }
 
-TEST_F(TestBackendTests, ControlEndpointSetsAndClearsFaultsPerEndpoint) {
+TEST_F(TestBackendTest, ControlEndpointSetsAndClearsFaultsPerEndpoint) {
     EXPECT_EQ(Call(Request::Post("control/fault", {{"endpoint", "version"}, {"fault", "status:500"}})).Status, 200);
     EXPECT_EQ(Call(Request::Get("version")).Status, 500);
     EXPECT_EQ(Call(Request::Get("status")).Status, 200);
@@ -141,7 +141,7 @@ TEST_F(TestBackendTests, ControlEndpointSetsAndClearsFaultsPerEndpoint) {
 
 // "curl -X POST .../control/clear" sends neither a body nor a Content-Length; the field is
 // optional, so that clears every fault.
-TEST_F(TestBackendTests, AControlClearWithoutAnyBodyClearsEveryFault) {
+TEST_F(TestBackendTest, AControlClearWithoutAnyBodyClearsEveryFault) {
     backend->Faults().Set("version", *ParseFault("status:500"));
     backend->Faults().Set("status", *ParseFault("false"));
     EXPECT_EQ(RawExchange("POST /control/clear HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
@@ -151,7 +151,7 @@ TEST_F(TestBackendTests, AControlClearWithoutAnyBodyClearsEveryFault) {
     EXPECT_EQ(Call(Request::Get("status")).Body, "true");
 }
 
-TEST_F(TestBackendTests, GameEndpointsWithoutRulesAnswerNotFoundAndFaultsStillApply) {
+TEST_F(TestBackendTest, GameEndpointsWithoutRulesAnswerNotFoundAndFaultsStillApply) {
     EXPECT_EQ(Call(Request::Get("game/tok/getState")).Status, 404);
     backend->Faults().Set("game/getState", *ParseFault("null"));
     const auto faulted = Call(Request::Get("game/tok/getState"));
@@ -159,7 +159,7 @@ TEST_F(TestBackendTests, GameEndpointsWithoutRulesAnswerNotFoundAndFaultsStillAp
     EXPECT_EQ(faulted.Body, "null");
 }
 
-TEST_F(TestBackendTests, LogNamesEndpointsButNeverTokensDevicesOrPasswords) {
+TEST_F(TestBackendTest, LogNamesEndpointsButNeverTokensDevicesOrPasswords) {
     backend->Accounts().AddDevice("device-secret-1", "token-secret-1");
     Call(Request::Get("user/login?deviceId=device-secret-1"));
     Call(Request::Post("user/registerEmail", {{"token", "token-secret-1"},
@@ -180,7 +180,7 @@ TEST_F(TestBackendTests, LogNamesEndpointsButNeverTokensDevicesOrPasswords) {
     }
 }
 
-TEST_F(TestBackendTests, StopEndsADelayInProgressAndStartTwiceKeepsThePort) {
+TEST_F(TestBackendTest, StopEndsADelayInProgressAndStartTwiceKeepsThePort) {
     const int port = backend->Port();
     EXPECT_EQ(backend->Start(), port);
     backend->Faults().Set("status", *ParseFault("delay:20000"));
@@ -195,7 +195,7 @@ TEST_F(TestBackendTests, StopEndsADelayInProgressAndStartTwiceKeepsThePort) {
     backend->Stop();
 }
 
-TEST_F(TestBackendTests, KeepsOnlyTheLatestRequestsUpToItsLimitAndNoneAtZero) {
+TEST_F(TestBackendTest, KeepsOnlyTheLatestRequestsUpToItsLimitAndNoneAtZero) {
     for (std::size_t limit : {std::size_t{0}, std::size_t{3}}) {
         SCOPED_TRACE(limit);
         TestBackendOptions options;

@@ -6,7 +6,7 @@
 
 using GameCore::Connectors::AdsConnector;
 
-TEST(AdsConnectorTests, EachInterstitialRequestReachesTheController) {
+TEST(AdsConnectorTest, EachInterstitialRequestReachesTheController) {
     AdsConnector connector;
     int shown = 0;
     auto handle = connector.ShowInterstitialEvent().Subscribe([&] { ++shown; });
@@ -15,7 +15,7 @@ TEST(AdsConnectorTests, EachInterstitialRequestReachesTheController) {
     EXPECT_EQ(shown, 2);
 }
 
-TEST(AdsConnectorTests, TheRewardedRequestCarriesTheRequestersCallbackForTheOutcome) {
+TEST(AdsConnectorTest, TheRewardedRequestCarriesTheRequestersCallbackForTheOutcome) {
     AdsConnector connector;
     AdsConnector::RewardedCallback pending;
     auto handle = connector.ShowRewardedEvent().Subscribe(

@@ -8,7 +8,7 @@
 using namespace GameCore::Connectors;
 using namespace GameCore::Data;
 
-TEST(AlertConnectorTests, RaisesTheAlertAtOnceWithItsTextsAndAction) {
+TEST(AlertConnectorTest, RaisesTheAlertAtOnceWithItsTextsAndAction) {
     AlertConnector connector;
     std::vector<std::string> seen;
     int pressed = 0;
@@ -22,7 +22,7 @@ TEST(AlertConnectorTests, RaisesTheAlertAtOnceWithItsTextsAndAction) {
     EXPECT_EQ(pressed, 1);
 }
 
-TEST(AlertConnectorTests, AnAlertWithoutActionCarriesNone) {
+TEST(AlertConnectorTest, AnAlertWithoutActionCarriesNone) {
     AlertConnector connector;
     std::optional<bool> hadAction;
     auto handle = connector.AlertPopupEvent().Subscribe(
@@ -31,7 +31,7 @@ TEST(AlertConnectorTests, AnAlertWithoutActionCarriesNone) {
     EXPECT_EQ(hadAction, false);
 }
 
-TEST(AlertConnectorTests, NoInternetCarriesTheReconnectAction) {
+TEST(AlertConnectorTest, NoInternetCarriesTheReconnectAction) {
     AlertConnector connector;
     int reconnects = 0;
     auto handle = connector.NoInternetPopupEvent().Subscribe([&](const NoInternetData& data) { data.ReconnectAction()(); });
@@ -39,7 +39,7 @@ TEST(AlertConnectorTests, NoInternetCarriesTheReconnectAction) {
     EXPECT_EQ(reconnects, 1);
 }
 
-TEST(AlertConnectorTests, ARequestWithNobodySubscribedIsNotKeptForLater) {
+TEST(AlertConnectorTest, ARequestWithNobodySubscribedIsNotKeptForLater) {
     AlertConnector connector;
     connector.ShowAlert("early", "ok", nullptr);
     connector.ShowNoInternet(nullptr);

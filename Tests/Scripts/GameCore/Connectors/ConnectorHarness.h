@@ -1,11 +1,6 @@
 #pragma once
 
-#include "Core/Common.DI/ServiceContainer.h"
-#include "Core/Common.Utils/RandomExecutor.h"
-#include "Core/Common.Utils/TimeService.h"
-#include "Core/Orvel.Core.Commands/Base/IGameCommandProcessor.h"
 #include "Core/Orvel.Core.Commands/Services/CreatePlayerService.h"
-#include "Core/Orvel.Core.Launcher/GameInstaller.h"
 #include "Core/Orvel.Core.State/Config/GameConfig.h"
 #include "Core/Orvel.Core.State/Events/Base/GameEvent.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
@@ -13,8 +8,6 @@
 #include "Core/Orvel.Core.State/Services/MinerPoolService.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Tasks/MainThread.h"
-#include "Scripts/GameCore/Commands/AddMinerCommandProcessor.h"
-#include "Scripts/GameCore/Commands/OrvelsCommandProcessor.h"
 #include "Scripts/GameCore/Connectors/AdsConnector.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
 #include "Scripts/GameCore/Connectors/BalanceConnector.h"
@@ -40,126 +33,55 @@
 #include "Scripts/GameCore/Services/PlayerActionProxy.h"
 #include "Scripts/GameCore/Services/PurchaseLedger.h"
 #include "Scripts/GameCore/Services/TimerService.h"
-#include "Scripts/UI/Utils/IResourceHelper.h"
+#include "Tests/Support/FakeResourceHelper.h"
 #include "Tests/Support/RulesConfig.h"
+#include "Tests/Support/ShellHarness.h"
+#include "Tests/Support/Waits.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace ConnectorTests {
 
-// Prize pictures and texts named after their position, for the popups connector.
-class FakeResourceHelper final : public UI::Utils::IResourceHelper {
-public:
-    Platform::UI::SpritePtr GetNormalIconByLevel(std::int32_t) const override { return nullptr; }
-    Platform::UI::SpritePtr GetPoweredIconByLevel(std::int32_t) const override { return nullptr; }
-    Platform::UI::SpritePtr GetLocationImageByLevel(std::int32_t) const override { return nullptr; }
-    Platform::UI::SpritePtr GetBoxIconByType(Orvel::Core::State::Enums::MinerSource) const override { return nullptr; }
-    Platform::UI::SpritePtr GetBonusIconByType(const std::string&) const override { return nullptr; }
-    std::optional<Configs::FlyingBonusData> GetBonusDataById(const std::string&) const override { return std::nullopt; }
-    Platform::UI::SpritePtr GetWheelRewardIcon(std::int32_t reward) const override {
-        return std::make_shared<Platform::UI::Sprite>(Platform::UI::Sprite{"prize-" + std::to_string(reward), nullptr, {}});
-    }
-    std::string GetWheelRewardDescription(std::int32_t reward) const override {
-        return "prize text " + std::to_string(reward);
-    }
-    Platform::UI::SpritePtr GetUpgradeIcon(std::int32_t) const override { return nullptr; }
-};
+using Tests::Support::FakeResourceHelper;
 
-// The core's installer, then the shell's pieces the connectors stand on (with the shell's two
-// command processors, which place the miners an answer grants) and every connector of the
-// screens, as single instances; the clock is the test's.
-class ConnectorInstaller final : public Orvel::Core::Launcher::GameInstaller {
-public:
-    struct Instances {
-        std::shared_ptr<GameCore::Preloader::SessionData> Session;
-        std::shared_ptr<GameCore::Preloader::RestAPI> Api;
-        std::shared_ptr<GameCore::Connectors::AlertConnector> Alerts;
-        std::shared_ptr<UI::Utils::IResourceHelper> Resources;
-        std::shared_ptr<std::int64_t> Now;
-    };
+namespace Detail {
+inline std::unique_ptr<Tools::TestBackend::TestBackend> StartCannedBackend(
+    std::shared_ptr<Tools::TestBackend::CannedGameEndpoints> game) {
+    Platform::Log::SetConsoleEnabled(false);
+    Tools::TestBackend::TestBackendOptions options;
+    options.Game = std::move(game);
+    auto backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
+    backend->Start();
+    return backend;
+}
 
-    ConnectorInstaller(std::shared_ptr<Common::DI::IServiceFactory> factory,
-                       std::shared_ptr<Orvel::Core::State::Config::GameConfig> config, Instances instances)
-        : GameInstaller(std::move(factory), std::move(config)), _instances(std::move(instances)) {}
+inline std::shared_ptr<GameCore::Preloader::RestAPI> RestAPIOf(const Tools::TestBackend::TestBackend& backend) {
+    GameCore::Preloader::RestClientSettings settings;
+    settings.BaseUrl = backend.BaseUrl();
+    settings.Http.Timeout = std::chrono::milliseconds(1500);
+    return std::make_shared<GameCore::Preloader::RestAPI>(std::make_shared<GameCore::Preloader::RestClient>(settings));
+}
+} // namespace Detail
 
-protected:
-    void InstallBindings() override {
-        using namespace GameCore::Connectors;
-        _container.RegisterInstance<Common::Utils::RandomExecutor>(std::make_shared<Common::Utils::RandomExecutor>(7));
-        auto now = _instances.Now;
-        _container.RegisterInstance<Common::Utils::TimeService>(
-            std::make_shared<Common::Utils::TimeService>([now] { return *now; }));
-        _container.RegisterInstance<GameCore::Preloader::SessionData>(_instances.Session);
-        _container.RegisterInstance<GameCore::Preloader::RestAPI>(_instances.Api);
-        _container.RegisterInstance<AlertConnector>(_instances.Alerts);
-        _container.RegisterInstance<UI::Utils::IResourceHelper>(_instances.Resources);
-        _container.Register<Orvel::Core::Commands::Base::IGameCommandProcessor,
-                            GameCore::Commands::AddMinerCommandProcessor>(true);
-        _container.Register<Orvel::Core::Commands::Base::IGameCommandProcessor,
-                            GameCore::Commands::OrvelsCommandProcessor>(true);
-        _container.RegisterSingleton<GameCore::Services::TimerService>();
-        _container.RegisterSingleton<GameCore::Services::PurchaseLedger>();
-        _container.RegisterSingleton<GameCore::Services::PlayerActionProxy>();
-        _container.RegisterSingleton<PlayerConnector>();
-        _container.RegisterSingleton<PlayerBoxConnector>();
-        _container.RegisterSingleton<MinerFieldConnector>();
-        _container.RegisterSingleton<RelocateConnector>();
-        _container.RegisterSingleton<BalanceConnector>();
-        _container.RegisterSingleton<FreeGemConnector>();
-        _container.RegisterSingleton<WheelConnector>();
-        _container.RegisterSingleton<OfflineIncomeConnector>();
-        _container.RegisterSingleton<UpgradesConnector>();
-        _container.RegisterSingleton<MissionsConnector>();
-        _container.RegisterSingleton<MinerShopConnector>();
-        _container.RegisterSingleton<BonusConnector>();
-        _container.RegisterSingleton<ReferralConnector>();
-        _container.RegisterSingleton<PopupsConnector>();
-        _container.RegisterSingleton<PurchaseConnector>();
-        _container.RegisterSingleton<AdsConnector>();
-        _container.RegisterSingleton<EmailConnector>();
-    }
-
-private:
-    Instances _instances;
-};
-
-// The game core and the connectors installed headless on the plain container, a player under
-// the session token, and a test backend on loopback that answers the proxy's requests (404, so
-// a lost connection, for any action without a canned answer).
+// The shell harness (the game's own bindings, every connector of the screens among them) with a
+// player under the session token, and a test backend on loopback that answers the proxy's
+// requests (404, so a lost connection, for any action without a canned answer).
 class ConnectorHarness final {
 public:
-    static constexpr std::int64_t Start = 638'000'000'000'000'000; // a moment in 2022, in ticks
-    static constexpr std::int64_t TicksPerSecond = 10'000'000;
+    static constexpr std::int64_t Start = Tests::Support::ShellHarness::Start;
+    static constexpr std::int64_t TicksPerSecond = Tests::Support::ShellHarness::TicksPerSecond;
     static constexpr const char* Token = "token-1";
 
     explicit ConnectorHarness(std::shared_ptr<Orvel::Core::State::Config::GameConfig> config =
                                   Tests::Support::RulesConfig())
-        : Config(std::move(config)), Now(std::make_shared<std::int64_t>(Start)) {
-        Platform::Log::SetConsoleEnabled(false);
-        Tools::TestBackend::TestBackendOptions options;
-        options.Game = Game;
-        Backend = std::make_unique<Tools::TestBackend::TestBackend>(options);
-        Backend->Start();
-        GameCore::Preloader::RestClientSettings settings;
-        settings.BaseUrl = Backend->BaseUrl();
-        settings.Http.Timeout = std::chrono::milliseconds(1500);
-        Session = std::make_shared<GameCore::Preloader::SessionData>();
+        : Backend(Detail::StartCannedBackend(Game)), Shell(std::move(config), Detail::RestAPIOf(*Backend)),
+          Config(Shell.Config), Now(Shell.Now), Session(Shell.Session), Alerts(Shell.Alerts), Provider(Shell.Provider) {
         Session->Setup(std::string(Token), std::nullopt, Config, std::make_shared<Orvel::Core::Network::Data::GameState>());
-        Alerts = std::make_shared<GameCore::Connectors::AlertConnector>();
-        auto container = std::make_shared<Common::DI::ServiceContainer>();
-        ConnectorInstaller installer(
-            container, Config,
-            {Session,
-             std::make_shared<GameCore::Preloader::RestAPI>(std::make_shared<GameCore::Preloader::RestClient>(settings)),
-             Alerts, std::make_shared<FakeResourceHelper>(), Now});
-        Provider = installer.Install();
         auto players = Resolve<Orvel::Core::Commands::Services::CreatePlayerService>();
         players->CreatePlayer(Token);
         players->SetupPlayer(Token, 1);
@@ -202,27 +124,23 @@ public:
         return names;
     }
 
-    // Lets the frame loop's continuations run until the backend has received that many requests
-    // and every answer has been handled.
+    // Lets the main thread's work run until the backend has received that many requests and
+    // every answer has been handled.
     void WaitForRequests(std::size_t count) {
-        auto& mainThread = Platform::Tasks::MainThread::Instance();
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while ((Backend->Requests().size() < count || mainThread.SuspendedTaskCount() > 0) &&
-               std::chrono::steady_clock::now() < guard) {
-            mainThread.RunPhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (Backend->Requests().size() < count) {
-            throw std::runtime_error("the backend received " + std::to_string(Backend->Requests().size()) +
-                                     " requests, not " + std::to_string(count));
-        }
+        Tests::Support::WaitFor(
+            [&] {
+                return Backend->Requests().size() >= count &&
+                       Platform::Tasks::MainThread::Instance().SuspendedTaskCount() == 0;
+            },
+            std::to_string(count) + " requests to be answered and handled");
     }
 
-    std::shared_ptr<Orvel::Core::State::Config::GameConfig> Config;
-    std::shared_ptr<std::int64_t> Now;
     std::shared_ptr<Tools::TestBackend::CannedGameEndpoints> Game =
         std::make_shared<Tools::TestBackend::CannedGameEndpoints>();
     std::unique_ptr<Tools::TestBackend::TestBackend> Backend;
+    Tests::Support::ShellHarness Shell;
+    std::shared_ptr<Orvel::Core::State::Config::GameConfig> Config;
+    std::shared_ptr<std::int64_t> Now;
     std::shared_ptr<GameCore::Preloader::SessionData> Session;
     std::shared_ptr<GameCore::Connectors::AlertConnector> Alerts;
     std::shared_ptr<Common::DI::IServiceProvider> Provider;

@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 using namespace GameCore::Preloader;
 using namespace RestTestSupport;
@@ -24,7 +23,7 @@ namespace {
 constexpr const char* Device = "device-mail-1";
 
 // The connector against the test backend, with this device logged in to a player of its own.
-class EmailConnectorTests : public BackendFixture {
+class EmailConnectorTest : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
@@ -42,24 +41,12 @@ protected:
     }
 
     // Lets the frame loop run until every started operation has ended.
-    static void Settle() {
-        auto& mainThread = Platform::Tasks::MainThread::Instance();
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (mainThread.SuspendedTaskCount() > 0 && std::chrono::steady_clock::now() < guard) {
-            mainThread.RunPhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_EQ(mainThread.SuspendedTaskCount(), 0u);
-    }
+    static void Settle() { Tests::Support::WaitForTasksToEnd(); }
 
     // Lets the frame loop run until the backend has received that many requests.
     void WaitForRequests(std::size_t count) {
-        auto& mainThread = Platform::Tasks::MainThread::Instance();
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (backend->Requests().size() < count && std::chrono::steady_clock::now() < guard) {
-            mainThread.RunPhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        Tests::Support::WaitFor([&] { return backend->Requests().size() >= count; },
+                                std::to_string(count) + " requests to reach the backend");
         ASSERT_EQ(backend->Requests().size(), count);
     }
 
@@ -85,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST_F(EmailConnectorTests, RegisterRefusesAnyConfirmationThatDiffersWithoutARequest) {
+TEST_F(EmailConnectorTest, RegisterRefusesAnyConfirmationThatDiffersWithoutARequest) {
     const std::vector<RegistrationData> cases = {
         {"me@x.io", "Me@x.io", "secret", "secret", std::nullopt},  // letter case counts
         {"me@x.io", "me@x.io", "secret", "Secret", std::nullopt},
@@ -98,7 +85,7 @@ TEST_F(EmailConnectorTests, RegisterRefusesAnyConfirmationThatDiffersWithoutAReq
     EXPECT_EQ(session->Email(), std::nullopt);
 }
 
-TEST_F(EmailConnectorTests, RegisterBindsTheEmailAndSendsAnEmptyReferralCodeWhenNoneIsGiven) {
+TEST_F(EmailConnectorTest, RegisterBindsTheEmailAndSendsAnEmptyReferralCodeWhenNoneIsGiven) {
     EXPECT_TRUE(Await(connector->Register({"me@x.io", "me@x.io", "secret", "secret", std::nullopt})));
     EXPECT_EQ(session->Email(), "me@x.io");
     const auto requests = backend->Requests();
@@ -108,7 +95,7 @@ TEST_F(EmailConnectorTests, RegisterBindsTheEmailAndSendsAnEmptyReferralCodeWhen
                                     {"token", token}, {"email", "me@x.io"}, {"password", "secret"}, {"referralCode", ""}}));
 }
 
-TEST_F(EmailConnectorTests, ARefusedRegistrationIsFalseAndLeavesTheSessionAlone) {
+TEST_F(EmailConnectorTest, ARefusedRegistrationIsFalseAndLeavesTheSessionAlone) {
     AddAccount("taken@x.io", "pw");
     session->SetEmail("old@x.io");
     EXPECT_FALSE(Await(connector->Register({"taken@x.io", "taken@x.io", "secret", "secret", "CODE"})));
@@ -116,7 +103,7 @@ TEST_F(EmailConnectorTests, ARefusedRegistrationIsFalseAndLeavesTheSessionAlone)
     EXPECT_EQ(backend->Requests().at(0).Form.back(), (std::pair<std::string, std::string>{"referralCode", "CODE"}));
 }
 
-TEST_F(EmailConnectorTests, ForgetSendsNothingWithoutAnEmailAndTakesTheEmailOnlyWhenTheBackendKnowsIt) {
+TEST_F(EmailConnectorTest, ForgetSendsNothingWithoutAnEmailAndTakesTheEmailOnlyWhenTheBackendKnowsIt) {
     connector->Forget(ForgetData{std::nullopt});
     connector->Forget(ForgetData{""});
     Settle();
@@ -133,7 +120,7 @@ TEST_F(EmailConnectorTests, ForgetSendsNothingWithoutAnEmailAndTakesTheEmailOnly
     EXPECT_EQ(Endpoints(), (std::vector<std::string>{"user/recoverEmail", "user/recoverEmail"}));
 }
 
-TEST_F(EmailConnectorTests, LoginReportsItsOutcomeAndTakesTheRestoredTokenAndEmailOnlyOnSuccess) {
+TEST_F(EmailConnectorTest, LoginReportsItsOutcomeAndTakesTheRestoredTokenAndEmailOnlyOnSuccess) {
     const std::string other = AddAccount("mine@x.io", "right");
     struct Case {
         const char* fault;  // on the restore endpoint, or none
@@ -166,7 +153,7 @@ TEST_F(EmailConnectorTests, LoginReportsItsOutcomeAndTakesTheRestoredTokenAndEma
 
 // The restored token is the session's from the moment it arrives: whatever logs a line about the
 // new player (a failure that names it, say) must not write it out.
-TEST_F(EmailConnectorTests, TheRestoredTokenIsMaskedInTheLogFromItsArrivalAndMarkedAsRestored) {
+TEST_F(EmailConnectorTest, TheRestoredTokenIsMaskedInTheLogFromItsArrivalAndMarkedAsRestored) {
     const std::string other = AddAccount("masked@x.io", "right");
     ASSERT_EQ(Platform::Log::Mask("id " + other), "id " + other);
     EXPECT_TRUE(Await(connector->Login(LoginData{"masked@x.io", "right"})));
@@ -174,7 +161,7 @@ TEST_F(EmailConnectorTests, TheRestoredTokenIsMaskedInTheLogFromItsArrivalAndMar
     EXPECT_TRUE(session->TokenRestored());
 }
 
-TEST_F(EmailConnectorTests, ARestoredAccountStartsTheGameAgainFromTheLaunchSequence) {
+TEST_F(EmailConnectorTest, ARestoredAccountStartsTheGameAgainFromTheLaunchSequence) {
     Platform::Engine::Runtime runtime;
     runtime.Scenes().Register(EmailConnector::RestartScene, [](Platform::Engine::Scene&) {});
     session->SetWorking(true);
@@ -186,7 +173,7 @@ TEST_F(EmailConnectorTests, ARestoredAccountStartsTheGameAgainFromTheLaunchSeque
     EXPECT_EQ(session->Launch(), SessionData::LaunchReason::Restore);
 }
 
-TEST_F(EmailConnectorTests, DeleteSendsTheDeviceAndForgetsTheEmailOnlyOnceTheBackendConfirms) {
+TEST_F(EmailConnectorTest, DeleteSendsTheDeviceAndForgetsTheEmailOnlyOnceTheBackendConfirms) {
     session->SetEmail("me@x.io");
     backend->Faults().Set("user/delete", FaultOf("status:500"));
     connector->Delete();
@@ -203,7 +190,7 @@ TEST_F(EmailConnectorTests, DeleteSendsTheDeviceAndForgetsTheEmailOnlyOnceTheBac
     EXPECT_EQ(session->Token(), token);
 }
 
-TEST_F(EmailConnectorTests, LogoutForgetsTheEmailWithoutARequest) {
+TEST_F(EmailConnectorTest, LogoutForgetsTheEmailWithoutARequest) {
     session->SetEmail("me@x.io");
     connector->Logout();
     EXPECT_EQ(session->Email(), std::nullopt);

@@ -19,7 +19,7 @@ using Orvel::Core::State::Enums::MinerSource;
 namespace {
 
 // The field connector with everything it raises recorded.
-class MinerFieldConnectorTests : public ::testing::Test {
+class MinerFieldConnectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         field = game.Resolve<MinerFieldConnector>();
@@ -47,7 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(MinerFieldConnectorTests, StartUpRaisesTheGeometryThenListsTheFieldsMinersWithoutASource) {
+TEST_F(MinerFieldConnectorTest, StartUpRaisesTheGeometryThenListsTheFieldsMinersWithoutASource) {
     const std::string low = game.Place(0, 1);
     const std::string top = game.Place(7, 5);
     game.Place(20, 2); // beyond the 4 x 5 field
@@ -57,7 +57,7 @@ TEST_F(MinerFieldConnectorTests, StartUpRaisesTheGeometryThenListsTheFieldsMiner
                                                AddMinerData(top, "m5", 5, MinerSource::None, 7, true)}));
 }
 
-TEST_F(MinerFieldConnectorTests, TheExtraRowOfASlotsBonusWidensTheGeometryAndTheStartUpListing) {
+TEST_F(MinerFieldConnectorTest, TheExtraRowOfASlotsBonusWidensTheGeometryAndTheStartUpListing) {
     Bonus(BoostType::Slots);
     const std::string extra = game.Place(23, 2); // the last slot of the extra row
     game.Place(24, 2);
@@ -69,7 +69,7 @@ TEST_F(MinerFieldConnectorTests, TheExtraRowOfASlotsBonusWidensTheGeometryAndThe
     EXPECT_EQ(added[0].Slot(), 23);
 }
 
-TEST_F(MinerFieldConnectorTests, PoweredSlotsFollowThePowerAllAndSlotsBonuses) {
+TEST_F(MinerFieldConnectorTest, PoweredSlotsFollowThePowerAllAndSlotsBonuses) {
     struct Case {
         std::vector<BoostType> bonuses;
         RelocateData expected;
@@ -93,7 +93,7 @@ TEST_F(MinerFieldConnectorTests, PoweredSlotsFollowThePowerAllAndSlotsBonuses) {
     }
 }
 
-TEST_F(MinerFieldConnectorTests, ASlotsOrPowerAllBonusThatStartsOrEndsResizesOnceAndOtherKindsDoNot) {
+TEST_F(MinerFieldConnectorTest, ASlotsOrPowerAllBonusThatStartsOrEndsResizesOnceAndOtherKindsDoNot) {
     game.InitGame();
     resized.clear();
     Bonus(BoostType::Slots);
@@ -111,7 +111,7 @@ TEST_F(MinerFieldConnectorTests, ASlotsOrPowerAllBonusThatStartsOrEndsResizesOnc
     EXPECT_EQ(resized.back(), RelocateData(4, 5, 6, 5));
 }
 
-TEST_F(MinerFieldConnectorTests, DropMergesOntoTheSameKindAndSwapsOtherwiseSendingEachToTheBackend) {
+TEST_F(MinerFieldConnectorTest, DropMergesOntoTheSameKindAndSwapsOtherwiseSendingEachToTheBackend) {
     const std::string a = game.Place(0, 1);
     game.Place(1, 1);
     game.Place(2, 2);
@@ -137,7 +137,7 @@ TEST_F(MinerFieldConnectorTests, DropMergesOntoTheSameKindAndSwapsOtherwiseSendi
     EXPECT_EQ(merged[0].Slot(), 3);
 }
 
-TEST_F(MinerFieldConnectorTests, AMergeAtTheLocationsTopLevelIsStillSentAndRaisesNothingLocally) {
+TEST_F(MinerFieldConnectorTest, AMergeAtTheLocationsTopLevelIsStillSentAndRaisesNothingLocally) {
     const std::string a = game.Place(0, 5);
     game.Place(1, 5);
     game.InitGame();
@@ -147,7 +147,7 @@ TEST_F(MinerFieldConnectorTests, AMergeAtTheLocationsTopLevelIsStillSentAndRaise
     EXPECT_TRUE(merged.empty());
 }
 
-TEST_F(MinerFieldConnectorTests, DropsOfMinersOrOntoSlotsOffTheFieldSendNothing) {
+TEST_F(MinerFieldConnectorTest, DropsOfMinersOrOntoSlotsOffTheFieldSendNothing) {
     const std::string a = game.Place(0, 1);
     game.InitGame();
     EXPECT_FALSE(field->Drop("not-on-the-field", 1));
@@ -161,14 +161,14 @@ TEST_F(MinerFieldConnectorTests, DropsOfMinersOrOntoSlotsOffTheFieldSendNothing)
     EXPECT_EQ(removed, std::vector<RemoveMinerData>{RemoveMinerData(a)});
 }
 
-TEST_F(MinerFieldConnectorTests, AMinerPlacedLaterCarriesItsEventsSourceAndSlot) {
+TEST_F(MinerFieldConnectorTest, AMinerPlacedLaterCarriesItsEventsSourceAndSlot) {
     game.InitGame();
     const std::string id = game.Place(4, 5);
     game.Dispatch(Orvel::Core::State::Events::AddMinerEvent(ConnectorHarness::Token, id, MinerSource::Shop, 4));
     EXPECT_EQ(added, std::vector<AddMinerData>{AddMinerData(id, "m5", 5, MinerSource::Shop, 4, true)});
 }
 
-TEST_F(MinerFieldConnectorTests, ARelocationRaisesTheNewLocationsGeometry) {
+TEST_F(MinerFieldConnectorTest, ARelocationRaisesTheNewLocationsGeometry) {
     game.InitGame();
     resized.clear();
     game.Resolve<Orvel::Core::State::Repository::PlayerSlotsRepository>()->Get(ConnectorHarness::Token)->SetLevel(2);
@@ -178,7 +178,7 @@ TEST_F(MinerFieldConnectorTests, ARelocationRaisesTheNewLocationsGeometry) {
 
 namespace {
 
-class PlayerBoxConnectorTests : public ::testing::Test {
+class PlayerBoxConnectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         box = game.Resolve<PlayerBoxConnector>();
@@ -204,7 +204,7 @@ protected:
 
 } // namespace
 
-TEST_F(PlayerBoxConnectorTests, ProgressIsOneMinusTheRemainingShareOfTheDelayAndNotClamped) {
+TEST_F(PlayerBoxConnectorTest, ProgressIsOneMinusTheRemainingShareOfTheDelayAndNotClamped) {
     game.Session->SetWorking(true);
     struct Case {
         double secondsLeft;
@@ -219,7 +219,7 @@ TEST_F(PlayerBoxConnectorTests, ProgressIsOneMinusTheRemainingShareOfTheDelayAnd
     EXPECT_TRUE(game.Backend->Requests().empty());
 }
 
-TEST_F(PlayerBoxConnectorTests, TheSecondsLeftRoundUpAndReadZeroOnceTheTimeHasComeOrWhilePaused) {
+TEST_F(PlayerBoxConnectorTest, TheSecondsLeftRoundUpAndReadZeroOnceTheTimeHasComeOrWhilePaused) {
     game.Session->SetWorking(true);
     struct Case {
         double secondsLeft;
@@ -240,7 +240,7 @@ TEST_F(PlayerBoxConnectorTests, TheSecondsLeftRoundUpAndReadZeroOnceTheTimeHasCo
     EXPECT_EQ(box->BoxSecondsLeft().Value(), 0);
 }
 
-TEST_F(PlayerBoxConnectorTests, WhilePausedTheBoxReadsFullAndAsksForNothing) {
+TEST_F(PlayerBoxConnectorTest, WhilePausedTheBoxReadsFullAndAsksForNothing) {
     EXPECT_EQ(box->BoxProgress().Value(), 0.0f);
     BoxIn(-10);
     game.Tick();
@@ -251,7 +251,7 @@ TEST_F(PlayerBoxConnectorTests, WhilePausedTheBoxReadsFullAndAsksForNothing) {
     EXPECT_FLOAT_EQ(box->BoxProgress().Value(), 0.5f);
 }
 
-TEST_F(PlayerBoxConnectorTests, AFullBoxSendsOneRequestUntilItsAnswerClearsTheMark) {
+TEST_F(PlayerBoxConnectorTest, AFullBoxSendsOneRequestUntilItsAnswerClearsTheMark) {
     game.Game->Set("spawnBox", "null");
     game.Session->SetWorking(true);
     BoxIn(-1);
@@ -265,7 +265,7 @@ TEST_F(PlayerBoxConnectorTests, AFullBoxSendsOneRequestUntilItsAnswerClearsTheMa
     EXPECT_EQ(game.Endpoints(), (std::vector<std::string>{"game/spawnBox", "game/spawnBox"}));
 }
 
-TEST_F(PlayerBoxConnectorTests, AFullFieldAsksForNoBoxUntilASlotIsFree) {
+TEST_F(PlayerBoxConnectorTest, AFullFieldAsksForNoBoxUntilASlotIsFree) {
     game.Game->Set("spawnBox", "null");
     game.Session->SetWorking(true);
     BoxIn(-1);
@@ -287,7 +287,7 @@ TEST_F(PlayerBoxConnectorTests, AFullFieldAsksForNoBoxUntilASlotIsFree) {
     EXPECT_EQ(game.Endpoints(), std::vector<std::string>{"game/spawnBox"});
 }
 
-TEST_F(PlayerBoxConnectorTests, AfterARefusedBoxTheNextRequestWaitsLongerEachTimeUntilABoxLands) {
+TEST_F(PlayerBoxConnectorTest, AfterARefusedBoxTheNextRequestWaitsLongerEachTimeUntilABoxLands) {
     struct Case {
         const char* name;
         std::string answer;
@@ -333,7 +333,7 @@ TEST_F(PlayerBoxConnectorTests, AfterARefusedBoxTheNextRequestWaitsLongerEachTim
     }
 }
 
-TEST_F(PlayerBoxConnectorTests, AfterALostConnectionRequestsPauseUntilReconnectIsPressed) {
+TEST_F(PlayerBoxConnectorTest, AfterALostConnectionRequestsPauseUntilReconnectIsPressed) {
     game.Session->SetWorking(true);
     BoxIn(0);
     game.Tick();
@@ -347,13 +347,13 @@ TEST_F(PlayerBoxConnectorTests, AfterALostConnectionRequestsPauseUntilReconnectI
     game.WaitForRequests(2);
 }
 
-TEST_F(PlayerBoxConnectorTests, TappingTheBoxSpeedsItUp) {
+TEST_F(PlayerBoxConnectorTest, TappingTheBoxSpeedsItUp) {
     box->SpeedUp();
     game.WaitForRequests(1);
     EXPECT_EQ(game.Endpoints(), std::vector<std::string>{"game/speedUpBlueBox"});
 }
 
-TEST(PlayerConnectorTests, StartUpCarriesTheLoadedBalancesEvenAtZeroThenEveryChange) {
+TEST(PlayerConnectorTest, StartUpCarriesTheLoadedBalancesEvenAtZeroThenEveryChange) {
     ConnectorHarness game;
     auto player = game.Resolve<PlayerConnector>();
     std::vector<double> money;

@@ -20,7 +20,7 @@ using Orvel::Core::State::Data::BoostType;
 
 namespace {
 
-class PopupsConnectorTests : public ::testing::Test {
+class PopupsConnectorTest : public ::testing::Test {
 protected:
     void SetUp() override { popups = game.Resolve<PopupsConnector>(); }
 
@@ -36,7 +36,7 @@ protected:
 
 } // namespace
 
-TEST_F(PopupsConnectorTests, AnOfflineStartOffersTheLimitedIncomeAndItsMultipleEvenForOneSecondAway) {
+TEST_F(PopupsConnectorTest, AnOfflineStartOffersTheLimitedIncomeAndItsMultipleEvenForOneSecondAway) {
     game.Place(0, 3);
     game.PlayerRecord()->SetMoney(5);
     game.PlayerRecord()->SetLastUpdate(*game.Now - ConnectorHarness::TicksPerSecond);
@@ -53,7 +53,7 @@ TEST_F(PopupsConnectorTests, AnOfflineStartOffersTheLimitedIncomeAndItsMultipleE
 
 // A game started again after a lost request: the player never left, so the seconds of the
 // reload are claimed plain at once, and only a real launch or an account restore asks.
-TEST_F(PopupsConnectorTests, AStartAfterALostRequestClaimsTheIncomeWithoutThePopupAndResumesTheGame) {
+TEST_F(PopupsConnectorTest, AStartAfterALostRequestClaimsTheIncomeWithoutThePopupAndResumesTheGame) {
     using Launch = GameCore::Preloader::SessionData::LaunchReason;
     game.Place(0, 3);
     game.PlayerRecord()->SetLastUpdate(*game.Now - 5 * ConnectorHarness::TicksPerSecond);
@@ -77,7 +77,7 @@ TEST_F(PopupsConnectorTests, AStartAfterALostRequestClaimsTheIncomeWithoutThePop
     EXPECT_EQ(requests[0].Form, (Tools::TestBackend::FormFields{{"multiply", "False"}}));
 }
 
-TEST_F(PopupsConnectorTests, TheWindowOfTheOfflineIncomeIsCappedAtTheConfiguredLimit) {
+TEST_F(PopupsConnectorTest, TheWindowOfTheOfflineIncomeIsCappedAtTheConfiguredLimit) {
     game.Place(0, 3);
     game.PlayerRecord()->SetLastUpdate(*game.Now - 100'000 * ConnectorHarness::TicksPerSecond);
     std::optional<OfflineIncomeData> offered;
@@ -89,7 +89,7 @@ TEST_F(PopupsConnectorTests, TheWindowOfTheOfflineIncomeIsCappedAtTheConfiguredL
     EXPECT_EQ(offered->Income(), capped);
 }
 
-TEST_F(PopupsConnectorTests, ANewHighestLevelShowsItAndTheLevelBefore) {
+TEST_F(PopupsConnectorTest, ANewHighestLevelShowsItAndTheLevelBefore) {
     std::vector<NewMinerPopupData> shown;
     auto handle = popups->NewMinerPopupEvent().Subscribe([&](const NewMinerPopupData& data) { shown.push_back(data); });
     game.Dispatch(Orvel::Core::State::Events::MaxLevelIncreasedEvent(ConnectorHarness::Token, 6));
@@ -99,7 +99,7 @@ TEST_F(PopupsConnectorTests, ANewHighestLevelShowsItAndTheLevelBefore) {
                  std::out_of_range);
 }
 
-TEST_F(PopupsConnectorTests, TheRouletteShowsTheWonLevelAmongTheLevelsARandomBoxMayHold) {
+TEST_F(PopupsConnectorTest, TheRouletteShowsTheWonLevelAmongTheLevelsARandomBoxMayHold) {
     game.MinersRecord()->SetMaxLevelAchieved(3);
     std::optional<MinerRoulettePopupData> shown;
     auto handle = popups->MinerRoulettePopupEvent().Subscribe([&](const MinerRoulettePopupData& data) { shown = data; });
@@ -109,7 +109,7 @@ TEST_F(PopupsConnectorTests, TheRouletteShowsTheWonLevelAmongTheLevelsARandomBox
     EXPECT_EQ(shown->Variants(), (std::vector<MinerData>{MinerData(1), MinerData(2), MinerData(3)}));
 }
 
-TEST_F(PopupsConnectorTests, TheRelocationPopupDescribesTheNextLocation) {
+TEST_F(PopupsConnectorTest, TheRelocationPopupDescribesTheNextLocation) {
     game.MinersRecord()->SetMaxLevelAchieved(3);
     game.PlayerRecord()->SetMoney(640);
     std::optional<RelocationPopupData> shown;
@@ -122,7 +122,7 @@ TEST_F(PopupsConnectorTests, TheRelocationPopupDescribesTheNextLocation) {
     EXPECT_FALSE(shown);
 }
 
-TEST_F(PopupsConnectorTests, TheGiftIsOfferedOnlyOnceTheGemsAreReady) {
+TEST_F(PopupsConnectorTest, TheGiftIsOfferedOnlyOnceTheGemsAreReady) {
     std::vector<GiftPopupData> shown;
     auto handle = popups->GiftPopupEvent().Subscribe([&](const GiftPopupData& data) { shown.push_back(data); });
     GemsIn(36); // progress 0.99
@@ -133,7 +133,7 @@ TEST_F(PopupsConnectorTests, TheGiftIsOfferedOnlyOnceTheGemsAreReady) {
     EXPECT_EQ(shown, std::vector<GiftPopupData>{GiftPopupData(5)});
 }
 
-TEST_F(PopupsConnectorTests, TheBalanceAsksForTheLevelThenForAnEmailThenShowsTheGems) {
+TEST_F(PopupsConnectorTest, TheBalanceAsksForTheLevelThenForAnEmailThenShowsTheGems) {
     Platform::Localization::LocalizationTable::Shared().LoadJson(
         R"({"text-15lvl": "Reach level {0} first", "button-close": "Close"})");
     std::vector<std::string> alerts;
@@ -162,7 +162,7 @@ TEST_F(PopupsConnectorTests, TheBalanceAsksForTheLevelThenForAnEmailThenShowsThe
     EXPECT_EQ(balances, std::vector<BalanceData>{BalanceData(42, ConnectorHarness::Token)});
 }
 
-TEST_F(PopupsConnectorTests, TheScreensRequestsReachTheirPopups) {
+TEST_F(PopupsConnectorTest, TheScreensRequestsReachTheirPopups) {
     std::vector<std::string> seen;
     auto a = popups->BonusPopupEvent().Subscribe([&](const BonusPopupData& data) {
         seen.push_back("bonus " + data.Id());
@@ -185,14 +185,14 @@ TEST_F(PopupsConnectorTests, TheScreensRequestsReachTheirPopups) {
     EXPECT_EQ(accepted, 1);
 }
 
-TEST(AdsConnectorRegistrationTests, TheAdsConnectorIsOneInstanceForTheScene) {
+TEST(AdsConnectorRegistrationTest, TheAdsConnectorIsOneInstanceForTheScene) {
     ConnectorHarness game;
     EXPECT_EQ(game.Resolve<AdsConnector>(), game.Resolve<AdsConnector>());
 }
 
 namespace {
 
-class BonusConnectorTests : public ::testing::Test {
+class BonusConnectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         bonuses = game.Resolve<BonusConnector>();
@@ -209,12 +209,12 @@ protected:
 
 } // namespace
 
-TEST_F(BonusConnectorTests, OfferedFlyingBonusesAreRelayedById) {
+TEST_F(BonusConnectorTest, OfferedFlyingBonusesAreRelayedById) {
     game.Dispatch(GameCore::Events::AddBonusEvent(ConnectorHarness::Token, "flash"));
     EXPECT_EQ(offered, std::vector<AddBonusData>{AddBonusData("flash")});
 }
 
-TEST_F(BonusConnectorTests, OnlyAMoneyBonusCarriesTheLargestMinerBonusOnTheField) {
+TEST_F(BonusConnectorTest, OnlyAMoneyBonusCarriesTheLargestMinerBonusOnTheField) {
     game.Place(0, 2);
     game.Place(30, 4); // outside the usable field, counted all the same
     auto applier = game.Resolve<Orvel::Core::Bonuses::Services::BonusApplierService>();
@@ -223,7 +223,7 @@ TEST_F(BonusConnectorTests, OnlyAMoneyBonusCarriesTheLargestMinerBonusOnTheField
     EXPECT_EQ(used, (std::vector<UseBonusData>{UseBonusData(BoostType::PowerUp, 0), UseBonusData(BoostType::Money, 20)}));
 }
 
-TEST_F(BonusConnectorTests, UsingABonusGoesThroughTheProxy) {
+TEST_F(BonusConnectorTest, UsingABonusGoesThroughTheProxy) {
     bonuses->UseBonus("flash"); // no local action for any bonus but the wallet
     game.WaitForRequests(1);
     EXPECT_EQ(game.Endpoints(), std::vector<std::string>{"game/useBonus"});
@@ -242,7 +242,7 @@ struct ProgressLog {
 
 } // namespace
 
-TEST(ProgressConnectorTests, BalanceProgressIsTheHighestLevelOverTheUnlockLevelUnclampedOnEveryChange) {
+TEST(ProgressConnectorTest, BalanceProgressIsTheHighestLevelOverTheUnlockLevelUnclampedOnEveryChange) {
     ConnectorHarness game;
     auto balance = game.Resolve<BalanceConnector>();
     EXPECT_EQ(balance->Progress().Value(), 0.0f); // until the first frame
@@ -255,7 +255,7 @@ TEST(ProgressConnectorTests, BalanceProgressIsTheHighestLevelOverTheUnlockLevelU
     EXPECT_EQ(log.values, (std::vector<float>{2.0f / 5.0f, 7.0f / 5.0f}));
 }
 
-TEST(ProgressConnectorTests, FreeGemProgressFollowsTheCooldownAndGrowsPastOneAlsoWhilePaused) {
+TEST(ProgressConnectorTest, FreeGemProgressFollowsTheCooldownAndGrowsPastOneAlsoWhilePaused) {
     ConnectorHarness game;
     auto freeGem = game.Resolve<FreeGemConnector>();
     auto record = game.Resolve<Orvel::Core::State::Repository::PlayerFreeGemRepository>()->Get(ConnectorHarness::Token);
@@ -271,7 +271,7 @@ TEST(ProgressConnectorTests, FreeGemProgressFollowsTheCooldownAndGrowsPastOneAls
     EXPECT_EQ(game.Endpoints(), std::vector<std::string>{"game/getFreeGem"});
 }
 
-TEST(ProgressConnectorTests, RelocationProgressIsTheHelpersNarrowedToSinglePrecision) {
+TEST(ProgressConnectorTest, RelocationProgressIsTheHelpersNarrowedToSinglePrecision) {
     ConnectorHarness game;
     auto relocate = game.Resolve<RelocateConnector>();
     game.MinersRecord()->SetMaxLevelAchieved(2);
@@ -286,7 +286,7 @@ TEST(ProgressConnectorTests, RelocationProgressIsTheHelpersNarrowedToSinglePreci
     EXPECT_EQ(game.Endpoints(), std::vector<std::string>{"game/relocate"});
 }
 
-TEST(OfflineIncomeConnectorTests, AnsweringThePopupResumesTheGameBeforeTheRequestWhateverTheAnswer) {
+TEST(OfflineIncomeConnectorTest, AnsweringThePopupResumesTheGameBeforeTheRequestWhateverTheAnswer) {
     ConnectorHarness game;
     auto offline = game.Resolve<OfflineIncomeConnector>();
     offline->MultiplyIncome(true);

@@ -19,7 +19,7 @@ std::shared_ptr<Orvel::Core::State::Config::GameConfig> ThreePacks() {
     return Orvel::Core::Network::Helpers::ConfigHelper::GetConfig(summary);
 }
 
-class PurchaseConnectorTests : public ::testing::Test {
+class PurchaseConnectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         purchases = game.Resolve<PurchaseConnector>();
@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(PurchaseConnectorTests, StartUpListsTheGemPacksAsConsumablesAndTheSubscriptionApart) {
+TEST_F(PurchaseConnectorTest, StartUpListsTheGemPacksAsConsumablesAndTheSubscriptionApart) {
     game.InitGame();
     const ProductsData expected({ProductData("pack_s", 100, 0.99, true), ProductData("pack_m", 550, 4.99, true),
                                  ProductData("pack_l", 1200, 9.99, true)},
@@ -53,7 +53,7 @@ TEST_F(PurchaseConnectorTests, StartUpListsTheGemPacksAsConsumablesAndTheSubscri
     EXPECT_EQ(subscribed, 0);
 }
 
-TEST_F(PurchaseConnectorTests, AtStartASubscriptionIsActiveOnlyWhenItEndsAfterNow) {
+TEST_F(PurchaseConnectorTest, AtStartASubscriptionIsActiveOnlyWhenItEndsAfterNow) {
     struct Case {
         std::int64_t offset;
         int expected;
@@ -67,13 +67,13 @@ TEST_F(PurchaseConnectorTests, AtStartASubscriptionIsActiveOnlyWhenItEndsAfterNo
     }
 }
 
-TEST_F(PurchaseConnectorTests, StartingAPurchaseAsksTheStoreForTheProduct) {
+TEST_F(PurchaseConnectorTest, StartingAPurchaseAsksTheStoreForTheProduct) {
     purchases->InitPurchase("pack_m");
     purchases->InitSubscription();
     EXPECT_EQ(started, (std::vector<std::string>{"pack_m", PurchaseConnector::SUBSCRIPTION}));
 }
 
-TEST_F(PurchaseConnectorTests, CompletedPurchasesGoToTheBackendTheSubscriptionWithItsFixedIdAndActiveAtOnce) {
+TEST_F(PurchaseConnectorTest, CompletedPurchasesGoToTheBackendTheSubscriptionWithItsFixedIdAndActiveAtOnce) {
     purchases->Purchase(IAP::PurchaseResult("pack_l", "store-token-1"));
     EXPECT_EQ(subscribed, 0);
     game.WaitForRequests(1);

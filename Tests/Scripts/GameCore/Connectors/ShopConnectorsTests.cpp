@@ -21,7 +21,7 @@ namespace {
 
 namespace Events = Orvel::Core::State::Events;
 
-class MinerShopConnectorTests : public ::testing::Test {
+class MinerShopConnectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         shop = game.Resolve<MinerShopConnector>();
@@ -46,7 +46,7 @@ protected:
 
 } // namespace
 
-TEST_F(MinerShopConnectorTests, AnItemAppearsAtItsGemsLevelAndMovesToAdsThenMoneyOnce) {
+TEST_F(MinerShopConnectorTest, AnItemAppearsAtItsGemsLevelAndMovesToAdsThenMoneyOnce) {
     game.MinersRecord()->SetMaxLevelAchieved(3);
     game.InitGame();
     EXPECT_EQ(seen, (std::vector<std::string>{"add m1 1", "update m1 0 100.000000", "add m3 3", "update m3 1 30.000000"}));
@@ -59,7 +59,7 @@ TEST_F(MinerShopConnectorTests, AnItemAppearsAtItsGemsLevelAndMovesToAdsThenMone
     EXPECT_EQ(seen, (std::vector<std::string>{"update m3 2 0.000000", "update m3 0 300.000000"}));
 }
 
-TEST_F(MinerShopConnectorTests, AnItemBelowItsGemsLevelRaisesNothingUntilReached) {
+TEST_F(MinerShopConnectorTest, AnItemBelowItsGemsLevelRaisesNothingUntilReached) {
     game.InitGame(); // highest level 1
     EXPECT_EQ(seen, (std::vector<std::string>{"add m1 1", "update m1 0 100.000000"}));
     seen.clear();
@@ -69,7 +69,7 @@ TEST_F(MinerShopConnectorTests, AnItemBelowItsGemsLevelRaisesNothingUntilReached
     EXPECT_EQ(seen, (std::vector<std::string>{"add m3 3", "update m3 2 0.000000"}));
 }
 
-TEST_F(MinerShopConnectorTests, AMoneyItemShowsWhatItsNextPurchaseCostsAtStartAndWhenItReachesMoney) {
+TEST_F(MinerShopConnectorTest, AMoneyItemShowsWhatItsNextPurchaseCostsAtStartAndWhenItReachesMoney) {
     // Level 1 bought twice (100 x 1.5^2), level 3 once (300 x 1.5): not the base prices.
     auto shopRecord = game.Resolve<Orvel::Core::State::Repository::PlayerShopRepository>()->Get(ConnectorHarness::Token);
     shopRecord->BoughtCount().Set(1, 2);
@@ -82,7 +82,7 @@ TEST_F(MinerShopConnectorTests, AMoneyItemShowsWhatItsNextPurchaseCostsAtStartAn
     EXPECT_EQ(seen, std::vector<std::string>{"update m3 0 450.000000"});
 }
 
-TEST_F(MinerShopConnectorTests, NewMoneyPricesReachOnlyItemsShownForMoney) {
+TEST_F(MinerShopConnectorTest, NewMoneyPricesReachOnlyItemsShownForMoney) {
     game.MinersRecord()->SetMaxLevelAchieved(3);
     game.InitGame();
     seen.clear();
@@ -93,14 +93,14 @@ TEST_F(MinerShopConnectorTests, NewMoneyPricesReachOnlyItemsShownForMoney) {
     EXPECT_EQ(seen, std::vector<std::string>{"update m1 0 150.000000"});
 }
 
-TEST_F(MinerShopConnectorTests, BuyingGoesToTheBackend) {
+TEST_F(MinerShopConnectorTest, BuyingGoesToTheBackend) {
     shop->BuyMiner(3, Currency::Gems);
     game.WaitForRequests(1);
     EXPECT_EQ(game.Endpoints(), std::vector<std::string>{"game/buyMiner"});
     EXPECT_EQ(game.Backend->Requests()[0].Form, (Tools::TestBackend::FormFields{{"level", "3"}, {"currency", "Gems"}}));
 }
 
-TEST(UpgradesConnectorTests, CanBuyComparesThePriceWithTheBalanceOfItsCurrency) {
+TEST(UpgradesConnectorTest, CanBuyComparesThePriceWithTheBalanceOfItsCurrency) {
     ConnectorHarness game;
     auto upgrades = game.Resolve<UpgradesConnector>();
     game.PlayerRecord()->SetMoney(100);
@@ -120,7 +120,7 @@ TEST(UpgradesConnectorTests, CanBuyComparesThePriceWithTheBalanceOfItsCurrency) 
     }
 }
 
-TEST(UpgradesConnectorTests, ListsTheTableInItsOrderAndSendsThePurchase) {
+TEST(UpgradesConnectorTest, ListsTheTableInItsOrderAndSendsThePurchase) {
     ConnectorHarness game;
     auto upgrades = game.Resolve<UpgradesConnector>();
     std::vector<std::string> ids;
@@ -134,7 +134,7 @@ TEST(UpgradesConnectorTests, ListsTheTableInItsOrderAndSendsThePurchase) {
     EXPECT_EQ(game.Backend->Requests()[0].Form, (Tools::TestBackend::FormFields{{"id", "u_gems"}}));
 }
 
-TEST(MissionsConnectorTests, StartUpListsTheUncollectedMissionsInTableOrderBeforeTheStatistics) {
+TEST(MissionsConnectorTest, StartUpListsTheUncollectedMissionsInTableOrderBeforeTheStatistics) {
     ConnectorHarness game;
     auto missions = game.Resolve<MissionsConnector>();
     std::vector<std::string> seen;
@@ -154,7 +154,7 @@ TEST(MissionsConnectorTests, StartUpListsTheUncollectedMissionsInTableOrderBefor
                                               "stats 1 3"}));
 }
 
-TEST(MissionsConnectorTests, AMissionCarriesItsTypeAndCurrencyAndCollectingGoesToTheBackend) {
+TEST(MissionsConnectorTest, AMissionCarriesItsTypeAndCurrencyAndCollectingGoesToTheBackend) {
     ConnectorHarness game;
     auto missions = game.Resolve<MissionsConnector>();
     std::vector<AddMissionData> seen;
@@ -167,7 +167,7 @@ TEST(MissionsConnectorTests, AMissionCarriesItsTypeAndCurrencyAndCollectingGoesT
     EXPECT_EQ(game.Endpoints(), std::vector<std::string>{"game/collectMission"});
 }
 
-TEST(WheelConnectorTests, TheSpinAnswerBecomesThePositionOfTheWonItem) {
+TEST(WheelConnectorTest, TheSpinAnswerBecomesThePositionOfTheWonItem) {
     auto summary = Tests::Support::RulesSummary();
     summary.Wheel->push_back({"w_money", Orvel::Core::State::Data::BoostType::Money, 0, 1});
     ConnectorHarness game(Orvel::Core::Network::Helpers::ConfigHelper::GetConfig(summary));
@@ -185,7 +185,7 @@ TEST(WheelConnectorTests, TheSpinAnswerBecomesThePositionOfTheWonItem) {
     EXPECT_EQ(game.Endpoints(), std::vector<std::string>{"game/spinWheel"});
 }
 
-TEST(ReferralConnectorTests, StartUpCarriesTheLoadedFiguresAndCopyPutsTheCodeOnTheClipboard) {
+TEST(ReferralConnectorTest, StartUpCarriesTheLoadedFiguresAndCopyPutsTheCodeOnTheClipboard) {
     ConnectorHarness game;
     auto state = std::make_shared<Orvel::Core::Network::Data::GameState>();
     state->ReferralCode = "FRIEND-42";

@@ -17,14 +17,14 @@ BackendSettings::Environment EnvironmentOf(std::map<std::string, std::string> va
 
 } // namespace
 
-TEST(BackendSettingsTests, DefaultsPointAtTheLocalTestBackend) {
+TEST(BackendSettingsTest, DefaultsPointAtTheLocalTestBackend) {
     const auto settings = BackendSettings::Read({}, EnvironmentOf({}));
     EXPECT_EQ(settings.BaseUrl, "http://127.0.0.1:8080/");
     EXPECT_EQ(settings.CaFile, std::nullopt);
     EXPECT_EQ(settings.GooglePlayLink, BackendSettings::DefaultStoreUrl);
 }
 
-TEST(BackendSettingsTests, TheCommandLineWinsOverTheEnvironment) {
+TEST(BackendSettingsTest, TheCommandLineWinsOverTheEnvironment) {
     const auto environment = EnvironmentOf({{"ORVEL_BACKEND_URL", "https://env.example.com/"},
                                             {"ORVEL_BACKEND_CA", "/env/ca.pem"},
                                             {"ORVEL_STORE_URL", "https://store.example.com/env"}});
@@ -41,7 +41,7 @@ TEST(BackendSettingsTests, TheCommandLineWinsOverTheEnvironment) {
     EXPECT_EQ(fromFlags.GooglePlayLink, "s");
 }
 
-TEST(BackendSettingsTests, AFlagWithoutItsValueIsIgnored) {
+TEST(BackendSettingsTest, AFlagWithoutItsValueIsIgnored) {
     const auto settings = BackendSettings::Read({"orvel", "--backend-url"}, EnvironmentOf({}));
     EXPECT_EQ(settings.BaseUrl, BackendSettings::DefaultBaseUrl);
 }

@@ -25,7 +25,7 @@ namespace {
 
 // The launch sequence against the test backend, with the platform's hooks and the popups
 // recorded instead of shown.
-class PreloaderTests : public BackendFixture {
+class PreloaderTest : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
@@ -51,14 +51,8 @@ protected:
 
     // Starts a run and lets the frame loop go on until the sequence's task has ended.
     void RunSequence(const std::function<void()>& start) {
-        auto& mainThread = Platform::Tasks::MainThread::Instance();
         start();
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (mainThread.SuspendedTaskCount() > 0 && std::chrono::steady_clock::now() < guard) {
-            mainThread.RunPhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        mainThread.RunPhase();
+        Tests::Support::WaitForTasksToEnd();
     }
 
     void Launch() {
@@ -98,7 +92,7 @@ protected:
 
 } // namespace
 
-TEST_F(PreloaderTests, ASuccessfulRunFillsTheSessionAndLoadsGameplay) {
+TEST_F(PreloaderTest, ASuccessfulRunFillsTheSessionAndLoadsGameplay) {
     Launch();
     EXPECT_EQ(Endpoints(), FullRun);
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"Gameplay"});
@@ -113,13 +107,13 @@ TEST_F(PreloaderTests, ASuccessfulRunFillsTheSessionAndLoadsGameplay) {
     EXPECT_TRUE(shownOffline.empty());
 }
 
-TEST_F(PreloaderTests, TheAccountsEmailReachesTheSession) {
+TEST_F(PreloaderTest, TheAccountsEmailReachesTheSession) {
     backend->Accounts().Register("token-0001", "player@example.com", "pw");
     Launch();
     EXPECT_EQ(session->Email(), "player@example.com");
 }
 
-TEST_F(PreloaderTests, AnUnreachableBackendShowsNoInternetAndReconnectStartsAgainFromStatus) {
+TEST_F(PreloaderTest, AnUnreachableBackendShowsNoInternetAndReconnectStartsAgainFromStatus) {
     backend->Faults().Set("status", FaultOf("status:500"));
     Launch();
     EXPECT_EQ(Endpoints(), std::vector<std::string>{"status"});
@@ -135,7 +129,7 @@ TEST_F(PreloaderTests, AnUnreachableBackendShowsNoInternetAndReconnectStartsAgai
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"Gameplay"});
 }
 
-TEST_F(PreloaderTests, ABackendThatIsDownShowsTheServerAlertWhoseButtonQuits) {
+TEST_F(PreloaderTest, ABackendThatIsDownShowsTheServerAlertWhoseButtonQuits) {
     backend->Faults().Set("status", FaultOf("false"));
     Launch();
     EXPECT_EQ(Endpoints(), std::vector<std::string>{"status"});
@@ -148,7 +142,7 @@ TEST_F(PreloaderTests, ABackendThatIsDownShowsTheServerAlertWhoseButtonQuits) {
     EXPECT_TRUE(openedUrls.empty());
 }
 
-TEST_F(PreloaderTests, AnyOtherVersionShowsTheOutdatedAlertWhoseButtonOpensTheStore) {
+TEST_F(PreloaderTest, AnyOtherVersionShowsTheOutdatedAlertWhoseButtonOpensTheStore) {
     for (const char* fault : {"version:1.2.4", "version:1.2.50", "version:1.2.5 ", "version:1.2.5\t", "null"}) {
         SCOPED_TRACE(fault);
         shownAlerts.clear();
@@ -167,7 +161,7 @@ TEST_F(PreloaderTests, AnyOtherVersionShowsTheOutdatedAlertWhoseButtonOpensTheSt
     }
 }
 
-TEST_F(PreloaderTests, AFailedVersionCheckGoesOnToTheLogin) {
+TEST_F(PreloaderTest, AFailedVersionCheckGoesOnToTheLogin) {
     for (const char* fault : {"status:500", "drop", "malformed"}) {
         SCOPED_TRACE(fault);
         loadedScenes.clear();
@@ -180,7 +174,7 @@ TEST_F(PreloaderTests, AFailedVersionCheckGoesOnToTheLogin) {
     }
 }
 
-TEST_F(PreloaderTests, AFailedOrEmptyLoginConfigurationOrStateEndsSilently) {
+TEST_F(PreloaderTest, AFailedOrEmptyLoginConfigurationOrStateEndsSilently) {
     struct Case {
         const char* endpoint;
         const char* fault;
@@ -204,7 +198,7 @@ TEST_F(PreloaderTests, AFailedOrEmptyLoginConfigurationOrStateEndsSilently) {
 
 // Started again from play (after a lost request, or for a restored account) the game must come
 // back to play: a failed step offers Reconnect, which runs the sequence again.
-TEST_F(PreloaderTests, ARelaunchFromPlayWhoseLoginConfigurationOrStateFailsShowsNoInternetAndReconnectRetries) {
+TEST_F(PreloaderTest, ARelaunchFromPlayWhoseLoginConfigurationOrStateFailsShowsNoInternetAndReconnectRetries) {
     using Reason = SessionData::LaunchReason;
     struct Case {
         Reason launch;
@@ -249,7 +243,7 @@ TEST_F(PreloaderTests, ARelaunchFromPlayWhoseLoginConfigurationOrStateFailsShows
 
 // The backend need not move the device to a restored account: a device login would load the
 // device's own player again.
-TEST_F(PreloaderTests, ARestoredTokenIsKeptAndItsStateLoadedUnderItWithoutADeviceLogin) {
+TEST_F(PreloaderTest, ARestoredTokenIsKeptAndItsStateLoadedUnderItWithoutADeviceLogin) {
     session->SetToken(std::string("token-restored"));
     session->SetTokenRestored(true);
     session->SetEmail(std::string("r@x.io"));
@@ -267,7 +261,7 @@ TEST_F(PreloaderTests, ARestoredTokenIsKeptAndItsStateLoadedUnderItWithoutADevic
     ASSERT_NE(session->GameState(), nullptr);
 }
 
-TEST_F(PreloaderTests, AConfigurationTheMappingRejectsEndsSilentlyWithAnErrorInTheLog) {
+TEST_F(PreloaderTest, AConfigurationTheMappingRejectsEndsSilentlyWithAnErrorInTheLog) {
     game->Set("getConfig", "{}");
     Platform::LogCapture capture;
     Launch();
@@ -280,21 +274,19 @@ TEST_F(PreloaderTests, AConfigurationTheMappingRejectsEndsSilentlyWithAnErrorInT
     EXPECT_TRUE(logged);
 }
 
-TEST_F(PreloaderTests, APreloaderDestroyedMidRunStopsThere) {
+TEST_F(PreloaderTest, APreloaderDestroyedMidRunStopsThere) {
     backend->Faults().Set("status", FaultOf("delay:200"));
     preloader->Awake();
     Platform::Tasks::MainThread::Instance().RunPhase();
     preloader.reset();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
-    while (std::chrono::steady_clock::now() < until) {
-        Platform::Tasks::MainThread::Instance().RunPhase();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // Long enough for the delayed answer to arrive and be read, which must start nothing.
+    Platform::Tasks::MainThread::Instance().WaitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(600));
+    Platform::Tasks::MainThread::Instance().RunPhase();
     EXPECT_EQ(Endpoints(), std::vector<std::string>{"status"});
     EXPECT_TRUE(loadedScenes.empty());
 }
 
-TEST_F(PreloaderTests, NeitherTheTokenNorTheDeviceIdReachTheLog) {
+TEST_F(PreloaderTest, NeitherTheTokenNorTheDeviceIdReachTheLog) {
     Platform::LogCapture capture;
     Launch();
     ASSERT_EQ(loadedScenes.size(), 1u);
@@ -303,7 +295,7 @@ TEST_F(PreloaderTests, NeitherTheTokenNorTheDeviceIdReachTheLog) {
     }
 }
 
-TEST_F(PreloaderTests, InThePreloaderSceneTheSequenceStartsOnWakeAndEndsInGameplay) {
+TEST_F(PreloaderTest, InThePreloaderSceneTheSequenceStartsOnWakeAndEndsInGameplay) {
     Platform::Engine::Runtime runtime;
     PreloaderPlatform platform;
     platform.Localize = [](const std::string& key) { return key; };
@@ -320,11 +312,8 @@ TEST_F(PreloaderTests, InThePreloaderSceneTheSequenceStartsOnWakeAndEndsInGamepl
 
     runtime.Scenes().LoadScene("Preloader");
     EXPECT_EQ(Endpoints().size(), 0u); // the first request is sent, not yet answered
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (runtime.ActiveScene().Name() != "Gameplay" && std::chrono::steady_clock::now() < guard) {
-        runtime.RunFrame(0.016f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    Tests::Support::RunFramesUntil(
+        runtime, [&runtime] { return runtime.ActiveScene().Name() == "Gameplay"; }, "the gameplay scene", 0.016f);
     EXPECT_EQ(runtime.ActiveScene().Name(), "Gameplay");
     EXPECT_EQ(Endpoints(), FullRun);
     EXPECT_EQ(session->Token(), "token-0001");

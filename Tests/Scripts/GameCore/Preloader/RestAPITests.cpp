@@ -14,7 +14,7 @@ using Tools::TestBackend::FormFields;
 
 namespace {
 
-class RestAPITests : public BackendFixture {
+class RestAPITest : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
@@ -45,7 +45,7 @@ const std::string Token = "tok/../status?x=1#frag";
 
 } // namespace
 
-TEST_F(RestAPITests, EveryEndpointHasItsMethodPathAndFieldsInOrder) {
+TEST_F(RestAPITest, EveryEndpointHasItsMethodPathAndFieldsInOrder) {
     struct Case {
         const char* name;
         std::function<void(RestAPI&)> call;
@@ -110,7 +110,7 @@ TEST_F(RestAPITests, EveryEndpointHasItsMethodPathAndFieldsInOrder) {
     }
 }
 
-TEST_F(RestAPITests, ADeviceIdentifierArrivesAsOneQueryValue) {
+TEST_F(RestAPITest, ADeviceIdentifierArrivesAsOneQueryValue) {
     const std::string deviceId = "a&b=c #d+e%";
     const auto sent = Sent([&] { Finish(api->UserLogin(deviceId)); });
     EXPECT_EQ(sent.Segments, (std::vector<std::string>{"user", "login"}));
@@ -124,7 +124,7 @@ TEST_F(RestAPITests, ADeviceIdentifierArrivesAsOneQueryValue) {
     EXPECT_EQ(login.Result()->Token, "token-of-odd-device");
 }
 
-TEST_F(RestAPITests, LoginAndRestoreAnswerWithTheAccountsToken) {
+TEST_F(RestAPITest, LoginAndRestoreAnswerWithTheAccountsToken) {
     backend->Accounts().AddDevice("phone-1", "token-of-phone-1");
     const auto login = Await(api->UserLogin("phone-1"));
     ASSERT_EQ(login.ResultType(), RestResultType::Success);
@@ -140,7 +140,7 @@ TEST_F(RestAPITests, LoginAndRestoreAnswerWithTheAccountsToken) {
               RestResultType::Disconnected);
 }
 
-TEST_F(RestAPITests, TokensAndDeviceIdsNeverReachTheLogEvenInAnswers) {
+TEST_F(RestAPITest, TokensAndDeviceIdsNeverReachTheLogEvenInAnswers) {
     game->Set("getState", "{\"ReferralCode\":\"token-secret-77\"}");
     Platform::LogCapture capture;
     Finish(api->UserLogin("device-secret-77"));

@@ -13,7 +13,7 @@ using Orvel::Core::State::Data::Currency;
 
 namespace {
 
-class RestClientTests : public BackendFixture {
+class RestClientTest : public BackendFixture {
 protected:
     // One call of each kind on the same canned answer: a record, a text, a truth value, and an
     // untyped POST.
@@ -53,7 +53,7 @@ Platform::Tasks::Task<int> ThreeCallsInTurn(RestClient& client) {
 // The time between two frames is spent on the transport: an answer is read when it arrives and
 // its continuation runs at once, sending the next call, so a chain of calls needs no frame at
 // all rather than a few frames per call.
-TEST_F(RestClientTests, AChainOfCallsCompletesWithinTheIdleTimeBetweenTwoFrames) {
+TEST_F(RestClientTest, AChainOfCallsCompletesWithinTheIdleTimeBetweenTwoFrames) {
     const auto chain = ThreeCallsInTurn(*client);
     Platform::Tasks::MainThread::Instance().WaitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(1));
     ASSERT_TRUE(chain.IsCompleted());
@@ -61,7 +61,7 @@ TEST_F(RestClientTests, AChainOfCallsCompletesWithinTheIdleTimeBetweenTwoFrames)
     EXPECT_EQ(backend->Requests().size(), 3u);
 }
 
-TEST_F(RestClientTests, EveryOutcomeOfAnExchangeBecomesItsResultType) {
+TEST_F(RestClientTest, EveryOutcomeOfAnExchangeBecomesItsResultType) {
     struct Case {
         const char* fault; // on every endpoint; nullptr: none
         const char* body;  // the canned answer
@@ -98,7 +98,7 @@ TEST_F(RestClientTests, EveryOutcomeOfAnExchangeBecomesItsResultType) {
     }
 }
 
-TEST_F(RestClientTests, ParsedValuesArriveWithSuccess) {
+TEST_F(RestClientTest, ParsedValuesArriveWithSuccess) {
     game->Set("record", "{\"token\":\"abc\",\"EMAIL\":\"a@example.com\",\"Extra\":[1,2]}");
     const auto login = Await(client->Get<LoginData>("game/tok/record"));
     ASSERT_EQ(login.ResultType(), S);
@@ -113,7 +113,7 @@ TEST_F(RestClientTests, ParsedValuesArriveWithSuccess) {
     EXPECT_EQ(Await(client->Get<bool>("status")).Result(), false);
 }
 
-TEST_F(RestClientTests, ARefusedPortAndALateAnswerAreDisconnected) {
+TEST_F(RestClientTest, ARefusedPortAndALateAnswerAreDisconnected) {
     backend->Faults().Set("version", FaultOf("delay:3400"));
     auto standard = MakeClient(std::chrono::milliseconds(3000));
     EXPECT_EQ(Await(standard->Get<std::string>("version")).ResultType(), D);
@@ -123,7 +123,7 @@ TEST_F(RestClientTests, ARefusedPortAndALateAnswerAreDisconnected) {
     EXPECT_EQ(Await(client->Post("user/delete", RestFormData{{"deviceId", "d"}})).ResultType(), D);
 }
 
-TEST_F(RestClientTests, FormValuesAreSentInOrderInTheirTextForms) {
+TEST_F(RestClientTest, FormValuesAreSentInOrderInTheirTextForms) {
     const RestFormData data = {{"level", 3}, {"multiply", true}, {"currency", Currency::Gems}, {"slot", -7},
                                {"off", false}, {"id", "a b&c"}, {"empty", ""}};
     Await(client->Post("game/tok/form", data));
@@ -135,7 +135,7 @@ TEST_F(RestClientTests, FormValuesAreSentInOrderInTheirTextForms) {
     EXPECT_EQ(requests[0].Form, expected);
 }
 
-TEST_F(RestClientTests, AnAbsentFormAndAnEmptyOneSendNoBody) {
+TEST_F(RestClientTest, AnAbsentFormAndAnEmptyOneSendNoBody) {
     Await(client->Post("game/tok/spawnBox", std::nullopt));
     Await(client->Post<LoginData>("game/tok/spawnBox", RestFormData{}));
     for (const auto& request : backend->Requests()) {
@@ -145,7 +145,7 @@ TEST_F(RestClientTests, AnAbsentFormAndAnEmptyOneSendNoBody) {
     }
 }
 
-TEST_F(RestClientTests, TheLogMasksCredentialsAndNeverShowsAnswersOfUserCalls) {
+TEST_F(RestClientTest, TheLogMasksCredentialsAndNeverShowsAnswersOfUserCalls) {
     backend->Accounts().AddDevice("device-4711", "token-4711");
     game->Set("getState", "{\"Time\":5}");
     Platform::LogCapture capture;
@@ -165,7 +165,7 @@ TEST_F(RestClientTests, TheLogMasksCredentialsAndNeverShowsAnswersOfUserCalls) {
     }
 }
 
-TEST_F(RestClientTests, AnAnswerBodyIsLoggedOnItsOneLineWithItsControlAndNonUtf8BytesEscaped) {
+TEST_F(RestClientTest, AnAnswerBodyIsLoggedOnItsOneLineWithItsControlAndNonUtf8BytesEscaped) {
     using namespace std::string_literals;
     game->Set("record", "{\"Time\":5}\n[00:00:00.000] [error] forged"s + '\0' + "\xff\r");
     Platform::LogCapture capture;
@@ -179,7 +179,7 @@ TEST_F(RestClientTests, AnAnswerBodyIsLoggedOnItsOneLineWithItsControlAndNonUtf8
     }
 }
 
-TEST(RestClientSetupTests, RefusesABaseUrlTheTransportWouldNot) {
+TEST(RestClientSetupTest, RefusesABaseUrlTheTransportWouldNot) {
     for (const char* url : {"http://example.com/", "https://example.com", "ftp://127.0.0.1/", ""}) {
         EXPECT_THROW(RestClient(RestClientSettings{url, {}}), std::invalid_argument) << url;
     }

@@ -4,6 +4,7 @@
 #include "Platform/Tasks/MainThread.h"
 #include "Platform/Tasks/Task.h"
 #include "Scripts/GameCore/Preloader/RestClient.h"
+#include "Tests/Support/Waits.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +12,13 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 
 namespace RestTestSupport {
 
 // Runs the main thread's continuations phase, as the frame loop would, until the task is done.
 template <typename T>
 void RunUntilDone(const Platform::Tasks::Task<T>& task) {
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!task.IsCompleted() && std::chrono::steady_clock::now() < guard) {
-        Platform::Tasks::MainThread::Instance().RunPhase();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (!task.IsCompleted()) {
-        throw std::runtime_error("the task did not finish");
-    }
+    Tests::Support::WaitFor([&task] { return task.IsCompleted(); }, "the task to finish");
 }
 
 template <typename T>

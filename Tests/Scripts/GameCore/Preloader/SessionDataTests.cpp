@@ -15,7 +15,7 @@ std::shared_ptr<GameConfig> SomeConfig() {
 
 } // namespace
 
-TEST(SessionDataTests, AFreshRecordIsEmptyAndNotWorking) {
+TEST(SessionDataTest, AFreshRecordIsEmptyAndNotWorking) {
     const SessionData session;
     EXPECT_EQ(session.Token(), std::nullopt);
     EXPECT_EQ(session.Email(), std::nullopt);
@@ -24,7 +24,7 @@ TEST(SessionDataTests, AFreshRecordIsEmptyAndNotWorking) {
     EXPECT_FALSE(session.Working());
 }
 
-TEST(SessionDataTests, SetupStoresTheFourValuesAndLeavesWorkingAlone) {
+TEST(SessionDataTest, SetupStoresTheFourValuesAndLeavesWorkingAlone) {
     SessionData session;
     session.SetWorking(true);
     const auto config = SomeConfig();
@@ -37,7 +37,7 @@ TEST(SessionDataTests, SetupStoresTheFourValuesAndLeavesWorkingAlone) {
     EXPECT_TRUE(session.Working());
 }
 
-TEST(SessionDataTests, TheSettersStoreOneValueEach) {
+TEST(SessionDataTest, TheSettersStoreOneValueEach) {
     SessionData session;
     session.Setup("token-1", "a@example.com", SomeConfig(), std::make_shared<GameState>());
     session.SetToken("token-2");

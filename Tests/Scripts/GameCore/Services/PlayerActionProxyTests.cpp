@@ -21,7 +21,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -91,15 +90,7 @@ protected:
     }
 
     // Lets the frame loop run until every answer has been handled.
-    void Settle() {
-        auto& mainThread = Platform::Tasks::MainThread::Instance();
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (mainThread.SuspendedTaskCount() > 0 && std::chrono::steady_clock::now() < guard) {
-            mainThread.RunPhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        mainThread.RunPhase();
-    }
+    void Settle() { Tests::Support::WaitForTasksToEnd(); }
 
     std::vector<std::string> Endpoints() const {
         std::vector<std::string> names;

@@ -10,7 +10,7 @@ using GameCore::Services::PurchaseLedger;
 
 std::string Token(std::size_t i) { return "ledger-token-" + std::to_string(i); }
 
-TEST(PurchaseLedgerTests, ATokenIsSentOnceAndASettledOneIsKnownUntilItIsConfirmed) {
+TEST(PurchaseLedgerTest, ATokenIsSentOnceAndASettledOneIsKnownUntilItIsConfirmed) {
     PurchaseLedger ledger;
     EXPECT_TRUE(ledger.MarkSent(Token(1)));
     EXPECT_FALSE(ledger.MarkSent(Token(1)));
@@ -23,7 +23,7 @@ TEST(PurchaseLedgerTests, ATokenIsSentOnceAndASettledOneIsKnownUntilItIsConfirme
     EXPECT_EQ(ledger.Count(), 1u);
 }
 
-TEST(PurchaseLedgerTests, OnlyTheLatestConfirmedTokensAreKept) {
+TEST(PurchaseLedgerTest, OnlyTheLatestConfirmedTokensAreKept) {
     PurchaseLedger ledger;
     for (std::size_t i = 0; i < PurchaseLedger::KeptConfirmed + 10; ++i) {
         ASSERT_TRUE(ledger.MarkSent(Token(i)));

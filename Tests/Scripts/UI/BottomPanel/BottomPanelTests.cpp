@@ -105,7 +105,7 @@ TEST_F(BottomPanelTest, TheBoxFillFollowsTheBoxProgressOnlyFromItsFirstChange) {
     EXPECT_EQ(time.GetText(), "1:15");
 }
 
-TEST(BlueBoxViewTests, TheTimeLeftReadsInSecondsUnderAMinuteAndInMinutesAndSecondsFromOne) {
+TEST(BlueBoxViewTest, TheTimeLeftReadsInSecondsUnderAMinuteAndInMinutesAndSecondsFromOne) {
     struct Case {
         int seconds;
         const char* shown;

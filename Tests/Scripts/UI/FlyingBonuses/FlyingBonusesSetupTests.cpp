@@ -24,7 +24,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -136,11 +135,8 @@ protected:
     }
     // Waits, without running frames, until the backend has received that many uses.
     void AwaitUseRequests(std::size_t count) {
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (UseRequests() < count && std::chrono::steady_clock::now() < guard) {
-            Platform::Tasks::MainThread::Instance().RunPhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        Tests::Support::WaitFor([&] { return UseRequests() >= count; },
+                                std::to_string(count) + " uses to reach the backend");
     }
     std::size_t UseRequests() {
         const auto names = game.Endpoints();

@@ -217,7 +217,7 @@ TEST_F(MergePanelSetupTest, APressOpensAShopBoxAtOnceAndASecondPressDoesNothing)
 }
 
 TEST_F(MergePanelSetupTest, ABoughtMinerFliesInFromTheShopItemOfItsKind) {
-    auto& item = Assets::Gameplay::MinerShopItemTemplate({}).Instantiate(scene.canvas);
+    auto& item = Assets::Gameplay::MinerShopItemTemplate(Assets::Gameplay::ArtMinerShopSkins()).Instantiate(scene.canvas);
     item.Rect().SetAnchoredPosition({-300.0f, -450.0f});
     storage->AddMinerShopView("m1", item);
     scene.runtime.RunFrame(0.016f);

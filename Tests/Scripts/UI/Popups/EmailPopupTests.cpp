@@ -13,9 +13,9 @@ using Platform::Engine::GameObject;
 
 namespace {
 
-class EmailPopupTests : public PopupSceneFixture {
+class EmailPopupTest : public PopupSceneFixture {
 protected:
-    EmailPopupTests() {
+    EmailPopupTest() {
         handles.push_back(popup.RegistrationEvent().Subscribe([this](const GameCore::Data::RegistrationData& data) {
             journal.push_back("register " + data.Email + " " + data.EmailConfirmation + " " + data.Password + " " +
                               data.PasswordConfirmation + " " + data.ReferralCode.value_or("(none)"));
@@ -62,7 +62,7 @@ protected:
 
 } // namespace
 
-TEST_F(EmailPopupTests, ABoundEmailOpensTheLoggedInViewAndNoneTheRegistrationsFirstStep) {
+TEST_F(EmailPopupTest, ABoundEmailOpensTheLoggedInViewAndNoneTheRegistrationsFirstStep) {
     struct Case {
         std::optional<std::string> email;
         std::string view;
@@ -75,7 +75,7 @@ TEST_F(EmailPopupTests, ABoundEmailOpensTheLoggedInViewAndNoneTheRegistrationsFi
     }
 }
 
-TEST_F(EmailPopupTests, TheRegistrationRaisesWhateverTheFiveInputsHoldAndWaitsForTheOutcome) {
+TEST_F(EmailPopupTest, TheRegistrationRaisesWhateverTheFiveInputsHoldAndWaitsForTheOutcome) {
     Open(std::nullopt);
     Type("Registration/Step1/EmailInput", "me@x.io");
     Type("Registration/Step1/EmailConfirmInput", "Me@x.io");
@@ -90,7 +90,7 @@ TEST_F(EmailPopupTests, TheRegistrationRaisesWhateverTheFiveInputsHoldAndWaitsFo
     EXPECT_EQ(View(), "Registration/Password");
 }
 
-TEST_F(EmailPopupTests, TheViewsSwitchAtOnceExceptThatALoginWaitsForThePresenter) {
+TEST_F(EmailPopupTest, TheViewsSwitchAtOnceExceptThatALoginWaitsForThePresenter) {
     auto vm = Open(std::nullopt);
     Press("Registration/LoginButton");
     EXPECT_EQ(View(), "Login");
@@ -114,7 +114,7 @@ TEST_F(EmailPopupTests, TheViewsSwitchAtOnceExceptThatALoginWaitsForThePresenter
     EXPECT_EQ(journal.back(), "delete");
 }
 
-TEST_F(EmailPopupTests, HidingClearsEveryPasswordAndKeepsTheEmailsWhileTheViewsStartAfresh) {
+TEST_F(EmailPopupTest, HidingClearsEveryPasswordAndKeepsTheEmailsWhileTheViewsStartAfresh) {
     Open(std::nullopt);
     Type("Registration/Step1/EmailInput", "me@x.io");
     Press("Registration/Step1/NextButton");

@@ -26,7 +26,7 @@ namespace {
 
 // The popups shown by hand, as a presenter would: Show, and a close subscription tied to the
 // showing. The journal records the popup's own events and its closes in order.
-class MessagePopupsTests : public PopupSceneFixture {
+class MessagePopupsTest : public PopupSceneFixture {
 protected:
     template <typename T>
     void ShowAsPresenter(IPopup<T>& popup, std::shared_ptr<T> vm) {
@@ -48,7 +48,7 @@ protected:
     std::vector<std::string> journal;
 };
 
-TEST_F(MessagePopupsTests, TheGiftGrantsBeforeItClosesAndHasNoOtherButton) {
+TEST_F(MessagePopupsTest, TheGiftGrantsBeforeItClosesAndHasNoOtherButton) {
     auto& gift = BuildGiftPopup(parent);
     GameObject& object = gift.GetGameObject();
     const auto grant = gift.ClickEvent().Subscribe([&] { journal.push_back(object.ActiveSelf() ? "grant" : "late"); });
@@ -63,7 +63,7 @@ TEST_F(MessagePopupsTests, TheGiftGrantsBeforeItClosesAndHasNoOtherButton) {
     EXPECT_FALSE(object.ActiveSelf());
 }
 
-TEST_F(MessagePopupsTests, TheBonusOfferAcceptsOrClosesWithoutAccepting) {
+TEST_F(MessagePopupsTest, TheBonusOfferAcceptsOrClosesWithoutAccepting) {
     auto& bonus = BuildBonusPopup(parent, "chip");
     GameObject& object = bonus.GetGameObject();
     const auto accept = bonus.AcceptEvent().Subscribe([&] { journal.push_back("accept"); });
@@ -81,7 +81,7 @@ TEST_F(MessagePopupsTests, TheBonusOfferAcceptsOrClosesWithoutAccepting) {
 // Records the addresses the browser is asked to open.
 using Tests::Support::RecordingDesktop;
 
-TEST_F(MessagePopupsTests, TheBalanceOpensTheAccountPageWithoutTheTokenBeforeItCloses) {
+TEST_F(MessagePopupsTest, TheBalanceOpensTheAccountPageWithoutTheTokenBeforeItCloses) {
     RecordingDesktop desktop;
     GameCore::Preloader::RestClientSettings settings;
     settings.BaseUrl = "http://127.0.0.1:8080/";
@@ -107,7 +107,7 @@ TEST_F(MessagePopupsTests, TheBalanceOpensTheAccountPageWithoutTheTokenBeforeItC
     EXPECT_FALSE(object.ActiveSelf());
 }
 
-TEST_F(MessagePopupsTests, TheRewardPopupsShowTheirPrizeAndCloseOnTheirButton) {
+TEST_F(MessagePopupsTest, TheRewardPopupsShowTheirPrizeAndCloseOnTheirButton) {
     const auto sprite = std::make_shared<Platform::UI::Sprite>();
     auto& win = BuildRouletteWinPopup(parent);
     ShowAsPresenter<RouletteWinPopupViewModel>(win, std::make_shared<RouletteWinPopupViewModel>(17, sprite));
@@ -125,7 +125,7 @@ TEST_F(MessagePopupsTests, TheRewardPopupsShowTheirPrizeAndCloseOnTheirButton) {
     EXPECT_EQ(journal, (std::vector<std::string>{"close", "close"}));
 }
 
-TEST_F(MessagePopupsTests, AForcedHideEndsTheShowingsButtonsWithoutAClose) {
+TEST_F(MessagePopupsTest, AForcedHideEndsTheShowingsButtonsWithoutAClose) {
     auto& gift = BuildGiftPopup(parent);
     const auto grant = gift.ClickEvent().Subscribe([&] { journal.push_back("grant"); });
     ShowAsPresenter<GiftPopupViewModel>(gift, std::make_shared<GiftPopupViewModel>(5));

@@ -17,13 +17,13 @@ namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
 
-class MinerRoulettePopupTests : public PopupSceneFixture {
+class MinerRoulettePopupTest : public PopupSceneFixture {
 protected:
-    MinerRoulettePopupTests() {
+    MinerRoulettePopupTest() {
         Platform::Tween::TweenManager::Main().KillAll();
         ended = roulette.SpinEvent().Subscribe([this] { ++ends; });
     }
-    ~MinerRoulettePopupTests() override { Platform::Tween::TweenManager::Main().KillAll(); }
+    ~MinerRoulettePopupTest() override { Platform::Tween::TweenManager::Main().KillAll(); }
 
     // Decoys count up from 100, so each showing draws new ones.
     std::shared_ptr<MinerRoulettePopupViewModel> Roll(std::int32_t won) {
@@ -56,7 +56,7 @@ protected:
 
 } // namespace
 
-TEST_F(MinerRoulettePopupTests, TheWinningCellShowsTheWonMinerAndEveryShowingDrawsNewDecoys) {
+TEST_F(MinerRoulettePopupTest, TheWinningCellShowsTheWonMinerAndEveryShowingDrawsNewDecoys) {
     roulette.Show(Roll(7));
     GameObject& win = ChildAt(roulette.GetGameObject(), "Panel/Window/Spinner/WinCell");
     EXPECT_EQ(LevelOf(win), "7");
@@ -82,7 +82,7 @@ TEST_F(MinerRoulettePopupTests, TheWinningCellShowsTheWonMinerAndEveryShowingDra
     }
 }
 
-TEST_F(MinerRoulettePopupTests, TheStripSlidesIntoPlaceInASecondAndTheEndComesASecondLater) {
+TEST_F(MinerRoulettePopupTest, TheStripSlidesIntoPlaceInASecondAndTheEndComesASecondLater) {
     roulette.Show(Roll(3));
     const auto start = SpinnerAt();
     EXPECT_GT(start.x, 0.0f) << "the strip starts out of place, applied at once";

@@ -17,10 +17,10 @@ namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
 
-class NewMinerPopupTests : public PopupSceneFixture {
+class NewMinerPopupTest : public PopupSceneFixture {
 protected:
-    NewMinerPopupTests() { Platform::Tween::TweenManager::Main().KillAll(); }
-    ~NewMinerPopupTests() override { Platform::Tween::TweenManager::Main().KillAll(); }
+    NewMinerPopupTest() { Platform::Tween::TweenManager::Main().KillAll(); }
+    ~NewMinerPopupTest() override { Platform::Tween::TweenManager::Main().KillAll(); }
 
     GameObject& Part(const std::string& path) { return ChildAt(popup.GetGameObject(), "Panel/" + path); }
     std::string TextOf(const std::string& path) { return Part(path).GetComponent<Platform::UI::Text>()->GetText(); }
@@ -38,7 +38,7 @@ protected:
 
 } // namespace
 
-TEST_F(NewMinerPopupTests, TwoOldMinersFlyThenTheNewOneScalesInAndOnlyThenTheButtonShows) {
+TEST_F(NewMinerPopupTest, TwoOldMinersFlyThenTheNewOneScalesInAndOnlyThenTheButtonShows) {
     bool closed = false;
     const auto close = popup.CloseEvent().Subscribe([&](Utils::MVVM::IPopup<NewMinerPopupViewModel>* const&) {
         closed = true;

@@ -22,9 +22,9 @@ namespace {
 
 // The "Preloader" scene with only its popup system, loaded so that the scene's container injects
 // the presenter as it does in the game.
-class PreloaderPopupSystemSetupTests : public PopupSceneFixture {
+class PreloaderPopupSystemSetupTest : public PopupSceneFixture {
 protected:
-    PreloaderPopupSystemSetupTests() {
+    PreloaderPopupSystemSetupTest() {
         runtime.Scenes().Register("Preloader", [this](Platform::Engine::Scene& scene) {
             presenter = &Assets::Scenes::Popups::BuildPreloaderPopupSystem(scene);
         });
@@ -61,7 +61,7 @@ protected:
     int closes = 0;
 };
 
-TEST_F(PreloaderPopupSystemSetupTests, StartsWithNoPopupOnScreen) {
+TEST_F(PreloaderPopupSystemSetupTest, StartsWithNoPopupOnScreen) {
     EXPECT_EQ(presenter->Current(), nullptr);
     EXPECT_FALSE(alertObject->ActiveSelf());
     EXPECT_FALSE(noInternetObject->ActiveSelf());
@@ -69,7 +69,7 @@ TEST_F(PreloaderPopupSystemSetupTests, StartsWithNoPopupOnScreen) {
     EXPECT_EQ(Subscribers(alerts->NoInternetPopupEvent()), 1u);
 }
 
-TEST_F(PreloaderPopupSystemSetupTests, AnAlertWithoutActionShowsItsTextsAndClosesOnItsButton) {
+TEST_F(PreloaderPopupSystemSetupTest, AnAlertWithoutActionShowsItsTextsAndClosesOnItsButton) {
     alerts->ShowAlert("Something went wrong", "Close", nullptr);
     EXPECT_TRUE(alertObject->ActiveInHierarchy());
     EXPECT_EQ(presenter->Current(), AsCurrent(alertPopup));
@@ -85,7 +85,7 @@ TEST_F(PreloaderPopupSystemSetupTests, AnAlertWithoutActionShowsItsTextsAndClose
     EXPECT_EQ(Subscribers(alertPopup->CloseEvent()), 1u);
 }
 
-TEST_F(PreloaderPopupSystemSetupTests, AnAlertWithAnActionRunsItAndStaysOnScreen) {
+TEST_F(PreloaderPopupSystemSetupTest, AnAlertWithAnActionRunsItAndStaysOnScreen) {
     int runs = 0;
     alerts->ShowAlert("Update the game", "Update", [&] { ++runs; });
     Tap(*alertButton);
@@ -96,7 +96,7 @@ TEST_F(PreloaderPopupSystemSetupTests, AnAlertWithAnActionRunsItAndStaysOnScreen
     EXPECT_EQ(closes, 0);
 }
 
-TEST_F(PreloaderPopupSystemSetupTests, ANewRequestReplacesThePopupOnScreenAtOnceWithoutAClose) {
+TEST_F(PreloaderPopupSystemSetupTest, ANewRequestReplacesThePopupOnScreenAtOnceWithoutAClose) {
     std::vector<std::string> journal;
     alerts->ShowAlert("first", "ok", [&] { journal.push_back("alert"); });
     alerts->ShowNoInternet([&] { journal.push_back("reconnect"); });
@@ -123,7 +123,7 @@ TEST_F(PreloaderPopupSystemSetupTests, ANewRequestReplacesThePopupOnScreenAtOnce
     EXPECT_EQ(journal, (std::vector<std::string>{"reconnect", "reconnect again"}));
 }
 
-TEST_F(PreloaderPopupSystemSetupTests, EveryReconnectStillWaitingRunsOnceOnTheNextReconnect) {
+TEST_F(PreloaderPopupSystemSetupTest, EveryReconnectStillWaitingRunsOnceOnTheNextReconnect) {
     std::vector<std::string> journal;
     alerts->ShowNoInternet([&] { journal.push_back("first"); });
     alerts->ShowNoInternet(nullptr);
@@ -138,7 +138,7 @@ TEST_F(PreloaderPopupSystemSetupTests, EveryReconnectStillWaitingRunsOnceOnTheNe
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "second", "third"}));
 }
 
-TEST_F(PreloaderPopupSystemSetupTests, ARequestForThePopupOnScreenShowsItAgainWithOnlyTheNewBinding) {
+TEST_F(PreloaderPopupSystemSetupTest, ARequestForThePopupOnScreenShowsItAgainWithOnlyTheNewBinding) {
     std::vector<std::string> journal;
     alerts->ShowAlert("first", "one", [&] { journal.push_back("first"); });
     alerts->ShowAlert("second", "two", [&] { journal.push_back("second"); });
@@ -150,7 +150,7 @@ TEST_F(PreloaderPopupSystemSetupTests, ARequestForThePopupOnScreenShowsItAgainWi
     EXPECT_EQ(Subscribers(alertPopup->CloseEvent()), 2u);
 }
 
-TEST_F(PreloaderPopupSystemSetupTests, AnActionThatAsksForTheAlertAgainKeepsRunningOnTheOldShowing) {
+TEST_F(PreloaderPopupSystemSetupTest, AnActionThatAsksForTheAlertAgainKeepsRunningOnTheOldShowing) {
     // The action replaces the view model that holds it while it runs.
     int runs = 0;
     alerts->ShowAlert("first", "again", [&] {
@@ -166,7 +166,7 @@ TEST_F(PreloaderPopupSystemSetupTests, AnActionThatAsksForTheAlertAgainKeepsRunn
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(PreloaderPopupSystemSetupTests, TheNoInternetPopupShowsItsFixedTextsAndRunsTheReconnectBeforeItCloses) {
+TEST_F(PreloaderPopupSystemSetupTest, TheNoInternetPopupShowsItsFixedTextsAndRunsTheReconnectBeforeItCloses) {
     bool activeDuringReconnect = false;
     alerts->ShowNoInternet([&] { activeDuringReconnect = noInternetObject->ActiveSelf(); });
     const auto& table = Platform::Localization::LocalizationTable::Shared();
@@ -182,7 +182,7 @@ TEST_F(PreloaderPopupSystemSetupTests, TheNoInternetPopupShowsItsFixedTextsAndRu
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(PreloaderPopupSystemSetupTests, APopupTheReconnectAsksForAtOnceReplacesTheNoInternetPopupAndStays) {
+TEST_F(PreloaderPopupSystemSetupTest, APopupTheReconnectAsksForAtOnceReplacesTheNoInternetPopupAndStays) {
     alerts->ShowNoInternet([&] { alerts->ShowAlert("still offline", "ok", nullptr); });
     noInternetButton->Click();
     EXPECT_FALSE(noInternetObject->ActiveSelf());
@@ -192,14 +192,14 @@ TEST_F(PreloaderPopupSystemSetupTests, APopupTheReconnectAsksForAtOnceReplacesTh
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(PreloaderPopupSystemSetupTests, ANoInternetRequestWithoutReconnectOnlyCloses) {
+TEST_F(PreloaderPopupSystemSetupTest, ANoInternetRequestWithoutReconnectOnlyCloses) {
     alerts->ShowNoInternet(nullptr);
     noInternetButton->Click();
     EXPECT_FALSE(noInternetObject->ActiveSelf());
     EXPECT_EQ(presenter->Current(), nullptr);
 }
 
-TEST_F(PreloaderPopupSystemSetupTests, LeavingTheSceneEndsThePresentersSubscriptions) {
+TEST_F(PreloaderPopupSystemSetupTest, LeavingTheSceneEndsThePresentersSubscriptions) {
     alerts->ShowAlert("on screen", "ok", nullptr);
     runtime.Scenes().LoadScene("Gameplay");
     EXPECT_EQ(Subscribers(alerts->AlertPopupEvent()), 0u);
@@ -208,7 +208,7 @@ TEST_F(PreloaderPopupSystemSetupTests, LeavingTheSceneEndsThePresentersSubscript
     alerts->ShowNoInternet(nullptr);
 }
 
-TEST(PreloaderPopupSystemSetupLifetimeTests, APresenterDestroyedBeforeItWokeLetsGoOfTheConnector) {
+TEST(PreloaderPopupSystemSetupLifetimeTest, APresenterDestroyedBeforeItWokeLetsGoOfTheConnector) {
     Platform::Log::SetConsoleEnabled(false);
     Platform::Engine::Runtime runtime;
     auto alerts = std::make_shared<GameCore::Connectors::AlertConnector>();

@@ -16,7 +16,7 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
+#include <limits>
 
 using namespace GameCore::Preloader;
 using namespace PopupTestSupport;
@@ -27,7 +27,7 @@ namespace {
 
 // The "Preloader" scene as the game builds it (the launch sequence beside the popup system) on
 // the test backend, with the engine's own localization and browser call.
-class PreloaderSceneAlertsTests : public BackendFixture {
+class PreloaderSceneAlertsTest : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
@@ -53,12 +53,7 @@ protected:
     }
 
     bool RunFramesUntil(const std::function<bool()>& condition) {
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition() && std::chrono::steady_clock::now() < guard) {
-            runtime.RunFrame(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return Tests::Support::RunFramesUntil(runtime, condition, std::numeric_limits<int>::max(), 0.016f);
     }
 
     Platform::Engine::GameObject& Popup(const std::string& name) const {
@@ -79,7 +74,7 @@ protected:
     UI::Popups::PreloaderPopupSystemSetup* presenter = nullptr;
 };
 
-TEST_F(PreloaderSceneAlertsTests, TheOutdatedAlertsUpgradeButtonOpensTheStorePageAndTheAlertStays) {
+TEST_F(PreloaderSceneAlertsTest, TheOutdatedAlertsUpgradeButtonOpensTheStorePageAndTheAlertStays) {
     backend->Faults().Set("version", FaultOf("version:1.2.4"));
     runtime.Scenes().LoadScene("Preloader");
     ASSERT_TRUE(RunFramesUntil([&] { return Popup("AlertPopup").ActiveSelf(); }));
@@ -93,7 +88,7 @@ TEST_F(PreloaderSceneAlertsTests, TheOutdatedAlertsUpgradeButtonOpensTheStorePag
     EXPECT_EQ(runtime.ActiveScene().Name(), "Preloader");
 }
 
-TEST_F(PreloaderSceneAlertsTests, TheServerAlertsButtonQuits) {
+TEST_F(PreloaderSceneAlertsTest, TheServerAlertsButtonQuits) {
     backend->Faults().Set("status", FaultOf("false"));
     runtime.Scenes().LoadScene("Preloader");
     ASSERT_TRUE(RunFramesUntil([&] { return Popup("AlertPopup").ActiveSelf(); }));
@@ -104,7 +99,7 @@ TEST_F(PreloaderSceneAlertsTests, TheServerAlertsButtonQuits) {
     EXPECT_TRUE(runtime.QuitRequested());
 }
 
-TEST_F(PreloaderSceneAlertsTests, TheNoInternetPopupsReconnectRunsTheLaunchAgainUpToGameplay) {
+TEST_F(PreloaderSceneAlertsTest, TheNoInternetPopupsReconnectRunsTheLaunchAgainUpToGameplay) {
     backend->Faults().Set("status", FaultOf("status:500"));
     runtime.Scenes().LoadScene("Preloader");
     ASSERT_TRUE(RunFramesUntil([&] { return Popup("NoInternetPopup").ActiveSelf(); }));
@@ -118,7 +113,7 @@ TEST_F(PreloaderSceneAlertsTests, TheNoInternetPopupsReconnectRunsTheLaunchAgain
     EXPECT_EQ(Subscribers(alerts->AlertPopupEvent()), 0u);
 }
 
-TEST(LocalizationTableTests, TheGamesTableHoldsEveryKeyTheLaunchAndItsPopupsLookUp) {
+TEST(LocalizationTableTest, TheGamesTableHoldsEveryKeyTheLaunchAndItsPopupsLookUp) {
     Assets::Localization::LoadTable();
     const auto& table = Platform::Localization::LocalizationTable::Shared();
     for (const char* key : {"alert_server", "alert_button_exit", "alert_outdated", "alert_upgrade", "button-close",

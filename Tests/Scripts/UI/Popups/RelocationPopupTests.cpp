@@ -16,9 +16,9 @@ using Platform::Engine::GameObject;
 
 namespace {
 
-class RelocationPopupTests : public PopupSceneFixture {
+class RelocationPopupTest : public PopupSceneFixture {
 protected:
-    RelocationPopupTests() {
+    RelocationPopupTest() {
         closed = popup.CloseEvent().Subscribe([this](Utils::MVVM::IPopup<RelocationPopupViewModel>* const&) {
             journal.push_back("close");
         });
@@ -43,7 +43,7 @@ protected:
 
 } // namespace
 
-TEST_F(RelocationPopupTests, ShowsTheNextLocationsFigures) {
+TEST_F(RelocationPopupTest, ShowsTheNextLocationsFigures) {
     Show(6, 6, 5000.0, 5000.0);
     EXPECT_EQ(Part("Image").GetComponent<Platform::UI::Image>()->GetSprite(), image);
     EXPECT_EQ(TextOf("Name"), "Copper Hollow");
@@ -53,7 +53,7 @@ TEST_F(RelocationPopupTests, ShowsTheNextLocationsFigures) {
     EXPECT_EQ(TextOf("MaxMinerLevel"), "14");
 }
 
-TEST_F(RelocationPopupTests, TheButtonFollowsTheRequiredLevelFirstAndThenTheMoney) {
+TEST_F(RelocationPopupTest, TheButtonFollowsTheRequiredLevelFirstAndThenTheMoney) {
     const auto& texts = Platform::Localization::LocalizationTable::Shared();
     const std::string price = texts.Localize("button-relocate") + "\n" + texts.Localize("text-coins", {UI::Utils::LargeNumberFormatter::FormatNumber(5000.0)});
     const std::string assemble = texts.Localize("text-assemble-first", {"6"});
@@ -91,7 +91,7 @@ TEST_F(RelocationPopupTests, TheButtonFollowsTheRequiredLevelFirstAndThenTheMone
     EXPECT_NE(inks[0].front(), inks[1].front());
 }
 
-TEST_F(RelocationPopupTests, RelocateAsksForTheMoveBeforeClosingAndCloseOnlyCloses) {
+TEST_F(RelocationPopupTest, RelocateAsksForTheMoveBeforeClosingAndCloseOnlyCloses) {
     Show(6, 6, 1.0, 5000.0);
     Tap(RelocateButton());
     EXPECT_TRUE(journal.empty()) << "a button that is not interactable takes no tap";

@@ -27,14 +27,14 @@ Configs::SetOfWheelRewards SixPrizes() {
     return prizes;
 }
 
-class WheelPopupTests : public PopupSceneFixture {
+class WheelPopupTest : public PopupSceneFixture {
 protected:
-    WheelPopupTests() {
+    WheelPopupTest() {
         Platform::Tween::TweenManager::Main().KillAll();
         spins = wheel.SpinEvent().Subscribe([this](const Currency& currency) { asked.push_back(currency); });
         ends = wheel.EndSpinEvent().Subscribe([this](const std::int32_t& reward) { ended.push_back(reward); });
     }
-    ~WheelPopupTests() override { Platform::Tween::TweenManager::Main().KillAll(); }
+    ~WheelPopupTest() override { Platform::Tween::TweenManager::Main().KillAll(); }
 
     GameObject& Part(const std::string& path) { return ChildAt(wheel.GetGameObject(), "Panel/" + path); }
     Platform::UI::Button& Button(const std::string& path) { return *Part(path).GetComponent<Platform::UI::Button>(); }
@@ -52,7 +52,7 @@ protected:
 
 } // namespace
 
-TEST(WheelPopupAngleTests, ThePrizeAngleIsWholeTurnsThenTheTruncatedSector) {
+TEST(WheelPopupAngleTest, ThePrizeAngleIsWholeTurnsThenTheTruncatedSector) {
     struct Case {
         std::int32_t rewards, turns, reward;
         float angle;
@@ -71,7 +71,7 @@ TEST(WheelPopupAngleTests, ThePrizeAngleIsWholeTurnsThenTheTruncatedSector) {
     }
 }
 
-TEST_F(WheelPopupTests, EveryLabelReadsUprightAtRestAndAnAmountIsAddedUnderItsPrizeForOneShowing) {
+TEST_F(WheelPopupTest, EveryLabelReadsUprightAtRestAndAnAmountIsAddedUnderItsPrizeForOneShowing) {
     wheel.Show(std::make_shared<WheelPopupViewModel>(std::vector<std::optional<double>>{std::nullopt, 1234.0}));
     for (int p = 0; p < 6; ++p) {
         auto& label = Part("Wheel/Sector-" + std::to_string(p) + "/Label");
@@ -87,7 +87,7 @@ TEST_F(WheelPopupTests, EveryLabelReadsUprightAtRestAndAnAmountIsAddedUnderItsPr
     EXPECT_EQ(text(1), "prize 1") << "the amount of an earlier showing goes";
 }
 
-TEST(WheelPopupLabelTests, ALabelReadsUpsideDownOnlyWhenTurnedBeyondAQuarterEitherWay) {
+TEST(WheelPopupLabelTest, ALabelReadsUpsideDownOnlyWhenTurnedBeyondAQuarterEitherWay) {
     EXPECT_FALSE(WheelPopup::ReadsUpsideDown(0.0f));
     EXPECT_FALSE(WheelPopup::ReadsUpsideDown(-90.0f));
     EXPECT_FALSE(WheelPopup::ReadsUpsideDown(-2160.0f));
@@ -97,7 +97,7 @@ TEST(WheelPopupLabelTests, ALabelReadsUpsideDownOnlyWhenTurnedBeyondAQuarterEith
     EXPECT_TRUE(WheelPopup::ReadsUpsideDown(-1980.0f));
 }
 
-TEST_F(WheelPopupTests, ASpinTapIsTakenOnceUntilItsOutcome) {
+TEST_F(WheelPopupTest, ASpinTapIsTakenOnceUntilItsOutcome) {
     wheel.Show(vm);
     Tap(Button("ButtonsPanel/SpinForGemsButton"));
     Tap(Button("ButtonsPanel/SpinForGemsButton"));
@@ -121,7 +121,7 @@ TEST_F(WheelPopupTests, ASpinTapIsTakenOnceUntilItsOutcome) {
     EXPECT_EQ(asked.size(), 3u);
 }
 
-TEST_F(WheelPopupTests, TheAnswerTurnsTheWheelToItsPrizeThenRestsBeforeTheEnd) {
+TEST_F(WheelPopupTest, TheAnswerTurnsTheWheelToItsPrizeThenRestsBeforeTheEnd) {
     wheel.Show(vm);
     Tap(Button("ButtonsPanel/SpinForGemsButton"));
     vm->Spin(2);
@@ -147,7 +147,7 @@ TEST_F(WheelPopupTests, TheAnswerTurnsTheWheelToItsPrizeThenRestsBeforeTheEnd) {
     EXPECT_EQ(ended, (std::vector<std::int32_t>{2, 0}));
 }
 
-TEST_F(WheelPopupTests, ATurnFinishesUnseenAfterAHideAndItsEndReachesNobodyOfThatShowing) {
+TEST_F(WheelPopupTest, ATurnFinishesUnseenAfterAHideAndItsEndReachesNobodyOfThatShowing) {
     wheel.Show(vm);
     bool presenterHeard = false;
     Utils::MVVM::MVVMExtensions::AddTo(wheel.EndSpinEvent().Subscribe([&](const std::int32_t&) { presenterHeard = true; }),

@@ -32,7 +32,8 @@ protected:
         auto& handObject = scene.canvas.CreateChild("Hand");
         hand = &handObject.AddComponent<Platform::UI::Image>();
         hand->SetRaycastTarget(false);
-        controller = &scene.canvas.AddComponent<UI::Tooltip::TooltipController>(*hand, scene.blueBox.Rect());
+        controller = &scene.canvas.AddComponent<UI::Tooltip::TooltipController>(
+            UI::Tooltip::TooltipController::Parts{*hand, scene.blueBox.Rect()});
         controller->Setup(storage);
         scene.runtime.RunFrame(0.0f);  // lays the grid out
     }

@@ -163,7 +163,7 @@ TEST_F(ReactiveEventTest, ASubscriberMayDestroyTheEventDuringItsTrigger) {
     EXPECT_EQ(log, (Log{"b"}));
 }
 
-TEST(ReactiveEventArities, ValuesReachEverySubscriberUnchanged) {
+TEST(ReactiveEventAritiesTest, ValuesReachEverySubscriberUnchanged) {
     struct Record {
         int x;
         std::string text;
