@@ -3,13 +3,24 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Assets/Scenes/GameScenes.h"
 #include "Assets/Scenes/GameplayScene.h"
@@ -17,11 +28,13 @@
 #include "Bench/Loop/MallocCounter.h"
 #include "Platform/Engine/FramePacer.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/ScenePath.h"
 #include "Platform/Input/InputScript.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Sdl/SdlLibrary.h"
 #include "Platform/Sdl/WindowHost.h"
 #include "Platform/Tasks/MainThread.h"
+#include "Platform/Tween/TweenManager.h"
 #include "Tools/TestBackend/TestBackend.h"
 
 // The shipped paced loops measured from outside, each beside its floor in the same run: the
@@ -31,8 +44,9 @@
 // both per frame over whole turns, with the game waiting between frames as it ships.
 //
 // Goals, read by hand: headless paced idle at most 2x a bare 60 Hz wake-up (ratio_to_floor),
-// windowed idle on a still field at most 2x a bare window presenting a cleared frame, no
-// allocation per frame. ORVEL_BENCH_SECONDS sets the measured seconds of each side (4 unless
+// windowed idle on a still field at most 2x a bare window presenting a cleared frame and at most
+// 3x while something on it animates, no allocation per frame; the window's memory at most 1.3x
+// the bare window's (below). ORVEL_BENCH_SECONDS sets the measured seconds of each side (4 unless
 // given; the README's figures take 60).
 namespace {
 
@@ -152,16 +166,19 @@ struct PlayingGame {
 
 // The game on a full field (every slot holding a miner, the box far off) against an in-process
 // test backend, past the launch and the offline income.
-std::unique_ptr<PlayingGame> Launch() {
+// Given a backend's address, the game plays against that one (of another process) instead.
+std::unique_ptr<PlayingGame> Launch(const std::string& backendUrl = {}) {
     Platform::Log::SetConsoleEnabled(false);
     auto game = std::make_unique<PlayingGame>();
-    game->backend = Bench::Support::FullFieldBackend();
-    game->backend->Start();
+    if (backendUrl.empty()) {
+        game->backend = Bench::Support::FullFieldBackend();
+        game->backend->Start();
+    }
     game->runtime = std::make_unique<Platform::Engine::Runtime>();
     auto& runtime = *game->runtime;
     runtime.SetScreenSize({1080.0f, 1920.0f});
     GameCore::Preloader::BackendSettings settings;
-    settings.BaseUrl = game->backend->BaseUrl();
+    settings.BaseUrl = backendUrl.empty() ? game->backend->BaseUrl() : backendUrl;
     Assets::Scenes::InstallGame(runtime, settings, ORVEL_SOURCE_DIR "/Assets");
     Platform::Engine::FramePacer pacer(FramePeriod);
     for (int frame = 0; frame < 3000 && !game->OnTheField(); ++frame) {
@@ -217,7 +234,12 @@ void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessPacedIdleAgainstBareWakeUp)->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
+// What moves on the field while the window is measured: nothing (the tweens stopped, the idle
+// hint put away), the idle hint alone (its hand comes 2.5 s after the last touch), or all that
+// moves as the game ships (besides the hint, every miner on a powered slot shakes without end).
+enum class FieldMotion { Still, HintOnly, AsShipped };
+
+void WindowedOnTheField(benchmark::State& state, FieldMotion motion) {
     Platform::Sdl::SdlLibrary::UseHeadlessVideo();
     auto game = Launch();
     BareWindow bare;
@@ -228,9 +250,19 @@ void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
     Platform::Sdl::WindowOptions options;
     options.accelerated = false;
     Platform::Sdl::WindowHost host(*game->runtime, options, ORVEL_SOURCE_DIR "/Assets");
-    // The first frames rasterize the art; the measure is of the field as it idles.
+    // The first frames rasterize the art; the measure is of the field as it idles. Stopping the
+    // tweens over these frames also ends each flying bonus's crossings, one a frame.
+    const bool stopTweens = motion != FieldMotion::AsShipped;
+    if (motion == FieldMotion::Still) {
+        if (auto* hint = Platform::Engine::FindActiveByPath(game->runtime->ActiveScene(), "Canvas/Overlay/Tooltip")) {
+            hint->SetActive(false);
+        }
+    }
     Platform::Engine::FramePacer pacer(FramePeriod);
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
+        if (stopTweens) {
+            Platform::Tween::TweenManager::Main().KillAll();
+        }
         host.RunFrame(FrameSeconds);
         pacer.WaitForNextFrame(*game->runtime);
     }
@@ -243,8 +275,11 @@ void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
             Turn(floor, [&] { bare.Frame(); });
             pacer = Platform::Engine::FramePacer(FramePeriod);
             Turn(played, [&] {
+                const std::uint64_t shown = host.PresentedFrames();
                 host.RunFrame(FrameSeconds);
-                repainted += static_cast<double>(host.GetWindow().GetCanvas().RepaintedPixels());
+                if (host.PresentedFrames() != shown) {
+                    repainted += static_cast<double>(host.GetWindow().GetCanvas().RepaintedPixels());
+                }
                 pacer.WaitForNextFrame(*game->runtime);
             });
         }
@@ -256,6 +291,169 @@ void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
     state.counters["shown_frames_%"] =
         100.0 * PerFrame(static_cast<double>(host.PresentedFrames() - shownBefore), played.frames);
 }
+
+void BM_WindowedIdleOnAStillFieldAgainstBareWindow(benchmark::State& state) {
+    WindowedOnTheField(state, FieldMotion::Still);
+}
+BENCHMARK(BM_WindowedIdleOnAStillFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_WindowedIdleOnAFieldWithTheHintAgainstBareWindow(benchmark::State& state) {
+    WindowedOnTheField(state, FieldMotion::HintOnly);
+}
+BENCHMARK(BM_WindowedIdleOnAFieldWithTheHintAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_WindowedIdleOnTheFieldAgainstBareWindow(benchmark::State& state) {
+    WindowedOnTheField(state, FieldMotion::AsShipped);
+}
 BENCHMARK(BM_WindowedIdleOnTheFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+// ---- memory: each side in a process of its own, this same program ----
+
+// The side a child run measures ("bare" or "game"), the backend the game plays against, and the
+// file that takes the child's figures.
+constexpr const char* MemorySideVariable = "ORVEL_BENCH_MEMORY_SIDE";
+constexpr const char* MemoryBackendVariable = "ORVEL_BENCH_MEMORY_BACKEND";
+constexpr const char* MemoryOutVariable = "ORVEL_BENCH_MEMORY_OUT";
+
+struct Resident {
+    double mebibytes = 0.0;
+    double peakMebibytes = 0.0;
+};
+
+// The process's resident and peak resident memory, from /proc/self/status.
+Resident OwnResident() {
+    Resident resident;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        double kibibytes = 0.0;
+        fields >> name >> kibibytes;
+        if (name == "VmRSS:") {
+            resident.mebibytes = kibibytes / 1024.0;
+        } else if (name == "VmHWM:") {
+            resident.peakMebibytes = kibibytes / 1024.0;
+        }
+    }
+    return resident;
+}
+
+// A child run: the bare window, or the game in a window on the field against the parent's
+// backend, for the seconds of a side; then its memory goes to the out file.
+void MemorySide(benchmark::State& state) {
+    const std::string side = std::getenv(MemorySideVariable);
+    const char* out = std::getenv(MemoryOutVariable);
+    const char* backend = std::getenv(MemoryBackendVariable);
+    Platform::Sdl::SdlLibrary::UseHeadlessVideo();
+    const auto seconds = std::chrono::seconds(SecondsPerSide());
+    bool measured = false;
+    for (auto _ : state) {
+        if (side == "bare") {
+            BareWindow bare;
+            for (const auto start = Clock::now(); Clock::now() - start < seconds;) {
+                bare.Frame();
+            }
+            measured = bare.Ready();
+            continue;
+        }
+        auto game = Launch(backend != nullptr ? backend : "");
+        if (!game->OnTheField()) {
+            continue;
+        }
+        Platform::Sdl::WindowOptions options;
+        options.accelerated = false;
+        Platform::Sdl::WindowHost host(*game->runtime, options, ORVEL_SOURCE_DIR "/Assets");
+        Platform::Engine::FramePacer pacer(FramePeriod);
+        for (const auto start = Clock::now(); Clock::now() - start < seconds;) {
+            host.RunFrame(FrameSeconds);
+            pacer.WaitForNextFrame(*game->runtime);
+        }
+        // Measured while the game still runs.
+        const Resident resident = OwnResident();
+        std::ofstream(out != nullptr ? out : "/dev/null") << resident.mebibytes << ' ' << resident.peakMebibytes;
+    }
+    if (measured) {
+        const Resident resident = OwnResident();
+        std::ofstream(out != nullptr ? out : "/dev/null") << resident.mebibytes << ' ' << resident.peakMebibytes;
+    }
+}
+
+// Registered only in a child run, which names it alone.
+[[maybe_unused]] const bool MemorySideRegistered = [] {
+    if (std::getenv(MemorySideVariable) != nullptr) {
+        benchmark::RegisterBenchmark("MemorySide", MemorySide)->Iterations(1);
+    }
+    return true;
+}();
+
+// Runs this program again as one side and reads its figures; none when it failed.
+std::optional<Resident> MeasureSide(const std::string& side, const std::string& backendUrl) {
+    char outPath[] = "/tmp/orvel-bench-memory-XXXXXX";
+    const int outFile = mkstemp(outPath);
+    if (outFile < 0) {
+        return std::nullopt;
+    }
+    close(outFile);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        environment.emplace_back(*entry);
+    }
+    environment.push_back(std::string(MemorySideVariable) + "=" + side);
+    environment.push_back(std::string(MemoryBackendVariable) + "=" + backendUrl);
+    environment.push_back(std::string(MemoryOutVariable) + "=" + outPath);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--benchmark_filter=^MemorySide/";
+    std::array<char*, 3> argv{program.data(), filter.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    std::optional<Resident> result;
+    int status = 0;
+    if (spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        Resident resident;
+        std::ifstream in(outPath);
+        if (in >> resident.mebibytes >> resident.peakMebibytes) {
+            result = resident;
+        }
+    }
+    std::remove(outPath);
+    return result;
+}
+
+// Goal, read by hand: the game in a window on the field holds at most 1.3x the memory of the bare
+// window, each measured as the resident memory of a process of this program (so both load the same
+// libraries) after the seconds of a side. The game plays against a backend in this process.
+void BM_WindowedMemoryOnTheFieldAgainstBareWindow(benchmark::State& state) {
+    Platform::Log::SetConsoleEnabled(false);
+    auto backend = Bench::Support::FullFieldBackend();
+    backend->Start();
+    std::optional<Resident> bare;
+    std::optional<Resident> game;
+    for (auto _ : state) {
+        bare = MeasureSide("bare", backend->BaseUrl());
+        game = MeasureSide("game", backend->BaseUrl());
+    }
+    backend->Stop();
+    if (!bare || !game) {
+        state.SkipWithError("a side's run failed");
+        return;
+    }
+    state.counters["floor_MiB"] = bare->mebibytes;
+    state.counters["game_MiB"] = game->mebibytes;
+    state.counters["ratio_to_floor"] = bare->mebibytes > 0.0 ? game->mebibytes / bare->mebibytes : 0.0;
+    state.counters["floor_peak_MiB"] = bare->peakMebibytes;
+    state.counters["game_peak_MiB"] = game->peakMebibytes;
+}
+BENCHMARK(BM_WindowedMemoryOnTheFieldAgainstBareWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

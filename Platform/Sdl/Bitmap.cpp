@@ -32,6 +32,15 @@ Bitmap::Bitmap(SurfaceHandle surface) : _surface(AsRgba(std::move(surface))), _i
     if (!_surface) {
         throw std::runtime_error(std::string("A bitmap needs pixels: ") + SDL_GetError());
     }
+    _width = _surface->w;
+    _height = _surface->h;
+}
+
+void Bitmap::ReleasePixels() const {
+    if (_surface) {
+        Opaque();
+        _surface.reset();
+    }
 }
 
 std::shared_ptr<Bitmap> Bitmap::LoadPng(const std::string& path) {
@@ -53,7 +62,7 @@ std::shared_ptr<Bitmap> Bitmap::Blank(int width, int height) {
 }
 
 void Bitmap::SetPixel(int x, int y, SDL_Color colour) {
-    if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) {
+    if (!_surface || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) {
         return;
     }
     auto* row = static_cast<uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
@@ -62,7 +71,7 @@ void Bitmap::SetPixel(int x, int y, SDL_Color colour) {
 }
 
 bool Bitmap::Opaque() const {
-    if (_opaque < 0) {
+    if (_opaque < 0 && _surface) {
         const Uint32 alpha = _surface->format->Amask;
         bool opaque = _surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(_surface.get());
         for (int y = 0; opaque && alpha != 0 && y < _surface->h; ++y) {
@@ -82,7 +91,7 @@ bool Bitmap::Opaque() const {
 
 SDL_Color Bitmap::PixelAt(int x, int y) const {
     SDL_Color colour{0, 0, 0, 0};
-    if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) {
+    if (!_surface || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) {
         return colour;
     }
     const auto* row = static_cast<const uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;

@@ -19,10 +19,18 @@ public:
     // A fresh, fully transparent picture.
     static std::shared_ptr<Bitmap> Blank(int width, int height);
 
-    int Width() const { return _surface->w; }
-    int Height() const { return _surface->h; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    // The pixels; null once they were let go.
     SDL_Surface* Surface() const { return _surface.get(); }
     uint64_t Id() const { return _id; }
+
+    // Whether a canvas may let the pixels go once it has made its texture of them: set by makers
+    // that can make the picture again (rasterized art and texts of a window), whose other users
+    // then draw nothing of it. The sizes and Opaque() keep their answers.
+    void SetReleasable(bool releasable) { _releasable = releasable; }
+    bool Releasable() const { return _releasable; }
+    void ReleasePixels() const;
 
     // Writes and reads one pixel as RGBA; out-of-range positions are ignored (reads give 0).
     void SetPixel(int x, int y, SDL_Color colour);
@@ -32,9 +40,13 @@ public:
     bool Opaque() const;
 
 private:
-    SurfaceHandle _surface;
+    // Mutable: a canvas that only reads the picture lets its pixels go.
+    mutable SurfaceHandle _surface;
+    int _width = 0;
+    int _height = 0;
     uint64_t _id;
     mutable int _opaque = -1; // unknown, no, yes
+    bool _releasable = false;
 
 };
 

@@ -336,6 +336,7 @@ void Canvas::SetRetained(bool retained) {
     _retained = retained;
     _recording = false;
     _picture.reset();
+    _directKept = false;
     _keptCount = 0;
     _shownCount = 0;
 }
@@ -419,14 +420,22 @@ bool Canvas::EndFrame() {
         }
     }
     _damage.clear();
-    if (!_picture || width != _pictureWidth || height != _pictureHeight) {
-        _picture.reset(
-            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    // Where the canvas keeps its own pixels between frames, they are the kept picture.
+    _direct = KeepsPixels();
+    const bool kept = _direct ? _directKept : static_cast<bool>(_picture);
+    if (!kept || width != _pictureWidth || height != _pictureHeight) {
+        if (_direct) {
+            _picture.reset();
+            _directKept = true;
+        } else {
+            _picture.reset(
+                SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+            if (_picture) {
+                SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+            }
+        }
         _pictureWidth = width;
         _pictureHeight = height;
-        if (_picture) {
-            SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
-        }
         _copiedWhole = false;
         _damage.push_back(whole);
     } else {
@@ -453,16 +462,24 @@ bool Canvas::EndFrame() {
     return true;
 }
 
+bool Canvas::KeepsPixels() const {
+    // SDL's software renderer draws into the window's own pixels, which stay as they were shown;
+    // other renderers' screens are undefined after showing.
+    SDL_RendererInfo info{};
+    return _target != nullptr ||
+           (SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+}
+
 void Canvas::ShowKeptPicture() {
-    if (_picture) {
+    if (_picture && !_direct) {
         SDL_RenderCopy(_renderer.get(), _picture.get(), nullptr, nullptr);
     }
 }
 
 void Canvas::Repaint() {
     SDL_Renderer* renderer = _renderer.get();
-    const bool onPicture = _picture && SDL_SetRenderTarget(renderer, _picture.get()) == 0;
-    if (!onPicture) {
+    const bool onPicture = !_direct && _picture && SDL_SetRenderTarget(renderer, _picture.get()) == 0;
+    if (!_direct && !onPicture) {
         // No picture to keep (a renderer without target textures): the whole frame each time.
         _damage.assign(1, SDL_Rect{0, 0, Width(), Height()});
     }
@@ -511,11 +528,8 @@ void Canvas::Repaint() {
         return;
     }
     SDL_SetRenderTarget(renderer, nullptr);
-    // SDL's software renderer draws into the window's own pixels, which stay as they were shown:
-    // only the repainted parts need copying. Other renderers' screens are undefined after showing.
-    SDL_RendererInfo info{};
-    const bool keepsPixels = _target != nullptr ||
-                             (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    // A canvas that keeps its pixels needs only the repainted parts copied.
+    const bool keepsPixels = KeepsPixels();
     if (!keepsPixels || !_copiedWhole) {
         SDL_RenderCopy(renderer, _picture.get(), nullptr, nullptr);
         _copiedWhole = keepsPixels;
@@ -578,6 +592,10 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap) {
     if (found != _textures.end() && !found->second.owner.expired()) {
         return found->second.texture.get();
     }
+    if (bitmap.Surface() == nullptr) {
+        // Its pixels went with the texture of the canvas that drew it first.
+        return nullptr;
+    }
     TextureHandle texture(SDL_CreateTextureFromSurface(_renderer.get(), bitmap.Surface()));
     if (!texture) {
         Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
@@ -593,7 +611,16 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap) {
     auto& entry = _textures[bitmap.Id()];
     entry.owner = std::move(owner);
     entry.texture = std::move(texture);
+    if (bitmap.Releasable()) {
+        // The texture holds the pixels now (the software renderer's in a copy of its own).
+        bitmap.ReleasePixels();
+    }
     return entry.texture.get();
+}
+
+void Canvas::ForgetTextures() {
+    _textures.clear();
+    _uncached.reset();
 }
 
 void Canvas::Present() {

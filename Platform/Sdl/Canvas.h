@@ -55,6 +55,9 @@ public:
 
     // Shows the frame (a window) and lets go of textures whose bitmaps are gone.
     void Present();
+    // Lets go of every texture (a renderer that lost its device lost their contents); pictures
+    // whose pixels went with them draw nothing until they are made again.
+    void ForgetTextures();
 
     // Clips later drawing to the rectangle (none: the whole canvas). Clip here, never on the SDL
     // renderer itself: a retained canvas keeps the clip with each call it keeps.
@@ -62,7 +65,8 @@ public:
 
     // Retained drawing (a window's canvas): the calls between BeginFrame and EndFrame are kept,
     // not made; EndFrame compares them with the last frame's and paints again only the parts of
-    // a kept picture of the screen that differ, then copies the picture onto the canvas. It says
+    // a kept picture of the screen that differ, then copies the picture onto the canvas (a
+    // canvas whose pixels stay as they were shown, SDL's software renderer's, is the picture). It says
     // whether anything differed: when not, nothing was painted and the frame needs no showing.
     // Without retained drawing, every call paints at once and EndFrame always says true.
     void SetRetained(bool retained);
@@ -142,6 +146,11 @@ private:
     std::int64_t _repaintedPixels = 0;
     // Whether the canvas holds the whole kept picture, so that copying the repainted parts suffices.
     bool _copiedWhole = false;
+    // Whether the canvas's own pixels are the kept picture (they stay as they were shown), and
+    // whether they hold the last frame.
+    bool KeepsPixels() const;
+    bool _direct = false;
+    bool _directKept = false;
 };
 
 } // namespace Platform::Sdl

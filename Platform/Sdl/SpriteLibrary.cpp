@@ -106,6 +106,9 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture) {
         return found->second;
     }
     auto bitmap = Load(texture);
+    if (bitmap) {
+        bitmap->SetReleasable(_releasable);
+    }
     // A failure is kept too, so that a missing file is not tried (and logged) every frame.
     _bitmaps.emplace(texture.path, bitmap);
     return bitmap;
@@ -147,6 +150,7 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixel
         _svgTexts[texture.path].reset();
         return nullptr;
     }
+    bitmap->SetReleasable(_releasable);
     _rasters.emplace(RasterKey{texture.path, width, height}, Raster{bitmap, _frame});
     return bitmap;
 }
@@ -166,6 +170,12 @@ std::shared_ptr<Bitmap> SpriteLibrary::NearestRaster(const std::string& path, in
 }
 
 void SpriteLibrary::Put(const std::string& path, std::shared_ptr<Bitmap> bitmap) { _bitmaps[path] = std::move(bitmap); }
+
+void SpriteLibrary::ForgetReleased() {
+    const auto released = [](const std::shared_ptr<Bitmap>& bitmap) { return bitmap && bitmap->Surface() == nullptr; };
+    std::erase_if(_bitmaps, [&](const auto& entry) { return released(entry.second); });
+    std::erase_if(_rasters, [&](const auto& entry) { return released(entry.second.bitmap); });
+}
 
 void SpriteLibrary::EndFrame() {
     std::erase_if(_rasters, [this](const auto& entry) { return entry.second.lastFrame + FramesKept < _frame; });

@@ -48,6 +48,13 @@ public:
     // Ends a drawn frame: sizes left undrawn for a while are let go.
     void EndFrame();
 
+    // Marks the pictures made from now on (files, rasters and shapes, not those put in) as ones
+    // whose pixels the canvas that draws them may let go (see Bitmap::SetReleasable): a window's
+    // library, drawn by that window alone.
+    void SetReleasable(bool releasable) { _releasable = releasable; }
+    // Forgets the pictures whose pixels were let go, so that they are made again.
+    void ForgetReleased();
+
     std::size_t RasterCount() const { return _rasters.size(); }
 
 private:
@@ -70,6 +77,7 @@ private:
     std::map<RasterKey, Raster, TextKeyLess> _rasters;
     std::uint64_t _frame = 1;
     int _rastersThisFrame = 0;
+    bool _releasable = false;
 };
 
 } // namespace Platform::Sdl

@@ -87,8 +87,13 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
         return nullptr;
     }
     auto bitmap = std::make_shared<Bitmap>(std::move(surface));
+    bitmap->SetReleasable(_releasable);
     _cache.emplace(std::move(key), Entry{bitmap, true});
     return bitmap;
+}
+
+void TextRasterizer::ForgetReleased() {
+    std::erase_if(_cache, [](const auto& entry) { return entry.second.bitmap->Surface() == nullptr; });
 }
 
 void TextRasterizer::EndFrame() {

@@ -40,6 +40,11 @@ public:
     // Lets go of the pictures not asked for since the previous call.
     void EndFrame();
 
+    // Marks the pictures made from now on as ones whose pixels the canvas that draws them may let
+    // go (see Bitmap::SetReleasable), and forgets those that were, so that they are made again.
+    void SetReleasable(bool releasable) { _releasable = releasable; }
+    void ForgetReleased();
+
     std::size_t CachedCount() const { return _cache.size(); }
 
 private:
@@ -59,6 +64,7 @@ private:
     std::map<std::pair<int, int>, FontHandle> _fonts[2];
     std::map<Key, Entry, TextKeyLess> _cache;
     bool _fontMissing[2] = {false, false};
+    bool _releasable = false;
 };
 
 } // namespace Platform::Sdl

@@ -29,9 +29,17 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
     _inputHook = _runtime.AddHook(Engine::FramePhase::Input, [this](const Engine::FrameClock&) {
         _window.PollEvents([this](const SDL_Event& event) {
             _eventsSinceShown = true;
-            if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-                // The kept picture is gone with the renderer's targets: the next frame paints whole.
+            const bool resized = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            if (resized || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+                // The kept picture is gone with the renderer's targets, or with the window's pixels
+                // when it took another size (even one it came back from): the next frame paints whole.
                 _window.GetCanvas().SetRetained(true);
+            }
+            if (event.type == SDL_RENDER_DEVICE_RESET) {
+                // So are the textures, and with them the only copy of the pictures' pixels.
+                _window.GetCanvas().ForgetTextures();
+                _sprites.ForgetReleased();
+                _texts.ForgetReleased();
             }
             _input.Handle(event);
         });
@@ -64,6 +72,10 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
         }
     });
     _window.GetCanvas().SetRetained(true);
+    // The window's canvas is the only one to draw these pictures: once it has made a texture of
+    // one, the texture's copy of the pixels is the one kept.
+    _sprites.SetReleasable(true);
+    _texts.SetReleasable(true);
     SDL_StartTextInput();
     Application::SetDesktopBackend(&_desktop);
     Ads::AdMediation::Instance().SetPresenter(std::make_shared<Ads::CountdownAdPresenter>());

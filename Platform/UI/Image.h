@@ -29,8 +29,18 @@ public:
     void SetFillMethod(FillMethod method) { Engine::ChangeMark::Assign(_fillMethod, method); }
     // Kept between 0 and 1 (a NaN counts as 0).
     float FillAmount() const { return _fillAmount; }
+    // A creeping fill (a timer's progress) moves no pixel over most of its steps: the change mark
+    // is raised once it is a 4096th away from the amount last marked, or at either end.
     void SetFillAmount(float amount) {
-        Engine::ChangeMark::Assign(_fillAmount, std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f));
+        const float kept = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+        if (kept == _fillAmount) {
+            return;
+        }
+        _fillAmount = kept;
+        if (std::abs(kept - _markedFillAmount) >= 1.0f / 4096.0f || kept == 0.0f || kept == 1.0f) {
+            _markedFillAmount = kept;
+            Engine::ChangeMark::Raise();
+        }
     }
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { Engine::ChangeMark::Assign(_preserveAspect, value); }
@@ -41,6 +51,7 @@ private:
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;
     float _fillAmount = 1.0f;
+    float _markedFillAmount = 1.0f;
     bool _preserveAspect = false;
 };
 

@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Ads/AdMediation.h"
@@ -22,6 +23,7 @@
 #include "Platform/Tween/SceneTweens.h"
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RawImage.h"
 #include "Platform/UI/Sprite.h"
 #include "Platform/UI/Text.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
@@ -336,6 +338,114 @@ TEST_F(WindowShowingTest, APartlyRepaintedFrameEqualsOneDrawnWhole) {
     for (int y = 0; y < expected->Height(); ++y) {
         for (int x = 0; x < expected->Width(); ++x) {
             // The window is opaque; the offscreen surface keeps an alpha of its own.
+            const SDL_Color want = expected->PixelAt(x, y);
+            const SDL_Color got = actual->PixelAt(x, y);
+            differing += want.r == got.r && want.g == got.g && want.b == got.b ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+// Values that change every frame without moving a pixel keep the window still: a creeping
+// fill until it has moved a visible step, and the offset of a raw image without a texture.
+TEST_F(WindowShowingTest, ChangesThatMoveNoPixelShowNothingUntilTheyDo) {
+    auto& bar = runtime.ActiveScene().CreateRoot("bar").AddComponent<UI::Image>();
+    bar.Rect().SetSizeDelta({800.0f, 40.0f});
+    bar.SetType(UI::ImageType::Filled);
+    bar.SetFillAmount(0.5f);
+    auto& glow = runtime.ActiveScene().CreateRoot("glow").AddComponent<UI::RawImage>();
+    glow.Rect().SetSizeDelta({100.0f, 100.0f});
+    glow.SetColor({0.5f, 1.0f, 0.3f, 0.2f});
+    ShownOver(2);
+    float fill = 0.5f;
+    float shift = 0.0f;
+    auto creep = [&](float step) {
+        const std::uint64_t before = host.PresentedFrames();
+        for (int i = 0; i < 30; ++i) {
+            fill += step;
+            shift += 0.05f;
+            bar.SetFillAmount(fill);
+            glow.SetUvRect({shift, shift, 1.0f, 1.0f});
+            host.RunFrame(1.0f / 60.0f);
+        }
+        return host.PresentedFrames() - before;
+    };
+    // Not even drawn again: the change mark stays where it was.
+    const std::uint64_t revision = Engine::ChangeMark::Revision();
+    EXPECT_EQ(creep(1e-6f), 0u);
+    EXPECT_EQ(Engine::ChangeMark::Revision(), revision);
+    EXPECT_NEAR(bar.FillAmount(), fill, 1e-6f);
+    // A step a frame that the bar shows, and the fill's ends, each show a frame.
+    EXPECT_EQ(creep(0.01f), 30u);
+    bar.SetFillAmount(1.0f);
+    EXPECT_EQ(ShownOver(2), 1u);
+    bar.SetFillAmount(0.0f);
+    EXPECT_EQ(ShownOver(2), 1u);
+    // With a texture, the offset scrolls what shows.
+    glow.SetTexture(std::make_shared<UI::Texture>(UI::Texture{"shape:circle", 32, 32}));
+    EXPECT_EQ(creep(0.0f), 30u);
+}
+
+// The window's own pictures keep their pixels only in the textures made of them; a picture put
+// in by hand keeps its own. A lost device takes the textures, and the pictures are made again.
+TEST_F(WindowShowingTest, ADrawnPictureKeepsItsPixelsOnlyInItsTextureUntilTheDeviceIsLost) {
+    const auto texture = std::make_shared<UI::Texture>(UI::Texture{"shape:ring:12", 64, 64});
+    auto& ring = runtime.ActiveScene().CreateRoot("ring").AddComponent<UI::Image>();
+    ring.SetSprite(std::make_shared<UI::Sprite>(UI::Sprite{"ring", texture, {}, {}}));
+    ring.Rect().SetSizeDelta({300.0f, 300.0f});
+    auto own = Bitmap::Blank(8, 8);
+    host.Sprites().Put("own", own);
+    auto& mine = runtime.ActiveScene().CreateRoot("own").AddComponent<UI::Image>();
+    mine.SetSprite(std::make_shared<UI::Sprite>(
+        UI::Sprite{"own", std::make_shared<UI::Texture>(UI::Texture{"own", 8, 8}), {}, {}}));
+    ASSERT_EQ(ShownOver(1), 1u);
+    const auto drawn = host.Sprites().Get(*texture);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->Surface(), nullptr);
+    EXPECT_EQ(drawn->Width(), 64);
+    EXPECT_NE(own->Surface(), nullptr);
+    Canvas& canvas = host.GetWindow().GetCanvas();
+    const auto before = canvas.Capture();
+
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&reset);
+    EXPECT_GE(ShownOver(2), 1u);
+    const auto remade = host.Sprites().Get(*texture);
+    EXPECT_NE(remade, drawn);
+    const auto after = canvas.Capture();
+    int differing = 0;
+    for (int y = 0; y < before->Height(); ++y) {
+        for (int x = 0; x < before->Width(); ++x) {
+            const SDL_Color a = before->PixelAt(x, y);
+            const SDL_Color b = after->PixelAt(x, y);
+            differing += a.r == b.r && a.g == b.g && a.b == b.b ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+// The software renderer paints in the window's own pixels, which a change of size takes even
+// when the window comes back to its size before the next frame: that frame is painted whole.
+TEST_F(WindowShowingTest, AWindowThatTookAnotherSizeAndCameBackIsPaintedWhole) {
+    Canvas& canvas = host.GetWindow().GetCanvas();
+    const int width = canvas.Width();
+    const int height = canvas.Height();
+    SDL_SetWindowSize(host.GetWindow().Handle(), 300, 300);
+    SDL_SetWindowSize(host.GetWindow().Handle(), width, height);
+    ShownOver(3);
+    ASSERT_EQ(canvas.Width(), width);
+    EXPECT_EQ(canvas.RepaintedPixels(), static_cast<std::int64_t>(width) * height);
+
+    auto offscreen = Canvas::Offscreen(width, height);
+    SpriteLibrary sprites;
+    TextRasterizer texts;
+    SceneRenderer(*offscreen, sprites, texts).Draw(runtime);
+    const auto expected = offscreen->Capture();
+    const auto actual = canvas.Capture();
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             const SDL_Color want = expected->PixelAt(x, y);
             const SDL_Color got = actual->PixelAt(x, y);
             differing += want.r == got.r && want.g == got.g && want.b == got.b ? 0 : 1;
