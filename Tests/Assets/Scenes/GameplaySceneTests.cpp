@@ -341,6 +341,16 @@ TEST(GameplaySceneTest, NothingOfAGameReconnectStartedAgainOutlivesIt) {
         std::weak_ptr<Platform::Engine::GameObject> canvas;
     };
     std::vector<Left> games;
+    // The run's channel of modal messages: each scene's popups listen to it while the scene stands.
+    auto alerts = game.runtime->ProjectContainer()->Resolve<GameCore::Connectors::AlertConnector>();
+    auto listeners = [&alerts] {
+        return std::pair{
+            dynamic_cast<Utils::Reactive::ReactiveEvent<GameCore::Data::AlertData>&>(alerts->AlertPopupEvent())
+                .SubscriberCount(),
+            dynamic_cast<Utils::Reactive::ReactiveEvent<GameCore::Data::NoInternetData>&>(alerts->NoInternetPopupEvent())
+                .SubscriberCount()};
+    };
+    const auto listenersOfOneGame = listeners();
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         game.backend->Faults().Set("game/buyMiner", *Tools::TestBackend::ParseFault(round % 2 ? "malformed" : "drop"));
@@ -377,6 +387,7 @@ TEST(GameplaySceneTest, NothingOfAGameReconnectStartedAgainOutlivesIt) {
         EXPECT_TRUE(games[i].proxy.expired());
         EXPECT_TRUE(games[i].canvas.expired());
     }
+    EXPECT_EQ(listeners(), listenersOfOneGame);
     EXPECT_LE(Platform::Analytics::AppAnalytics::KeptCheckThreads(), 2u);
     EXPECT_TRUE(game.Session()->Working());
 }
