@@ -1,6 +1,6 @@
 #include "Platform/Analytics/AppAnalytics.h"
 
-#include "Platform/Log/Log.h"
+#include "Platform/Log/Guarded.h"
 
 #include <atomic>
 #include <exception>
@@ -60,13 +60,7 @@ void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continua
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::thread thread([continuation = std::move(continuation), outcome, finished] {
         if (continuation) {
-            try {
-                continuation(outcome);
-            } catch (const std::exception& error) {
-                Log::Error(std::string("App analytics check continuation failed: ") + error.what());
-            } catch (...) {
-                Log::Error("App analytics check continuation failed");
-            }
+            Log::Guarded("an app analytics check's continuation", [&] { continuation(outcome); });
         }
         finished->store(true);
     });

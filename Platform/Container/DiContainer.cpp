@@ -16,6 +16,8 @@ struct DiContainer::Binding {
 
 namespace {
 
+using Common::DI::TypeName;
+
 // Marks a binding as being made for as long as it lives, so a dependency on it is caught.
 class ResolvingScope {
 public:

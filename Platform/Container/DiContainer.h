@@ -2,7 +2,7 @@
 
 #include "Core/Common.DI/Inject.h"
 #include "Platform/Container/Lifetime.h"
-#include "Platform/Container/TypeName.h"
+#include "Core/Common.DI/TypeName.h"
 
 #include <cstddef>
 #include <functional>

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Core/Common.DI/TypeName.h"
 #include "Platform/Engine/Behaviour.h"
-#include "Platform/Engine/Guard.h"
 #include "Platform/Engine/LayoutController.h"
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Input/InputSystem.h"
+#include "Platform/Log/Guarded.h"
 #include "Platform/Tasks/MainThread.h"
 
 namespace Platform::Engine {
@@ -20,16 +21,12 @@ Runtime* current = nullptr;
 // object and the callback's name, and the frame goes on.
 template <typename Method>
 void Call(Behaviour& behaviour, const char* callback, Method method) noexcept {
-    try {
-        (behaviour.*method)();
-    } catch (...) {
-        std::string where;
-        try {
-            where = TypeName(typeid(behaviour)) + "." + callback + " on '" + behaviour.GetGameObject().Name() + "'";
-        } catch (...) {
-        }
-        LogCallbackException(where, std::current_exception());
-    }
+    Log::Guarded(
+        [&] {
+            return Common::DI::TypeName(typeid(behaviour)) + "." + callback + " on '" +
+                   behaviour.GetGameObject().Name() + "'";
+        },
+        [&] { (behaviour.*method)(); });
 }
 } // namespace
 
@@ -97,7 +94,7 @@ void Runtime::RunHooks(FramePhase phase) {
             removed = true;
             continue;
         }
-        Guarded("a frame hook", [&] { (*run)(_clock); });
+        Log::Guarded("a frame hook", [&] { (*run)(_clock); });
     }
     if (removed) {
         std::erase_if(list, [](const Hook& hook) { return hook.run == nullptr; });
@@ -137,7 +134,7 @@ void Runtime::RunFrame(float deltaSeconds) {
     RunHooks(FramePhase::Draw);
 
     EndOfFrameDestruction();
-    Guarded("a scene load", [&] { _scenes->ApplyPendingLoad(); });
+    Log::Guarded("a scene load", [&] { _scenes->ApplyPendingLoad(); });
     CompactBehaviours();
     RunHooks(FramePhase::End);
 }
@@ -243,13 +240,9 @@ void Runtime::InjectObject(GameObject& object, Container::DiContainer& container
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         std::shared_ptr<Component> component = object._components[i];
         if (component->_setupInjector != nullptr && !component->IsDestroyed()) {
-            try {
-                component->_setupInjector(container, *component);
-            } catch (...) {
-                const Component& failed = *component;
-                LogCallbackException(TypeName(typeid(failed)) + ".Setup on '" + object.Name() + "'",
-                                     std::current_exception());
-            }
+            const Component& injected = *component;
+            Log::Guarded([&] { return Common::DI::TypeName(typeid(injected)) + ".Setup on '" + object.Name() + "'"; },
+                         [&] { component->_setupInjector(container, *component); });
         }
     }
     for (std::size_t i = 0; i < object._children.size(); ++i) {
@@ -326,7 +319,7 @@ void Runtime::ApplyLayouts() {
         for (auto& entry : _layoutScratch) {
             if (Component* component = entry.Get(); component != nullptr) {
                 if (auto* layout = dynamic_cast<ILayoutController*>(component); layout != nullptr) {
-                    Guarded("a layout", [&] { layout->ApplyLayout(); });
+                    Log::Guarded("a layout", [&] { layout->ApplyLayout(); });
                 }
             }
         }

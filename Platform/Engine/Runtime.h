@@ -33,7 +33,10 @@ class SceneManager;
 // behaviours not started yet, then Update); Continuations (hooks, then the main thread's pollers,
 // timers, platform callbacks and task continuations); layouts; Tweens (hooks); LateUpdate; layouts;
 // Draw (hooks); then the objects destroyed during the frame are destroyed, a requested scene
-// load takes place, and End hooks run.
+// load takes place, and End hooks run. Between frames, a paced loop's idle wait (WaitUntil) runs
+// the main thread's queue again (pollers, due timers, platform callbacks, task continuations)
+// each time an answer arrives, so an answer may be handled, and the request it leads to sent,
+// before the next frame's Input.
 class Runtime {
 public:
     Runtime();

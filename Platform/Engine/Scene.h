@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Container/DiContainer.h"
@@ -30,6 +31,14 @@ public:
     const std::shared_ptr<Container::DiContainer>& GetContainer() const { return _container; }
     // Installers run when the scene has been built, before its behaviours are injected and wake.
     void AddInstaller(std::shared_ptr<Container::InstallerBase> installer);
+    // Adds a behaviour that is an installer too to one of the scene's objects and registers it
+    // among the installers, which share the object's hold on it.
+    template <typename T, typename... Args>
+    T& AddInstallerComponent(GameObject& object, Args&&... args) {
+        T& installer = object.AddComponent<T>(std::forward<Args>(args)...);
+        AddInstaller(std::shared_ptr<Container::InstallerBase>(installer.shared_from_this(), &installer));
+        return installer;
+    }
     const std::vector<std::shared_ptr<Container::InstallerBase>>& Installers() const { return _installers; }
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return _roots; }
 

@@ -3,7 +3,7 @@
 #include "Platform/Http/CurlResult.h"
 #include "Platform/Http/PercentEncoding.h"
 #include "Platform/Http/UrlPolicy.h"
-#include "Platform/Log/Log.h"
+#include "Platform/Log/Guarded.h"
 
 #include <curl/curl.h>
 
@@ -40,14 +40,8 @@ using Finished = std::pair<HttpClient::CompletionHandler, Completion>;
 
 void RunHandlers(std::vector<Finished>& finished) {
     for (auto& [handler, completion] : finished) {
-        try {
-            if (handler) {
-                handler(completion);
-            }
-        } catch (const std::exception& error) {
-            Log::Error(std::string("HTTP completion handler failed: ") + error.what());
-        } catch (...) {
-            Log::Error("HTTP completion handler failed with an unknown exception");
+        if (handler) {
+            Log::Guarded("an HTTP completion handler", [&run = handler, &with = completion] { run(with); });
         }
     }
 }
@@ -88,8 +82,9 @@ struct HttpClient::Impl {
             exchange.AnswerTooLarge = true;
             return 0; // ends the transfer
         }
-        exchange.ResponseBody.append(data, length);
-        return length;
+        // Called from C: nothing may be thrown back into libcurl.
+        const bool kept = Log::Guarded("an HTTP answer", [&] { exchange.ResponseBody.append(data, length); });
+        return kept ? length : 0;
     }
 
     // libcurl calls this each time the request is about to go out on a connection: once, then

@@ -4,10 +4,10 @@
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/ChildClipper.h"
-#include "Platform/Engine/Guard.h"
 #include "Platform/Engine/RaycastTarget.h"
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Log/Guarded.h"
 
 namespace Platform::Input {
 
@@ -59,12 +59,8 @@ void Send(const Ref<GameObject>& target, const PointerEventData& event, Method m
         std::shared_ptr<Engine::Component> component = object->Components()[i];
         auto* handler = dynamic_cast<Handler*>(component.get());
         if (handler != nullptr && Receives(*component)) {
-            try {
-                (handler->*method)(event);
-            } catch (...) {
-                Engine::LogCallbackException(std::string(what) + " on '" + object->Name() + "'",
-                                             std::current_exception());
-            }
+            Log::Guarded([&] { return std::string(what) + " on '" + object->Name() + "'"; },
+                         [&] { (handler->*method)(event); });
         }
     }
 }
@@ -245,7 +241,7 @@ void InputSystem::HandleText(const RawEvent& event) {
     if (field == nullptr || !field->GetGameObject().ActiveInHierarchy() || !field->AcceptsText()) {
         return;
     }
-    Engine::Guarded("a text input", [&] {
+    Log::Guarded("a text input", [&] {
         if (event.type == RawType::Text) {
             field->AppendFromUser(event.text);
         } else if (event.type == RawType::Backspace) {

@@ -18,8 +18,8 @@ namespace {
 
 // Runs the work in the next continuations phase unless the store was reset meanwhile.
 template <typename Work>
-void Later(const std::shared_ptr<char>& life, Work work) {
-    Tasks::MainThread::Instance().Post([life = std::weak_ptr<char>(life), work = std::move(work)]() mutable {
+void Later(const Tasks::LifetimeToken& life, Work work) {
+    Tasks::MainThread::Instance().Post([life = life.Watch(), work = std::move(work)]() mutable {
         if (!life.expired()) {
             work();
         }
@@ -45,7 +45,7 @@ void AppStore::Reset() {
     _pending.clear();
     _completed = 0;
     _orders = 0;
-    _life = std::make_shared<char>(0);
+    _life.Renew();
 }
 
 void AppStore::FailInitialization(InitializationFailureReason reason, std::optional<std::string> message) {

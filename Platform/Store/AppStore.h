@@ -4,6 +4,7 @@
 #include "Platform/Store/FailureReasons.h"
 #include "Platform/Store/IStoreController.h"
 #include "Platform/Store/IStoreListener.h"
+#include "Platform/Tasks/LifetimeToken.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 
 #include <cstddef>
@@ -92,7 +93,7 @@ private:
     int _completed = 0;
     int _orders = 0;
     // Answers still posted when Reset runs are dropped.
-    std::shared_ptr<char> _life = std::make_shared<char>(0);
+    Tasks::LifetimeToken _life;
 };
 
 } // namespace Platform::Store

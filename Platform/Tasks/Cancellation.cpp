@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "Platform/Log/Log.h"
+#include "Platform/Log/Guarded.h"
 
 namespace Platform::Tasks {
 
@@ -14,18 +14,6 @@ struct CancelState {
     std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
 };
 } // namespace Detail
-
-namespace {
-void RunCallback(const std::function<void()>& callback) {
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in a cancellation callback: ") + e.what());
-    } catch (...) {
-        Log::Error("Unknown exception in a cancellation callback");
-    }
-}
-} // namespace
 
 void CancellationRegistration::Dispose() {
     if (auto state = _state.lock()) {
@@ -53,7 +41,7 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
         return {};
     }
     if (_state->canceled) {
-        RunCallback(callback);
+        Log::Guarded("a cancellation callback", callback);
         return {};
     }
     std::uint64_t id = _state->nextId++;
@@ -83,7 +71,7 @@ std::unique_ptr<CancellationTokenSource> CancellationTokenSource::CreateLinked(
                 state->canceled = true;
                 auto callbacks = std::move(state->callbacks);
                 for (auto& entry : callbacks) {
-                    RunCallback(entry.second);
+                    Log::Guarded("a cancellation callback", entry.second);
                 }
             }
         }));
@@ -102,7 +90,7 @@ void CancellationTokenSource::Cancel() {
     auto callbacks = std::move(_state->callbacks);
     _state->callbacks.clear();
     for (auto& entry : callbacks) {
-        RunCallback(entry.second);
+        Log::Guarded("a cancellation callback", entry.second);
     }
 }
 

@@ -5,24 +5,11 @@
 #include <string>
 #include <thread>
 
-#include "Platform/Log/Log.h"
+#include "Platform/Log/Guarded.h"
 
 namespace Platform::Tasks {
 
 namespace {
-// A template, not a std::function parameter: a lambda passed in would be wrapped (and may be
-// allocated) on every call, and the idle wait makes one each frame.
-template <typename Callback>
-void Guarded(const Callback& callback, const char* what) {
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + what + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Unknown exception in ") + what);
-    }
-}
-
 // Work queued during the phase is run in the same phase; this bound only stops a task that
 // re-queues itself forever from freezing the frame (the rest waits for the next frame).
 constexpr int MaxRoundsPerPhase = 1000;
@@ -75,7 +62,7 @@ void MainThread::WaitUntil(IdleDeadline deadline) {
             const auto until = waiters > 1 ? std::min(deadline, Clock::now() + sharedTurn) : deadline;
             std::shared_ptr<const IdleWaiter> wait = _pollers[i].wait;
             IdleWait outcome = IdleWait::Nothing;
-            Guarded([&] { outcome = (*wait)(until); }, "a platform idle wait");
+            Log::Guarded("a platform idle wait", [&] { outcome = (*wait)(until); });
             ready = ready || outcome == IdleWait::Ready;
             waiting = waiting || outcome != IdleWait::Nothing;
         }
@@ -123,7 +110,7 @@ void MainThread::Run(Work& work) {
             work.handle.resume();
         }
     } else {
-        Guarded(work.callback, "a main-thread callback");
+        Log::Guarded("a main-thread callback", work.callback);
     }
 }
 
@@ -131,7 +118,7 @@ void MainThread::RunPhase() {
     for (std::size_t i = 0; i < _pollers.size(); ++i) {
         if (_pollers[i].poll) {
             std::shared_ptr<const std::function<void()>> poll = _pollers[i].poll;
-            Guarded(*poll, "a platform poller");
+            Log::Guarded("a platform poller", *poll);
         }
     }
     std::erase_if(_pollers, [](const Poller& p) { return !p.poll; });
@@ -147,7 +134,7 @@ void MainThread::RunPhase() {
     std::stable_sort(_dueScratch.begin(), _dueScratch.end(),
                      [](const Timer& a, const Timer& b) { return a.due < b.due; });
     for (auto& timer : _dueScratch) {
-        Guarded(timer.onDue, "a timer");
+        Log::Guarded("a timer", timer.onDue);
     }
     _dueScratch.clear();
 
@@ -157,7 +144,7 @@ void MainThread::RunPhase() {
             _postedScratch.swap(_posted);
         }
         for (auto& callback : _postedScratch) {
-            Guarded(callback, "a platform callback");
+            Log::Guarded("a platform callback", callback);
         }
         _postedScratch.clear();
         if (_queue.empty()) {

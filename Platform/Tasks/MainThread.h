@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "Platform/Tasks/LifetimeToken.h"
+
 namespace Platform::Tasks {
 
 namespace Detail {
@@ -125,7 +127,7 @@ struct PromiseBase {
             MainThread::Instance().Unregister(*this);
         }
     }
-    std::weak_ptr<void> Life() const { return life; }
+    std::weak_ptr<void> Life() const { return life.Watch(); }
     void Track(std::coroutine_handle<> self) {
         handle = self;
         MainThread::Instance().Register(*this);
@@ -133,7 +135,7 @@ struct PromiseBase {
     // Called when the coroutine is destroyed before it finished (a reset of the run).
     virtual void Abandon() = 0;
 
-    std::shared_ptr<void> life = std::make_shared<char>(0);
+    LifetimeToken life;
     std::coroutine_handle<> handle;
     PromiseBase* prev = nullptr;
     PromiseBase* next = nullptr;

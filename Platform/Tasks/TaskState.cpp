@@ -3,27 +3,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "Platform/Log/Guarded.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Tasks/Cancellation.h"
 #include "Platform/Tasks/MainThread.h"
 
 namespace Platform::Tasks::Detail {
 
-namespace {
-std::string DescribeError(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-} // namespace
-
 TaskStateBase::~TaskStateBase() {
     if (_status == TaskStatus::Faulted && !_observed) {
-        Log::Error("Unobserved task exception: " + DescribeError(_error));
+        Log::Guarded("a task's end",
+                     [&] { Log::Error("Unobserved task exception: " + Log::DescribeException(_error)); });
     }
 }
 
@@ -31,7 +21,7 @@ void TaskStateBase::LogFaultWhenDone() {
     _observed = true;
     _logFault = true;
     if (_status == TaskStatus::Faulted) {
-        Log::Error("Exception in a task: " + DescribeError(_error));
+        Log::LogException("a task", _error);
     }
 }
 
@@ -81,7 +71,7 @@ void TaskStateBase::ThrowIfFailed() {
 void TaskStateBase::Finish(TaskStatus status) {
     _status = status;
     if (_logFault && status == TaskStatus::Faulted) {
-        Log::Error("Exception in a task: " + DescribeError(_error));
+        Log::LogException("a task", _error);
     }
     auto continuations = std::move(_continuations);
     _continuations.clear();

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "Platform/Tween/GuardedCall.h"
+#include "Platform/Log/Guarded.h"
 
 namespace Platform::Tween {
 namespace {
@@ -61,7 +61,7 @@ void Tween::Kill(bool complete) {
         return;
     }
     if (complete) {
-        bool applied = CallGuarded("setter", [&] {
+        bool applied = Log::Guarded("a tween's setter", [&] {
             if (!_begun) {
                 _begun = true;
                 Begin();
@@ -164,12 +164,12 @@ void Tween::Finish(TweenEnd end) {
     auto onComplete = std::move(_onComplete);
     _onComplete = nullptr;
     if (_completed && onComplete) {
-        CallGuarded("completion callback", onComplete);
+        Log::Guarded("a tween's completion callback", onComplete);
     }
     while (!_endListeners.empty()) {
         auto entry = std::move(_endListeners.front());
         _endListeners.erase(_endListeners.begin());
-        CallGuarded("end listener", [&] { entry.listener(end); });
+        Log::Guarded("a tween's end listener", [&] { entry.listener(end); });
     }
     _link = Link();
     _targetAlive = nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Platform/Engine/FrameClock.h"
+#include "Platform/Tasks/LifetimeToken.h"
 
 namespace Platform::Tween {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // The main manager's hook. Its life token is held by the hook itself, so it expires when the
 // runtime drops its hooks (at its end) or the hook is removed.
 struct MainHook {
-    std::weak_ptr<char> life;
+    std::weak_ptr<void> life;
     const Engine::Runtime* runtime = nullptr;
     Engine::HookId id = 0;
 };
@@ -27,11 +28,11 @@ Engine::HookId DriveTweens(Engine::Runtime& runtime, TweenManager& manager) {
     if (main && !Main().life.expired() && Main().runtime == &runtime) {
         return Main().id;
     }
-    auto life = std::make_shared<char>(0);
+    auto life = std::make_shared<Tasks::LifetimeToken>();
     const Engine::HookId id = runtime.AddHook(
         Engine::FramePhase::Tweens, [&manager, life](const Engine::FrameClock& clock) { manager.Update(clock.DeltaTime()); });
     if (main) {
-        Main() = {life, &runtime, id};
+        Main() = {life->Watch(), &runtime, id};
     }
     return id;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/Tween/GuardedCall.h"
+#include "Platform/Log/Guarded.h"
 
 namespace Platform::Tween {
 
@@ -30,7 +30,7 @@ void TweenManager::Update(float scaledSeconds) {
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<Tween> tween = _tweens[i];
-        bool ok = CallGuarded("update", [&] { tween->Advance(scaledSeconds); });
+        bool ok = Log::Guarded("a tween's update", [&] { tween->Advance(scaledSeconds); });
         if (!ok) {
             tween->Kill(false);
         }

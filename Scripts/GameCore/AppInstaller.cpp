@@ -49,9 +49,7 @@ AppInstaller::AppInstaller(Parts parts) : _parts(std::move(parts)) {
 }
 
 AppInstaller& AppInstaller::AddTo(Platform::Engine::Scene& scene, Platform::Engine::GameObject& object, Parts parts) {
-    AppInstaller& installer = object.AddComponent<AppInstaller>(std::move(parts));
-    scene.AddInstaller(std::shared_ptr<Platform::Container::InstallerBase>(installer.shared_from_this(), &installer));
-    return installer;
+    return scene.AddInstallerComponent<AppInstaller>(object, std::move(parts));
 }
 
 void AppInstaller::InstallBindings() {

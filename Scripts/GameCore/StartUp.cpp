@@ -11,14 +11,7 @@
 namespace GameCore {
 
 StartUp& StartUp::AddTo(Platform::Engine::Scene& scene, Platform::Engine::GameObject& object) {
-    StartUp& startUp = object.AddComponent<StartUp>();
-    for (const auto& component : object.Components()) {
-        if (component.get() == &startUp) {
-            scene.AddInstaller(std::shared_ptr<Platform::Container::InstallerBase>(component, &startUp));
-            break;
-        }
-    }
-    return startUp;
+    return scene.AddInstallerComponent<StartUp>(object);
 }
 
 void StartUp::InstallBindings() {

@@ -3,6 +3,7 @@
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.Bonuses/Base/InstantBonusApplier.h"
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,8 +12,6 @@
 #include <utility>
 
 namespace Orvel::Core::Bonuses::Bonuses {
-
-namespace Repository = State::Repository;
 
 class BoxUpgradeInstantBonusApplier final : public Base::InstantBonusApplier {
 public:

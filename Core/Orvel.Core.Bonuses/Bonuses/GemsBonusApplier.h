@@ -4,6 +4,7 @@
 #include "Core/Orvel.Core.Bonuses/Base/InstantBonusApplier.h"
 #include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,9 +13,6 @@
 #include <utility>
 
 namespace Orvel::Core::Bonuses::Bonuses {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
 
 class GemsBonusApplier final : public Base::InstantBonusApplier {
 public:

@@ -5,6 +5,7 @@
 #include "Core/Orvel.Core.State/Utils/MinersBonusHelper.h"
 #include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,10 +14,6 @@
 #include <utility>
 
 namespace Orvel::Core::Bonuses::Bonuses {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
-namespace StateUtils = State::Utils;
 
 class MoneyBonusApplier final : public Base::InstantBonusApplier {
 public:

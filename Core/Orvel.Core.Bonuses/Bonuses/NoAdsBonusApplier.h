@@ -2,14 +2,12 @@
 
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.Bonuses/Base/ContinuousBonusApplier.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <memory>
 #include <utility>
 
 namespace Orvel::Core::Bonuses::Bonuses {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
 
 class NoAdsBonusApplier final : public Base::ContinuousBonusApplier {
 public:

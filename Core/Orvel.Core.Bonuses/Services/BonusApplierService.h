@@ -3,6 +3,7 @@
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.Bonuses/Base/IBonusApplier.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace Orvel::Core::Bonuses::Services {
-
-namespace StateServices = State::Services;
 
 // Applies a bonus of any kind through the first registered applier of that kind and announces
 // it with UseBonusEvent.

@@ -10,6 +10,7 @@
 #include "Core/Orvel.Core.State/Services/State/PlayerShopStateService.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
 #include "Core/Orvel.Core.Commands/Services/StatsService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,10 +18,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
-namespace Config = State::Config;
 
 class BuyMinerGameCommandProcessor final : public Base::GameCommandProcessor<BuyMinerGameCommand> {
 public:

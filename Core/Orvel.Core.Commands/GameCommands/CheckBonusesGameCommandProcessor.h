@@ -8,6 +8,7 @@
 #include "Core/Orvel.Core.State/Utils/BonusHelper.h"
 #include "Core/Common.Utils/TimeService.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,10 +16,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
-namespace Repository = State::Repository;
 
 class CheckBonusesGameCommandProcessor final : public Base::GameCommandProcessor<CheckBonusesGameCommand> {
 public:

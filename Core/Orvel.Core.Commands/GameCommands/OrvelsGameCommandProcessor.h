@@ -9,16 +9,12 @@
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
 #include "Core/Orvel.Core.State/Services/MinerPoolService.h"
 #include "Core/Orvel.Core.State/Services/State/PlayerMinersStateService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <memory>
 #include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
-namespace Repository = State::Repository;
-namespace Config = State::Config;
 
 // The merge: the next-level miner takes the second slot and the first is emptied.
 class OrvelsGameCommandProcessor final : public Base::GameCommandProcessor<OrvelsGameCommand> {

@@ -7,6 +7,7 @@
 #include "Core/Orvel.Core.State/Services/State/PlayerMinersStateService.h"
 #include "Core/Orvel.Core.State/Services/MinerPoolService.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +15,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
-namespace Repository = State::Repository;
 
 class RemoveMinerGameCommandProcessor final : public Base::GameCommandProcessor<RemoveMinerGameCommand> {
 public:

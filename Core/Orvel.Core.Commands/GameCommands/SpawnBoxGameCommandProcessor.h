@@ -9,6 +9,7 @@
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
 #include "Core/Orvel.Core.State/Config/MinerConfig.h"
 #include "Core/Orvel.Core.Commands/Services/StatsService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,10 +17,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::GameCommands {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
-namespace Config = State::Config;
 
 class SpawnBoxGameCommandProcessor final : public Base::GameCommandProcessor<SpawnBoxGameCommand> {
 public:

@@ -7,6 +7,7 @@
 #include "Core/Common.Utils/TimeService.h"
 #include "Core/Orvel.Core.State/Utils/BonusHelper.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,12 +15,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::Services {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
-namespace Repository = State::Repository;
-namespace Config = State::Config;
-namespace StateUtils = State::Utils;
 
 class BoxService final {
 public:

@@ -10,6 +10,7 @@
 #include "Core/Orvel.Core.State/Config/LocationConfig.h"
 #include "Core/Common.Utils/TimeService.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,10 +18,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::Services {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
-namespace Config = State::Config;
 
 class CreatePlayerService final {
 public:

@@ -6,6 +6,7 @@
 #include "Core/Common.Utils/TimeService.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
 #include "Core/Orvel.Core.State/Config/GameConfig.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,11 +14,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::Services {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
-namespace Repository = State::Repository;
-namespace Config = State::Config;
 
 class FreeGemService final {
 public:

@@ -6,6 +6,7 @@
 #include "Core/Orvel.Core.State/Config/MinerConfig.h"
 #include "Core/Orvel.Core.State/Utils/BonusHelper.h"
 #include "Core/Orvel.Core.State/Config/GameConfig.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <array>
 #include <cstdint>
@@ -14,10 +15,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::Services {
-
-namespace Repository = State::Repository;
-namespace Config = State::Config;
-namespace StateUtils = State::Utils;
 
 class IncomeService final {
 public:

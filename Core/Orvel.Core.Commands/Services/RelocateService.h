@@ -9,6 +9,7 @@
 #include "Core/Orvel.Core.State/Config/LocationConfig.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
 #include "Core/Orvel.Core.State/Utils/RelocateHelper.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,13 +17,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::Services {
-
-namespace PlayerStateServices = State::Services::State;
-namespace Validation = State::Services::Validation;
-namespace StateServices = State::Services;
-namespace Repository = State::Repository;
-namespace Config = State::Config;
-namespace StateUtils = State::Utils;
 
 class RelocateService final {
 public:

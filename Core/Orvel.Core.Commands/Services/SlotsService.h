@@ -5,6 +5,7 @@
 #include "Core/Orvel.Core.State/Utils/BonusHelper.h"
 #include "Core/Orvel.Core.State/Config/LocationConfig.h"
 #include "Core/Orvel.Core.State/Config/MinerConfig.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,10 +13,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::Services {
-
-namespace Repository = State::Repository;
-namespace Config = State::Config;
-namespace StateUtils = State::Utils;
 
 class SlotsService final {
 public:

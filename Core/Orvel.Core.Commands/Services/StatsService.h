@@ -5,6 +5,7 @@
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
 #include "Core/Orvel.Core.State/Config/MissionsConfig.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,10 +13,6 @@
 #include <utility>
 
 namespace Orvel::Core::Commands::Services {
-
-namespace StateServices = State::Services;
-namespace Repository = State::Repository;
-namespace Config = State::Config;
 
 class StatsService final {
 public:

@@ -7,6 +7,7 @@
 #include "Core/Orvel.Core.State/Services/Validation/PlayerStateValidator.h"
 #include "Core/Orvel.Core.Bonuses/Services/BonusApplierService.h"
 #include "Core/Orvel.Core.State/Config/UpgradesConfig.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +15,6 @@
 #include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
-
-namespace PlayerStateServices = State::Services::State;
-namespace Validation = State::Services::Validation;
-namespace Config = State::Config;
 
 class BuyUpgradePlayerActionExecutor final : public Base::PlayerActionExecutor<BuyUpgradePlayerAction> {
 public:

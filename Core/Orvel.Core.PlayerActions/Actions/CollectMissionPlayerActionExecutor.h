@@ -6,6 +6,7 @@
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
 #include "Core/Orvel.Core.State/Config/MissionsConfig.h"
 #include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,10 +14,6 @@
 #include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
-
-namespace PlayerStateServices = State::Services::State;
-namespace Repository = State::Repository;
-namespace Config = State::Config;
 
 class CollectMissionPlayerActionExecutor final : public Base::PlayerActionExecutor<CollectMissionPlayerAction> {
 public:

@@ -5,6 +5,7 @@
 #include "Core/Orvel.Core.PlayerActions/Actions/OrvelsPlayerAction.h"
 #include "Core/Orvel.Core.State/Services/Validation/PlayerMinersStateValidator.h"
 #include "Core/Orvel.Core.Commands/Services/GameCommandService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,8 +13,6 @@
 #include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
-
-namespace Validation = State::Services::Validation;
 
 class OrvelsPlayerActionExecutor final : public Base::PlayerActionExecutor<OrvelsPlayerAction> {
 public:

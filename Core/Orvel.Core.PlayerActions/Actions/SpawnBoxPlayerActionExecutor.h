@@ -8,6 +8,7 @@
 #include "Core/Orvel.Core.Commands/Services/GameCommandService.h"
 #include "Core/Common.Utils/TimeService.h"
 #include "Core/Orvel.Core.Commands/Services/BoxService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,9 +16,6 @@
 #include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
-
-namespace Validation = State::Services::Validation;
-namespace StateServices = State::Services;
 
 class SpawnBoxPlayerActionExecutor final : public Base::PlayerActionExecutor<SpawnBoxPlayerAction> {
 public:

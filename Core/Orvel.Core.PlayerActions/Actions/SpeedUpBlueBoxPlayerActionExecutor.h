@@ -7,6 +7,7 @@
 #include "Core/Orvel.Core.State/Repository/Repositories.h"
 #include "Core/Orvel.Core.State/Config/LocationConfig.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,11 +15,6 @@
 #include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
-
-namespace PlayerStateServices = State::Services::State;
-namespace StateServices = State::Services;
-namespace Repository = State::Repository;
-namespace Config = State::Config;
 
 class SpeedUpBlueBoxPlayerActionExecutor final : public Base::PlayerActionExecutor<SpeedUpBlueBoxPlayerAction> {
 public:

@@ -8,6 +8,7 @@
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
 #include "Core/Orvel.Core.Commands/Services/SlotsService.h"
 #include "Core/Orvel.Core.Commands/Services/StatsService.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,11 +16,6 @@
 #include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
-
-namespace PlayerStateServices = State::Services::State;
-namespace Validation = State::Services::Validation;
-namespace StateServices = State::Services;
-namespace Config = State::Config;
 
 class SwapMinersPlayerActionExecutor final : public Base::PlayerActionExecutor<SwapMinersPlayerAction> {
 public:

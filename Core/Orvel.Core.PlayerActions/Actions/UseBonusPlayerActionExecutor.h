@@ -5,6 +5,7 @@
 #include "Core/Orvel.Core.PlayerActions/Actions/UseBonusPlayerAction.h"
 #include "Core/Orvel.Core.Bonuses/Services/BonusApplierService.h"
 #include "Core/Orvel.Core.State/Config/BonusConfig.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,8 +13,6 @@
 #include <utility>
 
 namespace Orvel::Core::PlayerActions::Actions {
-
-namespace Config = State::Config;
 
 class UseBonusPlayerActionExecutor final : public Base::PlayerActionExecutor<UseBonusPlayerAction> {
 public:

@@ -7,16 +7,13 @@
 #include "Core/Orvel.Core.State/Data/Currency.h"
 #include "Core/Orvel.Core.State/Services/State/PlayerStateService.h"
 #include "Core/Orvel.Core.State/Services/Validation/PlayerStateValidator.h"
+#include "Core/Orvel.Core.State/StateNamespaces.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
 namespace Orvel::Core::TopLevel::Services {
-
-namespace PlayerStateServices = State::Services::State;
-namespace Validation = State::Services::Validation;
-namespace Config = State::Config;
 
 // The wheel of fortune: who may spin, what a spin costs, the prize drawn and its application.
 class SpinWheelService final {

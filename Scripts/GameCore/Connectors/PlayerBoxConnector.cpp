@@ -68,7 +68,7 @@ void PlayerBoxConnector::OnTick() {
         return;
     }
     _retryAt.reset();
-    _callback = [this, life = std::weak_ptr<int>(_life)](bool answered) {
+    _callback = [this, life = _life.Watch()](bool answered) {
         if (!life.expired()) {
             _callback = nullptr;
             if (answered) {

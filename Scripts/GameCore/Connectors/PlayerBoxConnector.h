@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Tasks/LifetimeToken.h"
 #include "Core/Common.DI/Inject.h"
 #include "Core/Common.Utils/IDisposable.h"
 #include "Core/Common.Utils/TimeService.h"
@@ -85,7 +86,7 @@ private:
     std::int64_t _retryDelaySeconds = RetryDelaySeconds;
     // Lets a callback that outlives the connector (a reconnect pressed after the scene ended) find
     // it gone instead of touching it.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    Platform::Tasks::LifetimeToken _life;
     Common::Utils::DisposablePtr _tickSubscription;
 };
 

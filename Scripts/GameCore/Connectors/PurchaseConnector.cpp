@@ -51,7 +51,7 @@ void PurchaseConnector::Settle(const std::string& purchaseToken,
     if (!_purchaseLedger->MarkSent(purchaseToken)) {
         return;
     }
-    send([this, alive = std::weak_ptr<char>(_life), ledger = _purchaseLedger, purchaseToken] {
+    send([this, alive = _life.Watch(), ledger = _purchaseLedger, purchaseToken] {
         if (alive.expired()) {
             ledger->MarkSettled(purchaseToken);
             return;

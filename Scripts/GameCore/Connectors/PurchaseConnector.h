@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Tasks/LifetimeToken.h"
 #include "Core/Common.DI/Inject.h"
 #include "Core/Common.Utils/IDisposable.h"
 #include "Core/Common.Utils/TimeService.h"
@@ -93,7 +94,7 @@ private:
     Utils::Reactive::ReactiveEvent<std::string> _confirmPurchaseEvent;
     Common::Utils::DisposablePtr _subscription;
     // Answers that arrive once the connector is gone confirm nothing here.
-    std::shared_ptr<char> _life = std::make_shared<char>(0);
+    Platform::Tasks::LifetimeToken _life;
 };
 
 } // namespace GameCore::Connectors

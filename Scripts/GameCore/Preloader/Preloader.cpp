@@ -32,7 +32,7 @@ void Preloader::Setup(std::shared_ptr<SessionData> sessionData, std::shared_ptr<
 void Preloader::Connect() { Run().Forget(); }
 
 Platform::Tasks::Task<void> Preloader::Run() {
-    const std::weak_ptr<char> alive = _life;
+    const std::weak_ptr<void> alive = _life.Watch();
     // Kept by the run itself: the collaborators outlive a preloader destroyed mid-run.
     const auto restAPI = _restAPI;
     const auto alerts = _alertConnector;

@@ -3,6 +3,7 @@
 #include "Core/Common.DI/Inject.h"
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Tasks/Task.h"
+#include "Platform/Tasks/LifetimeToken.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
 #include "Scripts/GameCore/Preloader/PreloaderPlatform.h"
 #include "Scripts/GameCore/Preloader/RestAPI.h"
@@ -33,7 +34,7 @@ public:
 
     // When the scene object wakes.
     void Awake() override { Connect(); }
-    void OnDestroy() override { _life.reset(); }
+    void OnDestroy() override { _life.End(); }
 
     // Starts a run of the sequence and returns at once; its steps go on as the backend answers.
     void Connect();
@@ -45,7 +46,7 @@ private:
     std::shared_ptr<SessionData> _sessionData;
     std::shared_ptr<RestAPI> _restAPI;
     std::shared_ptr<Connectors::AlertConnector> _alertConnector;
-    std::shared_ptr<char> _life = std::make_shared<char>(0);
+    Platform::Tasks::LifetimeToken _life;
 };
 
 } // namespace GameCore::Preloader

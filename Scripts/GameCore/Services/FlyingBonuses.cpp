@@ -16,7 +16,7 @@ FlyingBonuses::FlyingBonuses(std::shared_ptr<Preloader::SessionData> sessionData
     : _sessionData(std::move(sessionData)), _eventDispatcherService(std::move(eventDispatcherService)),
       _timerService(std::move(timerService)), _bonusConfig(std::move(bonusConfig)) {
     _timerService->TickDeltaEvent().Subscribe(
-        [this, alive = std::weak_ptr<char>(_life)](const float& deltaTime) {
+        [this, alive = _life.Watch()](const float& deltaTime) {
             if (!alive.expired()) {
                 OnTick(deltaTime);
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Tasks/LifetimeToken.h"
 #include "Core/Common.DI/Inject.h"
 #include "Core/Orvel.Core.State/Config/BonusConfig.h"
 #include "Core/Orvel.Core.State/Services/EventDispatcherService.h"
@@ -44,7 +45,7 @@ private:
     std::shared_ptr<Config::BonusConfig> _bonusConfig;
     float _delay = 0.0f;
     // The clock may outlive this object; its subscription checks this before calling in.
-    std::shared_ptr<char> _life = std::make_shared<char>(0);
+    Platform::Tasks::LifetimeToken _life;
 };
 
 } // namespace GameCore::Services

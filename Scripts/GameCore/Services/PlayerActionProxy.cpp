@@ -32,7 +32,7 @@ PlayerActionProxy::~PlayerActionProxy() = default;
 
 template <typename T>
 Platform::Tasks::Task<void> PlayerActionProxy::RestCall(Call<T> call, ResponseCallback<T> callback) {
-    const std::weak_ptr<char> alive = _life;
+    const std::weak_ptr<void> alive = _life.Watch();
     const std::string token = SessionToken(*_sessionData);
     const std::uint64_t game = _sessionData->Relaunches();
     const RestResponse<T> response = co_await call(token);

@@ -16,6 +16,7 @@
 #include "Core/Orvel.Core.State/Services/Validation/PlayerMinersStateValidator.h"
 #include "Core/Orvel.Core.State/Utils/MinerShopHelper.h"
 #include "Platform/Tasks/Task.h"
+#include "Platform/Tasks/LifetimeToken.h"
 #include "Scripts/GameCore/Connectors/AlertConnector.h"
 #include "Scripts/GameCore/CoreNamespaces.h"
 #include "Scripts/GameCore/Preloader/RestAPI.h"
@@ -171,7 +172,7 @@ private:
     std::shared_ptr<Config::LocationConfig> _locationConfig;
     std::shared_ptr<Validation::PlayerMinersStateValidator> _playerMinersStateValidator;
     // Answers that arrive once the proxy is gone find this expired and are dropped.
-    std::shared_ptr<char> _life = std::make_shared<char>(0);
+    Platform::Tasks::LifetimeToken _life;
 };
 
 } // namespace GameCore::Services

@@ -1,18 +1,14 @@
 #include "Scripts/GameCore/Services/SkippedParts.h"
 
+#include "Platform/Log/Guarded.h"
 #include "Platform/Log/Log.h"
 
 #include <utility>
 
 namespace GameCore::Services {
 
-SkippedParts::~SkippedParts() {
-    try {
-        Flush();
-    } catch (...) {
-        // A failed log line must not end the unwinding of a folding that failed.
-    }
-}
+// A failed log line must not end the unwinding of a folding that failed.
+SkippedParts::~SkippedParts() { Platform::Log::Guarded("the skipped parts' summary", [this] { Flush(); }); }
 
 void SkippedParts::Flush() {
     const std::vector<Kind> kinds = std::exchange(_kinds, {});

@@ -1,7 +1,7 @@
 // The libFuzzer entry of one reader, chosen at build time by ORVEL_FUZZ_READER. A promise the
 // reader breaks, or an exception it lets escape, aborts with its type and text, which libFuzzer
 // reports as a finding and keeps the input.
-#include "Platform/Engine/Guard.h"
+#include "Core/Common.DI/TypeName.h"
 #include "Tests/Fuzz/Readers/FuzzReaders.h"
 
 #include <cstddef>
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         reader.Read(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const std::exception& escaped) {
-        std::fprintf(stderr, "%s left the %s reader: %s\n", Platform::Engine::TypeName(typeid(escaped)).c_str(),
+        std::fprintf(stderr, "%s left the %s reader: %s\n", Common::DI::TypeName(typeid(escaped)).c_str(),
                      ORVEL_FUZZ_READER, escaped.what());
         std::abort();
     } catch (...) {

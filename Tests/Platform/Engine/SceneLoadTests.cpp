@@ -130,6 +130,32 @@ TEST_F(SceneLoadTest, TemplateCopiesAreInjectedFromTheirScene) {
     EXPECT_THAT(journal->lines, ElementsAre("panel.Setup run-wide", "panel.Awake", "panel.OnEnable"));
 }
 
+// A behaviour of the scene that is also one of its installers.
+class InstallingBehaviour : public Recorder, public Platform::Container::InstallerBase {
+public:
+    explicit InstallingBehaviour(std::vector<std::string>& journal) : Recorder(journal, "installer") {}
+
+protected:
+    void InstallBindings() override {
+        Note("install");
+        Container().Bind<FieldConnector>(Lifetime::Single);
+    }
+};
+
+TEST_F(SceneLoadTest, ABehaviourAddedAsAnInstallerInstallsBeforeTheSceneIsSetUpAndWakes) {
+    runtime.Scenes().Register("Installed", [this](Scene& scene) {
+        GameObject& root = scene.CreateRoot("installer");
+        auto& installer = scene.AddInstallerComponent<InstallingBehaviour>(root, journal->lines);
+        EXPECT_EQ(root.GetComponent<InstallingBehaviour>(), &installer);
+        ASSERT_EQ(scene.Installers().size(), 1u);
+        EXPECT_EQ(scene.Installers()[0].get(), static_cast<Platform::Container::InstallerBase*>(&installer));
+        scene.CreateRoot("panel").AddComponent<PanelSetup>(journal->lines);
+    });
+    runtime.Scenes().LoadScene("Installed");
+    EXPECT_THAT(journal->lines, ElementsAre("installer.install", "connector made", "panel.Setup run-wide",
+                                            "installer.Awake", "installer.OnEnable", "panel.Awake", "panel.OnEnable"));
+}
+
 class FailingSetup : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<FieldConnector>;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Log/LogCapture.h"
+#include "Platform/Tasks/LifetimeToken.h"
 #include "Platform/Tween/Tweens.h"
 
 namespace Platform::Tween {
@@ -139,11 +140,11 @@ TEST_F(TweenLifecycleTest, CompletingBeforeTheFirstUpdateJumpsToTheEnd) {
 }
 
 TEST_F(TweenLifecycleTest, ALinkedTweenDiesWithItsObject) {
-    auto object = std::make_shared<int>(1);
+    auto object = std::make_unique<Platform::Tasks::LifetimeToken>();
     int completions = 0;
     std::vector<TweenEnd> ends;
     auto tween = TweenValue(10.0f, 1.0f);
-    tween->SetEase(Ease::Linear).SetLink(std::weak_ptr<int>(object)).OnComplete([&] { ++completions; });
+    tween->SetEase(Ease::Linear).SetLink(object->Watch()).OnComplete([&] { ++completions; });
     tween->SubscribeEnd([&](TweenEnd end) { ends.push_back(end); });
     Run(0.5f, 1);
     EXPECT_FLOAT_EQ(value, 5.0f);
