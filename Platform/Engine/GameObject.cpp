@@ -108,6 +108,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     DetachFromParent();
 
     _parent = parent;
+    RectTransform::ShapesChanged();
     if (parent != nullptr) {
         if (parent->_scene != _scene) {
             MoveToScene(*parent->_scene);
@@ -136,6 +137,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 void GameObject::MoveToScene(Scene& scene) {
     _scene = &scene;
+    RectTransform::ShapesChanged();
     for (auto& child : _children) {
         child->MoveToScene(scene);
     }

@@ -17,6 +17,7 @@ void RectTransform::SetSizeDelta(Vec2 value) {
     }
     _sizeDelta = value;
     ChangeMark::Raise();
+    ShapesChanged();
     Changed();
 }
 
@@ -25,6 +26,7 @@ void RectTransform::SetFixedSize(Vec2 size) {
     if (!(_anchorMin == anchor && _anchorMax == anchor)) {
         _anchorMin = _anchorMax = anchor;
         ChangeMark::Raise();
+        ShapesChanged();
     }
     SetSizeDelta(size);
 }
@@ -49,9 +51,16 @@ RectF RectTransform::ParentRect() const {
 }
 
 RectF RectTransform::LocalRect() const {
+    // Each rectangle depends on all those above it: without the kept one, every call walked them
+    // all, and every parent's again.
+    if (_rectRevision == _shapeRevision) {
+        return _rect;
+    }
     Vec2 parentSize = ParentRect().Size();
     Vec2 size = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
-    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    _rectRevision = _shapeRevision;
+    return _rect;
 }
 
 Vec3 RectTransform::LocalPosition() const {

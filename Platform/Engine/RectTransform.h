@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Vector.h"
@@ -25,13 +27,13 @@ public:
     Vec3 LocalScale() const { return _localScale; }
     float LocalRotation() const { return _localRotation; }
 
-    void SetAnchorMin(Vec2 value) { ChangeMark::Assign(_anchorMin, value); }
-    void SetAnchorMax(Vec2 value) { ChangeMark::Assign(_anchorMax, value); }
+    void SetAnchorMin(Vec2 value) { AssignShape(_anchorMin, value); }
+    void SetAnchorMax(Vec2 value) { AssignShape(_anchorMax, value); }
     void SetAnchors(Vec2 min, Vec2 max) {
-        ChangeMark::Assign(_anchorMin, min);
-        ChangeMark::Assign(_anchorMax, max);
+        AssignShape(_anchorMin, min);
+        AssignShape(_anchorMax, max);
     }
-    void SetPivot(Vec2 value) { ChangeMark::Assign(_pivot, value); }
+    void SetPivot(Vec2 value) { AssignShape(_pivot, value); }
     void SetAnchoredPosition(Vec2 value) {
         ChangeMark::Assign(_anchoredPosition, Vec3{value.x, value.y, _anchoredPosition.z});
     }
@@ -65,6 +67,10 @@ public:
     Affine2 WorldToLocal() const { return LocalToWorld().Inverse(); }
     // Whether a world point lies in this rectangle.
     bool ContainsWorldPoint(Vec2 world) const;
+
+    // Every rectangle keeps the LocalRect it computed until some size may have changed: an anchor,
+    // pivot or size delta anywhere, a parent or scene given, the screen resized. Those call this.
+    static void ShapesChanged() noexcept { ++_shapeRevision; }
     // World position of a point given relative to this rectangle (0,0 lower-left, 1,1 upper-right).
     Vec2 WorldPointOf(Vec2 normalized) const;
 
@@ -73,6 +79,13 @@ private:
     Affine2 ParentToWorld() const;
     Vec3 ParentLossyScale() const;
     void Changed();
+    void AssignShape(Vec2& field, Vec2 value) {
+        if (!(field == value)) {
+            field = value;
+            ChangeMark::Raise();
+            ShapesChanged();
+        }
+    }
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -81,6 +94,9 @@ private:
     Vec2 _sizeDelta{100.0f, 100.0f};
     Vec3 _localScale{1.0f, 1.0f, 1.0f};
     float _localRotation = 0.0f;
+    mutable std::uint64_t _rectRevision = 0;
+    mutable RectF _rect{};
+    static inline std::uint64_t _shapeRevision = 1;
 };
 
 } // namespace Platform::Engine

@@ -69,7 +69,13 @@ public:
 
     // The reference resolution: the screen rectangle in which roots are placed.
     Vec2 ScreenSize() const { return _screenSize; }
-    void SetScreenSize(Vec2 size) { ChangeMark::Assign(_screenSize, size); }
+    void SetScreenSize(Vec2 size) {
+        if (!(_screenSize == size)) {
+            _screenSize = size;
+            ChangeMark::Raise();
+            RectTransform::ShapesChanged();
+        }
+    }
 
     void RunFrame(float deltaSeconds);
     // Spends the time until the deadline between two frames, serving the platform's idle waits

@@ -11,7 +11,8 @@ namespace Detail {
 struct CancelState {
     bool canceled = false;
     std::uint64_t nextId = 1;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+    using Entry = std::pair<std::uint64_t, Common::Utils::PooledFunction<void()>>;
+    std::vector<Entry, Common::Utils::PoolAllocator<Entry>> callbacks;
 };
 } // namespace Detail
 
@@ -36,7 +37,7 @@ void CancellationToken::ThrowIfCancellationRequested() const {
     }
 }
 
-CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
+CancellationRegistration CancellationToken::Register(Common::Utils::PooledFunction<void()> callback) const {
     if (_state == nullptr || !callback) {
         return {};
     }
@@ -49,7 +50,7 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
     return {_state, id};
 }
 
-CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<Detail::CancelState>()) {}
+CancellationTokenSource::CancellationTokenSource() : _state(Common::Utils::MakePooled<Detail::CancelState>()) {}
 
 CancellationTokenSource::~CancellationTokenSource() {
     for (auto& link : _links) {

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Common.Utils/PooledFunction.h"
+#include "Core/Common.Utils/SmallBlockPool.h"
+
 namespace Platform::Tasks {
 
 // Thrown by a wait whose token was cancelled; a task that ends with it is cancelled, not faulted.
@@ -44,7 +47,7 @@ public:
 
     // Runs the callback on cancellation, synchronously inside Cancel(); at once when the token is
     // already cancelled. An exception from the callback is logged.
-    CancellationRegistration Register(std::function<void()> callback) const;
+    CancellationRegistration Register(Common::Utils::PooledFunction<void()> callback) const;
 
 private:
     friend class CancellationTokenSource;
@@ -52,8 +55,14 @@ private:
     std::shared_ptr<Detail::CancelState> _state;
 };
 
+// Sources are made and dropped with every restarted animation, so they come from the pool.
 class CancellationTokenSource {
 public:
+    static void* operator new(std::size_t size) { return Common::Utils::SmallBlockPool::Allocate(size); }
+    static void operator delete(void* source, std::size_t size) noexcept {
+        Common::Utils::SmallBlockPool::Free(source, size);
+    }
+
     CancellationTokenSource();
     ~CancellationTokenSource();
     CancellationTokenSource(const CancellationTokenSource&) = delete;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Core/Common.Utils/SmallBlockPool.h"
+
 namespace Platform::Tasks {
 
 // What an object keeps so that work it hands out to run later (a request's answer, a posted
@@ -18,13 +20,14 @@ public:
     std::weak_ptr<void> Watch() const { return _life; }
 
     // Ends every watch handed out so far; the owner goes on, and later watches live.
-    void Renew() { _life = std::make_shared<Mark>(); }
+    void Renew() { _life = Common::Utils::MakePooled<Mark>(); }
     // Ends every watch handed out so far and every later one.
     void End() { _life.reset(); }
 
 private:
     struct Mark {};
-    std::shared_ptr<Mark> _life = std::make_shared<Mark>();
+    // From the recycling pool: every task coroutine keeps one.
+    std::shared_ptr<Mark> _life = Common::Utils::MakePooled<Mark>();
 };
 
 } // namespace Platform::Tasks

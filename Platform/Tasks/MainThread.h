@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Core/Common.Utils/SmallBlockPool.h"
 #include "Platform/Tasks/LifetimeToken.h"
 
 namespace Platform::Tasks {
@@ -117,8 +118,14 @@ private:
 namespace Detail {
 
 // What every task coroutine's promise shares: its place in the registry of live tasks and a
-// token whose expiry tells queued resumptions that the coroutine is gone.
+// token whose expiry tells queued resumptions that the coroutine is gone. The coroutine's frame
+// and the token come from the recycling pool, so a task made each frame reaches no malloc.
 struct PromiseBase {
+    static void* operator new(std::size_t size) { return Common::Utils::SmallBlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+        Common::Utils::SmallBlockPool::Free(frame, size);
+    }
+
     PromiseBase() = default;
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;

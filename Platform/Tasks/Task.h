@@ -35,7 +35,7 @@ namespace Detail {
 
 template <typename T>
 struct PromiseCommon : PromiseBase {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<TaskState<T>> state = Common::Utils::MakePooled<TaskState<T>>();
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept {

@@ -14,7 +14,7 @@ namespace Platform::Tasks {
 template <typename T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : _state(std::make_shared<Detail::TaskState<T>>()) {}
+    TaskCompletionSource() : _state(Common::Utils::MakePooled<Detail::TaskState<T>>()) {}
 
     Task<T> GetTask() const { return Task<T>(_state); }
 

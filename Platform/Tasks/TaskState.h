@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "Core/Common.Utils/SmallBlockPool.h"
+
 namespace Platform::Tasks::Detail {
 
 enum class TaskStatus { Running, Succeeded, Faulted, Canceled };
@@ -50,7 +52,7 @@ private:
     std::exception_ptr _error;
     bool _observed = false;
     bool _logFault = false;
-    std::vector<Continuation> _continuations;
+    std::vector<Continuation, Common::Utils::PoolAllocator<Continuation>> _continuations;
 };
 
 template <typename T>

@@ -14,7 +14,7 @@ constexpr int32_t EndlessCount = std::numeric_limits<int32_t>::max();
 
 class EndSubscription final : public Common::Utils::IDisposable {
 public:
-    explicit EndSubscription(std::function<void()> remove) : _remove(std::move(remove)) {}
+    explicit EndSubscription(Common::Utils::PooledFunction<void()> remove) : _remove(std::move(remove)) {}
 
     void Dispose() override {
         auto remove = std::move(_remove);
@@ -25,7 +25,7 @@ public:
     }
 
 private:
-    std::function<void()> _remove;
+    Common::Utils::PooledFunction<void()> _remove;
 };
 
 } // namespace
@@ -46,7 +46,7 @@ Tween& Tween::SetLoops(int32_t loops) {
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(Common::Utils::PooledFunction<void()> callback) {
     _onComplete = std::move(callback);
     return *this;
 }
@@ -77,18 +77,18 @@ void Tween::Kill(bool complete) {
     Finish(TweenEnd::Killed);
 }
 
-Tween& Tween::SetTargetAlive(std::function<bool()> alive) {
+Tween& Tween::SetTargetAlive(Common::Utils::PooledFunction<bool()> alive) {
     _targetAlive = std::move(alive);
     return *this;
 }
 
-Common::Utils::DisposablePtr Tween::SubscribeEnd(std::function<void(TweenEnd)> listener) {
+Common::Utils::DisposablePtr Tween::SubscribeEnd(Common::Utils::PooledFunction<void(TweenEnd)> listener) {
     uint64_t id = _nextListenerId++;
     if (!_ended) {
         _endListeners.push_back({id, std::move(listener)});
     }
     std::weak_ptr<Tween> self = weak_from_this();
-    return std::make_shared<EndSubscription>([self, id] {
+    return Common::Utils::MakePooled<EndSubscription>([self, id] {
         if (auto tween = self.lock()) {
             auto& listeners = tween->_endListeners;
             listeners.erase(std::remove_if(listeners.begin(), listeners.end(),

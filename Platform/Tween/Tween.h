@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Core/Common.Utils/IDisposable.h"
+#include "Core/Common.Utils/PooledFunction.h"
+#include "Core/Common.Utils/SmallBlockPool.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Link.h"
 
@@ -39,11 +41,11 @@ public:
     // 2147483647 are endless; counts below 1 play once.
     Tween& SetLoops(int32_t loops);
     // Runs once when the tween completes, whether by reaching its end or by Kill(true).
-    Tween& OnComplete(std::function<void()> callback);
+    Tween& OnComplete(Common::Utils::PooledFunction<void()> callback);
     Tween& SetLink(Link link);
     // A test of the animated thing's liveness (set by the scene bindings); once it fails the
     // tween is killed before it touches the thing again.
-    Tween& SetTargetAlive(std::function<bool()> alive);
+    Tween& SetTargetAlive(Common::Utils::PooledFunction<bool()> alive);
 
     // Ends the tween now. With complete, its values jump to where the last loop ends and the
     // completion callback runs; without, the values stay where they are.
@@ -52,7 +54,7 @@ public:
 
     // Tells the listener once, when the tween ends (completed or killed). Nothing is told when the
     // tween has already ended: test IsActive() first. Disposing the handle stops the listening.
-    Common::Utils::DisposablePtr SubscribeEnd(std::function<void(TweenEnd)> listener);
+    Common::Utils::DisposablePtr SubscribeEnd(Common::Utils::PooledFunction<void(TweenEnd)> listener);
 
     bool IsActive() const { return !_ended; }
     bool IsCompleted() const { return _ended && _completed; }
@@ -89,13 +91,13 @@ private:
     bool _ended = false;
     bool _completed = false;
     Link _link;
-    std::function<bool()> _targetAlive;
-    std::function<void()> _onComplete;
+    Common::Utils::PooledFunction<bool()> _targetAlive;
+    Common::Utils::PooledFunction<void()> _onComplete;
     struct EndListener {
         uint64_t id;
-        std::function<void(TweenEnd)> listener;
+        Common::Utils::PooledFunction<void(TweenEnd)> listener;
     };
-    std::vector<EndListener> _endListeners;
+    std::vector<EndListener, Common::Utils::PoolAllocator<EndListener>> _endListeners;
     uint64_t _nextListenerId = 1;
 };
 

@@ -17,7 +17,7 @@ struct Await {
 } // namespace
 
 Tasks::Task<void> AwaitEnd(const TweenPtr& tween, Tasks::CancellationToken token) {
-    auto await = std::make_shared<Await>();
+    auto await = Common::Utils::MakePooled<Await>();
     auto task = await->source.GetTask();
     if (token.IsCancellationRequested()) {
         if (tween) {

@@ -19,31 +19,34 @@ namespace Platform::Tween {
 template <typename T>
 std::shared_ptr<ValueTween<T>> To(TweenManager& manager, std::type_identity_t<Getter<T>> getter,
                                   std::type_identity_t<Setter<T>> setter, T end, float duration) {
-    return manager.Add(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
+    return manager.Add(Common::Utils::MakePooled<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
 }
 
 inline std::shared_ptr<RotationTween> RotateZ(TweenManager& manager, Getter<float> getter, Setter<float> setter,
                                               float endDegrees, float duration, RotateMode mode = RotateMode::Fast) {
-    return manager.Add(std::make_shared<RotationTween>(std::move(getter), std::move(setter), endDegrees, duration, mode));
+    return manager.Add(
+        Common::Utils::MakePooled<RotationTween>(std::move(getter), std::move(setter), endDegrees, duration, mode));
 }
 
 inline std::shared_ptr<PunchTween> Punch(TweenManager& manager, Getter<Float3> getter, Setter<Float3> setter,
                                          Float3 punch, float duration, int vibrato = 10, float elasticity = 1.0f) {
     return manager.Add(
-        std::make_shared<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity));
+        Common::Utils::MakePooled<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato,
+                                              elasticity));
 }
 
 inline std::shared_ptr<ShakeTween> Shake(TweenManager& manager, Getter<Float3> getter, Setter<Float3> setter,
                                          float duration, Float3 strength, int vibrato = 10, float randomness = 90.0f,
                                          bool snapping = false, bool fadeOut = true) {
-    return manager.Add(std::make_shared<ShakeTween>(std::move(getter), std::move(setter), duration, strength, vibrato,
-                                                    randomness, snapping, fadeOut));
+    return manager.Add(Common::Utils::MakePooled<ShakeTween>(std::move(getter), std::move(setter), duration, strength,
+                                                             vibrato, randomness, snapping, fadeOut));
 }
 
 inline std::shared_ptr<JumpTween> Jump(TweenManager& manager, Getter<Float3> getter, Setter<Float3> setter, Float3 end,
                                        float power, int jumps, float duration, bool snapping = false) {
     return manager.Add(
-        std::make_shared<JumpTween>(std::move(getter), std::move(setter), end, power, jumps, duration, snapping));
+        Common::Utils::MakePooled<JumpTween>(std::move(getter), std::move(setter), end, power, jumps, duration,
+                                             snapping));
 }
 
 } // namespace Platform::Tween

@@ -11,9 +11,9 @@
 namespace Platform::Tween {
 
 template <typename T>
-using Getter = std::function<T()>;
+using Getter = Common::Utils::PooledFunction<T()>;
 template <typename T>
-using Setter = std::function<void(const T&)>;
+using Setter = Common::Utils::PooledFunction<void(const T&)>;
 
 // A tween of one value (float, Float2, Float3 or Float4) through a getter and a setter, from the
 // value at its start (or the one given to From) to its end value.

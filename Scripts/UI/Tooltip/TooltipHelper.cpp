@@ -45,7 +45,8 @@ void Prepare(Platform::UI::Image& hand, Vec3 position) {
     hand.Rect().SetLocalScale(Vec3{1.0f, 1.0f, 1.0f} * TooltipHelper::ScaleHover);
 }
 
-Task<void> TapSequence(Ref<Platform::UI::Image> tooltip, Vec3 target, int count, std::function<void()> callback,
+Task<void> TapSequence(Ref<Platform::UI::Image> tooltip, Vec3 target, int count,
+                       Common::Utils::PooledFunction<void()> callback,
                        CancellationToken token) {
     HideOnCancel hide(tooltip, token);
     token.ThrowIfCancellationRequested();
@@ -64,7 +65,8 @@ Task<void> TapSequence(Ref<Platform::UI::Image> tooltip, Vec3 target, int count,
     }
 }
 
-Task<void> MoveSequence(Ref<Platform::UI::Image> tooltip, Vec3 from, Vec3 to, std::function<void()> callback,
+Task<void> MoveSequence(Ref<Platform::UI::Image> tooltip, Vec3 from, Vec3 to,
+                        Common::Utils::PooledFunction<void()> callback,
                         CancellationToken token) {
     HideOnCancel hide(tooltip, token);
     token.ThrowIfCancellationRequested();
@@ -81,12 +83,14 @@ Task<void> MoveSequence(Ref<Platform::UI::Image> tooltip, Vec3 from, Vec3 to, st
 
 } // namespace
 
-void TooltipHelper::AnimateTap(Ref<Platform::UI::Image> tooltip, Vec3 target, int count, std::function<void()> callback,
+void TooltipHelper::AnimateTap(Ref<Platform::UI::Image> tooltip, Vec3 target, int count,
+                               Common::Utils::PooledFunction<void()> callback,
                                CancellationToken token) {
     TapSequence(std::move(tooltip), target, count, std::move(callback), std::move(token)).Forget();
 }
 
-void TooltipHelper::AnimateMove(Ref<Platform::UI::Image> tooltip, Vec3 from, Vec3 to, std::function<void()> callback,
+void TooltipHelper::AnimateMove(Ref<Platform::UI::Image> tooltip, Vec3 from, Vec3 to,
+                                Common::Utils::PooledFunction<void()> callback,
                                 CancellationToken token) {
     MoveSequence(std::move(tooltip), from, to, std::move(callback), std::move(token)).Forget();
 }

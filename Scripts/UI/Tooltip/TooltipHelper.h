@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Core/Common.Utils/PooledFunction.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Vector.h"
 #include "Platform/Tasks/Cancellation.h"
@@ -20,10 +21,10 @@ public:
 
     // Taps `count` times on the world position.
     static void AnimateTap(Platform::Engine::Ref<Platform::UI::Image> tooltip, Platform::Engine::Vec3 target, int count,
-                           std::function<void()> callback, Platform::Tasks::CancellationToken token);
+                           Common::Utils::PooledFunction<void()> callback, Platform::Tasks::CancellationToken token);
     // Presses at `from`, moves to `to` and lets go.
     static void AnimateMove(Platform::Engine::Ref<Platform::UI::Image> tooltip, Platform::Engine::Vec3 from,
-                            Platform::Engine::Vec3 to, std::function<void()> callback,
+                            Platform::Engine::Vec3 to, Common::Utils::PooledFunction<void()> callback,
                             Platform::Tasks::CancellationToken token);
 };
 

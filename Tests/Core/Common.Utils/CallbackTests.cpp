@@ -72,3 +72,30 @@ TEST(CallbackTest, MissingCallbacks) {
     Listener a;
     EXPECT_NE(missing, (Callback<std::string>{&a, &Listener::OnValue}));
 }
+
+namespace {
+struct Base {
+    int calls = 0;
+    void OnBase(const int&) { ++calls; }
+};
+struct Derived : Base {};
+} // namespace
+
+TEST(CallbackTest, CopiesOfALambdaCallOneCallableAndAMemberOfABaseCallsTheDerivedTarget) {
+    int total = 0;
+    Callback<int> counting{[count = 0, &total](const int& step) mutable {
+        count += step;
+        total = count;
+    }};
+    Callback<int> copy = counting;
+    counting(1);
+    copy(2);
+    EXPECT_EQ(total, 3);
+    Derived derived;
+    Callback<int> member{&derived, &Base::OnBase};
+    Callback<int> memberCopy = member;
+    memberCopy(0);
+    member(0);
+    EXPECT_EQ(derived.calls, 2);
+    EXPECT_EQ(member, (Callback<int>{&derived, &Base::OnBase}));
+}

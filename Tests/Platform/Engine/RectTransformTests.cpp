@@ -126,3 +126,60 @@ TEST_F(RectTransformTest, HitTestUsesTheRotatedRectangle) {
 }
 
 } // namespace
+
+// A rectangle's size is read over and over while nothing above it changes; each change that can
+// move a size must reach the rectangles below, however deep, once they were read before.
+TEST(RectTransformShapeTest, AGrandchildsRectangleFollowsEveryChangeAboveItAfterBeingRead) {
+    struct Case {
+        const char* change;
+        void (*apply)(Runtime&, GameObject& canvas, GameObject& parent, GameObject& child);
+        Vec2 size;
+        Vec2 min;
+    };
+    const Case cases[] = {
+        {"nothing", [](Runtime&, GameObject&, GameObject&, GameObject&) {}, {500.0f, 100.0f}, {-250.0f, -50.0f}},
+        {"the parent's size delta",
+         [](Runtime&, GameObject&, GameObject& parent, GameObject&) { parent.Rect().SetSizeDelta({-200.0f, 0.0f}); },
+         {400.0f, 100.0f}, {-200.0f, -50.0f}},
+        {"the canvas's anchors",
+         [](Runtime&, GameObject& canvas, GameObject&, GameObject&) {
+             canvas.Rect().SetAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
+         },
+         {250.0f, 100.0f}, {-125.0f, -50.0f}},
+        {"the child's pivot",
+         [](Runtime&, GameObject&, GameObject&, GameObject& child) { child.Rect().SetPivot({0.0f, 1.0f}); },
+         {500.0f, 100.0f}, {0.0f, -100.0f}},
+        {"the screen",
+         [](Runtime& runtime, GameObject&, GameObject&, GameObject&) { runtime.SetScreenSize({2000.0f, 2000.0f}); },
+         {1000.0f, 100.0f}, {-500.0f, -50.0f}},
+        {"the parent's parent",
+         [](Runtime&, GameObject& canvas, GameObject& parent, GameObject&) {
+             GameObject& narrow = canvas.CreateChild("narrow");
+             narrow.Rect().SetFixedSize({300.0f, 300.0f});
+             parent.SetParent(&narrow, false);
+         },
+         {150.0f, 100.0f}, {-75.0f, -50.0f}},
+        {"the child's fixed size",
+         [](Runtime&, GameObject&, GameObject&, GameObject& child) { child.Rect().SetFixedSize({60.0f, 40.0f}); },
+         {60.0f, 40.0f}, {-30.0f, -20.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Runtime fresh;
+        fresh.SetScreenSize({1000.0f, 2000.0f});
+        GameObject& root = fresh.ActiveScene().CreateRoot("canvas");
+        root.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        root.Rect().SetSizeDelta({0.0f, 0.0f});
+        GameObject& parent = root.CreateChild("parent");
+        parent.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        parent.Rect().SetSizeDelta({0.0f, 0.0f});
+        GameObject& child = parent.CreateChild("child");
+        child.Rect().SetAnchors({0.0f, 0.5f}, {0.5f, 0.5f});
+        child.Rect().SetSizeDelta({0.0f, 100.0f});
+        ASSERT_EQ(child.Rect().Size(), (Vec2{500.0f, 100.0f}));
+        c.apply(fresh, root, parent, child);
+        const RectF rect = child.Rect().LocalRect();
+        EXPECT_EQ(rect.Size(), c.size);
+        EXPECT_EQ((Vec2{rect.x, rect.y}), c.min);
+    }
+}
