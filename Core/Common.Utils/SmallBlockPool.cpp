@@ -53,10 +53,14 @@ std::size_t ClassOf(std::size_t size) {
 } // namespace
 
 void* SmallBlockPool::Allocate(std::size_t size) {
-    if (PassThrough || size > MaxBlock || t_closed) {
+    if (PassThrough || size > MaxBlock) {
         return ::operator new(size);
     }
     const std::size_t index = ClassOf(size);
+    if (t_closed) {
+        // Still the class's whole size: another thread may free it into its lists.
+        return ::operator new((index + 1) * Granule);
+    }
     if (FreeBlock* block = t_lists.heads[index]; block != nullptr) {
         t_lists.heads[index] = block->next;
         --t_lists.counts[index];
