@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -17,40 +18,68 @@ std::atomic<bool> collectionEnabled{false};
 std::atomic<DependencyStatus> checkOutcome{DependencyStatus::Available};
 std::mutex workersMutex;
 
-// Joined at exit, so that no check still running can end the process.
+// A check's thread, with the mark it sets once its continuation has run.
+struct Worker {
+    std::thread Thread;
+    std::shared_ptr<std::atomic<bool>> Finished;
+};
+
+// Joined at exit, so that no check still running can end the process. A check that finished is
+// joined when the next one starts: a thread never joined keeps its stack for the rest of the run,
+// and every game scene starts a check.
 struct Workers {
-    std::vector<std::thread> threads;
+    std::vector<Worker> threads;
     ~Workers() {
-        for (auto& thread : threads) {
-            if (thread.joinable()) {
-                thread.join();
+        for (auto& worker : threads) {
+            if (worker.Thread.joinable()) {
+                worker.Thread.join();
             }
         }
     }
 };
 Workers workers;
 
+// Under workersMutex.
+void JoinFinishedWorkers() {
+    auto& threads = workers.threads;
+    for (auto& worker : threads) {
+        if (worker.Finished->load() && worker.Thread.joinable()) {
+            worker.Thread.join();
+        }
+    }
+    std::erase_if(threads, [](const Worker& worker) { return !worker.Thread.joinable(); });
+}
+
 } // namespace
 
 void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
     DependencyStatus outcome = checkOutcome.load();
     std::lock_guard lock(workersMutex);
-    workers.threads.emplace_back([continuation = std::move(continuation), outcome] {
-        if (!continuation) {
-            return;
+    JoinFinishedWorkers();
+    workers.threads.reserve(workers.threads.size() + 1); // a thread made must find its place
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([continuation = std::move(continuation), outcome, finished] {
+        if (continuation) {
+            Log::Guarded("an app analytics check's continuation", [&] { continuation(outcome); });
         }
-        Log::Guarded("an app analytics check's continuation", [&] { continuation(outcome); });
+        finished->store(true);
     });
+    workers.threads.push_back(Worker{std::move(thread), std::move(finished)});
+}
+
+std::size_t KeptCheckThreads() {
+    std::lock_guard lock(workersMutex);
+    return workers.threads.size();
 }
 
 void WaitForPendingChecks() {
-    std::vector<std::thread> finishing;
+    std::vector<Worker> finishing;
     {
         std::lock_guard lock(workersMutex);
         finishing.swap(workers.threads);
     }
     for (auto& worker : finishing) {
-        worker.join();
+        worker.Thread.join();
     }
 }
 

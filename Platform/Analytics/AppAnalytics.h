@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace Platform::Analytics {
@@ -12,6 +13,9 @@ namespace AppAnalytics {
 // Checks and repairs the service's dependencies on a worker thread, then runs the continuation
 // there with the outcome.
 void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation);
+// The threads of checks not yet joined: those still running and at most the ones that finished
+// since the last check started.
+std::size_t KeptCheckThreads();
 // Waits until every check started so far has run its continuation (tests, shutdown).
 void WaitForPendingChecks();
 // The outcome the next checks report (Available unless scripted otherwise).

@@ -4,12 +4,36 @@
 #include "Scripts/IAP/GooglePurchaseReceipt.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 
 namespace IAP {
 
 using Platform::Store::ProductType;
 using Platform::Store::PurchaseProcessingResult;
+
+namespace {
+
+// The tokens confirmed last, oldest first, still masked in the log. The run's, not a listener's:
+// each game scene has its own listener and the log outlives them all, so a record of each one's
+// own would leave every token masked for good once its game was started again.
+std::deque<std::string>& KeptTokens() {
+    static std::deque<std::string> tokens;
+    return tokens;
+}
+
+} // namespace
+
+StoreListener::~StoreListener() {
+    // What this game never confirmed is the next game's if the store delivers it again, and is
+    // let go with the confirmed ones otherwise.
+    auto& kept = KeptTokens();
+    for (const auto& [token, product] : _unconfirmed) {
+        if (std::find(kept.begin(), kept.end(), token) == kept.end()) {
+            kept.push_back(token);
+        }
+    }
+}
 
 void StoreListener::OnInitialized(Platform::Store::IStoreController& controller) {
     Platform::Log::Debug("OnInitialized");
@@ -68,18 +92,18 @@ void StoreListener::ConfirmPurchase(const std::string& purchaseToken) {
 }
 
 void StoreListener::KeepMasked(const std::string& purchaseToken) {
-    if (std::find(_confirmed.begin(), _confirmed.end(), purchaseToken) != _confirmed.end()) {
+    auto& kept = KeptTokens();
+    if (std::find(kept.begin(), kept.end(), purchaseToken) != kept.end()) {
         return;
     }
-    _confirmed.push_back(purchaseToken);
-    if (_confirmed.size() <= KeptMasked) {
-        return;
-    }
-    const std::string oldest = std::move(_confirmed.front());
-    _confirmed.pop_front();
-    // Delivered again meanwhile: it is the game's again.
-    if (!_unconfirmed.contains(oldest)) {
-        Platform::Log::UnregisterSecret(oldest);
+    kept.push_back(purchaseToken);
+    while (kept.size() > KeptMasked) {
+        const std::string oldest = std::move(kept.front());
+        kept.pop_front();
+        // Delivered again meanwhile: it is the game's again.
+        if (!_unconfirmed.contains(oldest)) {
+            Platform::Log::UnregisterSecret(oldest);
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 #include "Scripts/Utils/Reactive/ReactiveEvent.h"
 
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <string>
 
@@ -17,12 +16,14 @@ namespace IAP {
 // purchase is left pending at the store until ConfirmPurchase names its token, once the backend
 // settled it; a pending purchase comes again at the store's next start. Purchase tokens are
 // registered with the log's secret mask as soon as they are read, and stay masked until
-// KeptMasked later purchases have been confirmed after theirs.
+// KeptMasked later purchases have been confirmed after theirs, in this game or a later one of the
+// run (a token its game left unconfirmed counts as confirmed when the game ends).
 class StoreListener final : public Platform::Store::IStoreListener {
 public:
     static constexpr std::size_t KeptMasked = 64;
 
     StoreListener() = default;
+    ~StoreListener() override;
     StoreListener(const StoreListener&) = delete;
     StoreListener& operator=(const StoreListener&) = delete;
 
@@ -49,8 +50,6 @@ private:
     Utils::Reactive::ReactiveEvent<PurchaseResult> _onPurchase;
     Utils::Reactive::ReactiveEvent<PurchaseResult> _onSubscription;
     std::map<std::string, Platform::Store::Product> _unconfirmed;
-    // The tokens confirmed last, oldest first, still masked in the log.
-    std::deque<std::string> _confirmed;
     // The token of the purchase being delivered, and whether it was confirmed meanwhile.
     const std::string* _delivering = nullptr;
     bool _confirmedWhileDelivering = false;

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include <malloc.h>
 #include <pthread.h>
 
 namespace {
@@ -51,6 +52,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The server answers on a pool of threads, and glibc gives each its own heap arena. The
+    // requests' short-lived buffers and the database's pages, which live as long as the run,
+    // then share every arena, and each arena keeps the most it ever held: the process grew by
+    // more than a megabyte a minute of play around a live heap of under four. One arena reuses
+    // what the requests free.
+    mallopt(M_ARENA_MAX, 1);
     TestBackendOptions options;
     options.Log = [](const std::string& line) { std::cerr << line << '\n'; };
     std::vector<std::pair<std::string, Fault>> faults;

@@ -3,6 +3,7 @@
 #include "Core/Orvel.Core.State/Events/EndBonusEvent.h"
 #include "Core/Orvel.Core.State/Data/Bonus.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -35,6 +36,12 @@ void CheckBonusesGameCommandProcessor::Process(const CheckBonusesGameCommand& ga
         const auto& record = snapshot[i];
         if (record->ActiveTill() < now) {
             _playerBonusesStateService->RemoveBonus(player, record->Id());
+            // Every bonus taken has an id of its own, and nothing reads an ended one: kept, the
+            // records would grow with every bonus of a long run.
+            const bool stillHeld = std::find(held.begin(), held.end(), record->Id()) != held.end();
+            if (!stillHeld && _bonusRepository->Has(record->Id())) {
+                _bonusRepository->Remove(record->Id());
+            }
             _eventDispatcherService->Dispatch(State::Events::EndBonusEvent(player, record->Type()));
         }
     }

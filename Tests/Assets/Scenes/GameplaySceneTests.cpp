@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Orvel.Core.State/Config/GameConfig.h"
+#include "Platform/Analytics/AppAnalytics.h"
 #include "Platform/Application/Application.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/ScenePath.h"
@@ -322,6 +325,70 @@ TEST(GameplaySceneTest, AnswersTheGameStillAwaitedWhenReconnectStartedItAgainAre
         }
         game.Pump(5);
     }
+    EXPECT_TRUE(game.Session()->Working());
+}
+
+// A game started again by Reconnect replaces the whole scene: its container, its proxy and its
+// screens go with it, whatever was still waiting when Reconnect was pressed, and the check each
+// scene starts leaves no thread behind. Each one kept grew the game over a soak of reconnects.
+TEST(GameplaySceneTest, NothingOfAGameReconnectStartedAgainOutlivesIt) {
+    GameplayRun game;
+    TakeIncome(game);
+    const std::string noInternet = "Canvas/Popups/NoInternetPopup";
+    struct Left {
+        std::weak_ptr<Platform::Container::DiContainer> container;
+        std::weak_ptr<GameCore::Services::PlayerActionProxy> proxy;
+        std::weak_ptr<Platform::Engine::GameObject> canvas;
+    };
+    std::vector<Left> games;
+    // The run's channel of modal messages: each scene's popups listen to it while the scene stands.
+    auto alerts = game.runtime->ProjectContainer()->Resolve<GameCore::Connectors::AlertConnector>();
+    auto listeners = [&alerts] {
+        return std::pair{
+            dynamic_cast<Utils::Reactive::ReactiveEvent<GameCore::Data::AlertData>&>(alerts->AlertPopupEvent())
+                .SubscriberCount(),
+            dynamic_cast<Utils::Reactive::ReactiveEvent<GameCore::Data::NoInternetData>&>(alerts->NoInternetPopupEvent())
+                .SubscriberCount()};
+    };
+    const auto listenersOfOneGame = listeners();
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        game.backend->Faults().Set("game/buyMiner", *Tools::TestBackend::ParseFault(round % 2 ? "malformed" : "drop"));
+        game.backend->Faults().Set("game/swapMiners", *Tools::TestBackend::ParseFault("delay:30"));
+        {
+            const auto& scene = game.runtime->ActiveScene();
+            auto proxy = game.Resolve<GameCore::Services::PlayerActionProxy>();
+            Left left{scene.GetContainer(), proxy, {}};
+            for (const auto& root : scene.Roots()) {
+                if (root->Name() == "Canvas") {
+                    left.canvas = root;
+                }
+            }
+            ASSERT_FALSE(left.canvas.expired());
+            games.push_back(std::move(left));
+            proxy->BuyMiner(1, Orvel::Core::State::Data::Currency::Money);
+            proxy->SwapMiners(0, 1);
+        }
+        ASSERT_TRUE(game.PumpUntil([&] { return game.Shown(noInternet); }));
+        const std::size_t states = game.RequestsTo("game/getState").size();
+        game.Click(noInternet + "/Panel/Button");
+        game.backend->Faults().ClearAll();
+        AwaitRelaunch(game, states);
+        game.Pump(5);
+        if (game.Shown("Canvas/Popups/OfflineIncomePopup")) {
+            game.Click("Canvas/Popups/OfflineIncomePopup/Panel/SkipButton");
+        }
+    }
+    // The delayed swaps of the last games come back meanwhile, and are dropped.
+    game.PumpFor(std::chrono::milliseconds(100));
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(games[i].container.expired());
+        EXPECT_TRUE(games[i].proxy.expired());
+        EXPECT_TRUE(games[i].canvas.expired());
+    }
+    EXPECT_EQ(listeners(), listenersOfOneGame);
+    EXPECT_LE(Platform::Analytics::AppAnalytics::KeptCheckThreads(), 2u);
     EXPECT_TRUE(game.Session()->Working());
 }
 

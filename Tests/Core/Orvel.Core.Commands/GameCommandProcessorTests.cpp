@@ -205,11 +205,14 @@ TEST_F(GameCommandTest, ABonusEndsOnlyOnceItsEndTimeHasPassed) {
     EXPECT_EQ(core.Taken()[0].Members["BoostType"], static_cast<int>(BoostType::PowerUp));
     EXPECT_EQ(core.Taken()[1].Members["BoostType"], static_cast<int>(BoostType::Slots));
     EXPECT_EQ(core.Resolve<Orvel::Core::State::Repository::PlayerBonusesRepository>()->Get(player)->Bonuses().size(), 1u);
+    const auto records = core.Resolve<Orvel::Core::State::Repository::BonusRepository>();
+    EXPECT_EQ(records->Count(), 1) << "an ended bonus's record goes with it";
 
     core.Advance(10);
     Process(CheckBonusesGameCommand(player));
     EXPECT_EQ(core.TakeNames(), (Names{"EndBonusEvent"}));
     EXPECT_TRUE(core.Resolve<Orvel::Core::State::Repository::PlayerBonusesRepository>()->Get(player)->Bonuses().empty());
+    EXPECT_EQ(records->Count(), 0);
 }
 
 } // namespace

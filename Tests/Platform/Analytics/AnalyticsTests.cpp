@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <limits>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -72,6 +74,22 @@ TEST(AppAnalyticsTest, TheCheckContinuesOnAWorkerThreadWithItsOutcome) {
     AppAnalytics::WaitForPendingChecks();
     EXPECT_NE(continuationThread, std::this_thread::get_id());
     EXPECT_EQ(seen, Platform::Analytics::DependencyStatus::UnavailableOther);
+    AppAnalytics::Reset();
+}
+
+// Every game scene starts a check: a thread kept after it finished would hold its stack for the
+// rest of the run, and a soak reloads the scene thousands of times.
+TEST(AppAnalyticsTest, ChecksThatFinishedAreJoinedAsTheNextOnesStartSoTheirThreadsDoNotPileUp) {
+    AppAnalytics::Reset();
+    for (int check = 0; check < 200; ++check) {
+        std::promise<void> ran;
+        AppAnalytics::CheckAndFixDependenciesAsync([&ran](Platform::Analytics::DependencyStatus) { ran.set_value(); });
+        ran.get_future().wait();
+    }
+    // Only a check whose thread had not yet marked itself finished when the next one began stays.
+    EXPECT_LT(AppAnalytics::KeptCheckThreads(), 10u);
+    AppAnalytics::WaitForPendingChecks();
+    EXPECT_EQ(AppAnalytics::KeptCheckThreads(), 0u);
     AppAnalytics::Reset();
 }
 

@@ -104,6 +104,42 @@ TEST_F(StoreListenerTest, AConfirmedTokenStaysMaskedUntilEnoughLaterOnesAreConfi
     }
 }
 
+// Each game scene has its own listener: the tokens of a game started again are forgotten as the
+// next games confirm theirs, or every purchase of a long run would stay in the log's mask.
+TEST(StoreListenerGamesTest, TheTokensOfAGameThatEndedAreForgottenOnceEnoughLaterOnesAreConfirmed) {
+    auto deliver = [](IAP::StoreListener& listener, const std::string& token) {
+        listener.ProcessPurchase(Purchased("gems.100", ProductType::Consumable,
+                                           AppStore::GooglePlayReceipt("gems.100", token, "GPA.1", false)));
+    };
+    const std::string confirmed = "ended-game-confirmed-1";
+    const std::string refused = "ended-game-refused-2";
+    const std::string redelivered = "ended-game-pending-3";
+    {
+        IAP::StoreListener game;
+        deliver(game, confirmed);
+        game.ConfirmPurchase(confirmed);
+        deliver(game, refused);
+        deliver(game, redelivered);
+    }
+    IAP::StoreListener next;
+    deliver(next, redelivered); // the store's next start delivers what is still pending
+    EXPECT_EQ(Platform::Log::Mask(confirmed), "***");
+    EXPECT_EQ(Platform::Log::Mask(refused), "***");
+    auto token = [](std::size_t i) { return "next-game-token-" + std::to_string(1000 + i); };
+    for (std::size_t i = 0; i < IAP::StoreListener::KeptMasked; ++i) {
+        deliver(next, token(i));
+        next.ConfirmPurchase(token(i));
+    }
+    EXPECT_EQ(Platform::Log::Mask(confirmed), confirmed);
+    EXPECT_EQ(Platform::Log::Mask(refused), refused);
+    EXPECT_EQ(Platform::Log::Mask(redelivered), "***") << "pending in the game that runs";
+    EXPECT_EQ(Platform::Log::Mask(token(0)), "***");
+    for (std::size_t i = 0; i < IAP::StoreListener::KeptMasked; ++i) {
+        Platform::Log::UnregisterSecret(token(i));
+    }
+    Platform::Log::UnregisterSecret(redelivered);
+}
+
 TEST_F(StoreListenerTest, KeepsTheControllerAndWritesTheStoreLogLines) {
     Platform::LogCapture capture;
     EXPECT_EQ(listener.StoreController(), nullptr);
