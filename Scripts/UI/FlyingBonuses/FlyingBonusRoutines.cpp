@@ -23,7 +23,8 @@ Task<void> FlyingBonusesSetup::Rotate(Ref<BonusView> view) {
 }
 
 Task<void> FlyingBonusesSetup::Move(Ref<BonusView> view, Configs::FlyingBonusData record) {
-    // Every wait ends with this behaviour, so `this` is alive wherever the routine resumes.
+    // A wait that ended as this behaviour went (a leg that ended in the frame its scene was
+    // unloaded) resumes the routine after `this` is freed: the token, which outlives it, says so.
     auto token = DestroyCancellationToken();
     std::int32_t crossingsLeft = record.NumOfBouncesToDestroy;
     const float legTime = record.TimeToFLyBetweenSides;
@@ -37,6 +38,9 @@ Task<void> FlyingBonusesSetup::Move(Ref<BonusView> view, Configs::FlyingBonusDat
         move->SetEase(Tween::Ease::Linear);
         move->SetLink(Tween::Link(view->GetGameObject().SelfRef()));
         co_await Tween::AwaitEnd(move, token);
+        if (token.IsCancellationRequested()) {
+            co_return;
+        }
         --crossingsLeft;
     }
     RemoveBonus(view);

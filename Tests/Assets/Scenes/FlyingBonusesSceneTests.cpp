@@ -6,16 +6,19 @@
 #include "Platform/Ads/AdMediation.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
 #include "Platform/Input/InputScript.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Log/LogCapture.h"
 #include "Platform/Tasks/MainThread.h"
+#include "Platform/Tween/TweenManager.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/GameCore/Connectors/BonusConnector.h"
 #include "Scripts/GameCore/Connectors/PopupsConnector.h"
 #include "Scripts/GameCore/Events/AddBonusEvent.h"
 #include "Scripts/GameCore/Preloader/SessionData.h"
+#include "Scripts/GameCore/Services/Relaunch.h"
 #include "Scripts/UI/FlyingBonuses/FlyingBonusesSetup.h"
 #include "Scripts/UI/Tabs/TabSwitcher.h"
 #include "Scripts/UI/Utils/LargeNumberFormatter.h"
@@ -323,6 +326,24 @@ TEST_F(FlyingBonusesSceneTest, AnEmptyTableOrAnUnknownIdLeavesAMinuteOfPlayEarni
                   static_cast<std::ptrdiff_t>(test.lines));
         Stop();
     }
+}
+
+TEST_F(FlyingBonusesSceneTest, ABonusInFlightWhenTheGameIsStartedAgainEndsWithItsScene) {
+    Launch();
+    PlayUntil(20.5f);
+    ASSERT_EQ(setup->Bonuses().size(), 1u) << "a bonus is flying";
+    announced->Dispose();
+    announced = nullptr;
+    // A reconnect starts the game again in the frame where the bonus ends a leg: the leg's wait is
+    // over, but the flight resumes only in a later frame, after the scene is freed; the sanitizer
+    // passes report a use after free if the flight then goes on.
+    Platform::Tween::TweenManager::Main().KillAll(true);
+    runtime->Scenes().LoadScene(GameCore::Services::RelaunchScene);
+    Tests::Support::RunFramesUntil(
+        *runtime, [this] { return runtime->ActiveScene().Name() == Assets::Scenes::GameplaySceneName; },
+        "the game started again to reach the gameplay scene", Frame);
+    Play(1.0f);
+    EXPECT_EQ(runtime->ActiveScene().FindAll<FlyingBonusesSetup>().size(), 1u);
 }
 
 } // namespace
