@@ -197,8 +197,10 @@ void Runtime::UpdateBehaviour(Behaviour& behaviour, bool active) {
     }
     if (active && !behaviour._awake) {
         behaviour._awake = true;
-        behaviour._updateIndex = _behaviours.size();
-        _behaviours.push_back(&behaviour);
+        behaviour._updateIndex = _updating.size();
+        _updating.push_back(&behaviour);
+        behaviour._lateUpdateIndex = _lateUpdating.size();
+        _lateUpdating.push_back(&behaviour);
         behaviour._startIndex = _unstarted.size();
         _unstarted.push_back(&behaviour);
         Call(behaviour, "Awake", &Behaviour::Awake);
@@ -207,6 +209,7 @@ void Runtime::UpdateBehaviour(Behaviour& behaviour, bool active) {
                            !behaviour.IsDestroyed();
     if (shouldBeEnabled && !behaviour._enableCalled) {
         behaviour._enableCalled = true;
+        _startsDue = _startsDue || !behaviour._started;
         Call(behaviour, "OnEnable", &Behaviour::OnEnable);
     } else if (!shouldBeEnabled && behaviour._enableCalled) {
         behaviour._enableCalled = false;
@@ -254,11 +257,13 @@ void Runtime::InjectObject(GameObject& object, Container::DiContainer& container
 // ---- per-frame passes ----
 
 void Runtime::StartPass() {
-    // Behaviours woken by a Start wait for the next frame's pass, as do disabled ones.
+    // Behaviours woken by a Start wait for the next frame's pass, as do disabled ones. The walk
+    // is due only once one of them became enabled: a disabled one may wait for many frames.
     std::size_t count = _unstarted.size();
-    if (count == 0) {
+    if (count == 0 || !_startsDue) {
         return;
     }
+    _startsDue = false;
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = _unstarted[i];
         if (behaviour != nullptr && !behaviour->_started && behaviour->_enableCalled) {
@@ -278,21 +283,29 @@ void Runtime::StartPass() {
 }
 
 void Runtime::UpdatePass() {
-    std::size_t count = _behaviours.size();
+    std::size_t count = _updating.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = _behaviours[i];
+        Behaviour* behaviour = _updating[i];
         if (behaviour != nullptr && behaviour->_started && behaviour->_enableCalled) {
             Call(*behaviour, "Update", &Behaviour::Update);
+            if (_updating[i] == behaviour && !behaviour->_updates) {
+                _updating[i] = nullptr;
+                _behavioursDirty = true;
+            }
         }
     }
 }
 
 void Runtime::LateUpdatePass() {
-    std::size_t count = _behaviours.size();
+    std::size_t count = _lateUpdating.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = _behaviours[i];
+        Behaviour* behaviour = _lateUpdating[i];
         if (behaviour != nullptr && behaviour->_started && behaviour->_enableCalled) {
             Call(*behaviour, "LateUpdate", &Behaviour::LateUpdate);
+            if (_lateUpdating[i] == behaviour && !behaviour->_lateUpdates) {
+                _lateUpdating[i] = nullptr;
+                _behavioursDirty = true;
+            }
         }
     }
 }
@@ -302,9 +315,13 @@ void Runtime::CompactBehaviours() {
         return;
     }
     _behavioursDirty = false;
-    std::erase(_behaviours, nullptr);
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-        _behaviours[i]->_updateIndex = i;
+    std::erase(_updating, nullptr);
+    for (std::size_t i = 0; i < _updating.size(); ++i) {
+        _updating[i]->_updateIndex = i;
+    }
+    std::erase(_lateUpdating, nullptr);
+    for (std::size_t i = 0; i < _lateUpdating.size(); ++i) {
+        _lateUpdating[i]->_lateUpdateIndex = i;
     }
 }
 
@@ -416,8 +433,13 @@ void Runtime::MarkDestroyed(Component& component) {
     component._destroyed = true;
     ChangeMark::Raise();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour != nullptr && behaviour->_awake) {
-        if (behaviour->_updateIndex < _behaviours.size() && _behaviours[behaviour->_updateIndex] == behaviour) {
-            _behaviours[behaviour->_updateIndex] = nullptr;
+        if (behaviour->_updateIndex < _updating.size() && _updating[behaviour->_updateIndex] == behaviour) {
+            _updating[behaviour->_updateIndex] = nullptr;
+            _behavioursDirty = true;
+        }
+        if (behaviour->_lateUpdateIndex < _lateUpdating.size() &&
+            _lateUpdating[behaviour->_lateUpdateIndex] == behaviour) {
+            _lateUpdating[behaviour->_lateUpdateIndex] = nullptr;
             _behavioursDirty = true;
         }
         if (behaviour->_startIndex < _unstarted.size() && _unstarted[behaviour->_startIndex] == behaviour) {

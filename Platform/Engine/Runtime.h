@@ -176,10 +176,15 @@ private:
     Vec2 _screenSize{1080.0f, 1920.0f};
     std::array<std::vector<Hook>, FramePhaseCount> _hooks;
     HookId _nextHook = 1;
-    std::vector<Behaviour*> _behaviours;
+    // The awake behaviours in waking order that the update and late update passes walk, less
+    // those whose class has nothing to do there (and the destroyed ones, until compacted).
+    std::vector<Behaviour*> _updating;
+    std::vector<Behaviour*> _lateUpdating;
     bool _behavioursDirty = false;
     // The awake behaviours not started yet, in waking order: the start pass walks only these.
     std::vector<Behaviour*> _unstarted;
+    // Raised when a behaviour not started yet becomes enabled.
+    bool _startsDue = false;
     std::vector<std::shared_ptr<GameObject>> _pendingDestroy;
     std::vector<std::shared_ptr<Component>> _pendingComponentDestroy;
     std::vector<DelayedDestroy> _delayedDestroy;

@@ -114,6 +114,46 @@ TEST_F(LifecycleTest, StartsComeInWakingOrderOnceEachAndOnlyForTheLiving) {
                                      "w.LateUpdate", "late.LateUpdate"));
 }
 
+// A class that does not override Update or LateUpdate leaves that pass after its first call there;
+// the others keep their waking order through those removals, a destruction, a disabled spell and
+// a behaviour woken later.
+TEST_F(LifecycleTest, BehavioursWithNothingToDoInAPassLeaveItAndTheRestKeepTheirOrder) {
+    struct UpdateOnly final : Platform::Engine::Behaviour {
+        UpdateOnly(std::vector<std::string>& journal, std::string name) : log(journal), name(std::move(name)) {}
+        void Update() override { log.push_back(name + ".Update"); }
+        std::vector<std::string>& log;
+        std::string name;
+    };
+    struct LateOnly final : Platform::Engine::Behaviour {
+        LateOnly(std::vector<std::string>& journal, std::string name) : log(journal), name(std::move(name)) {}
+        void LateUpdate() override { log.push_back(name + ".LateUpdate"); }
+        std::vector<std::string>& log;
+        std::string name;
+    };
+    struct Idle final : Platform::Engine::Behaviour {};
+    scene.CreateRoot("i").AddComponent<Idle>();
+    scene.CreateRoot("u").AddComponent<UpdateOnly>(journal, "u");
+    GameObject& doomed = scene.CreateRoot("d");
+    doomed.AddComponent<Idle>();
+    doomed.AddComponent<UpdateOnly>(journal, "d");
+    auto& late = scene.CreateRoot("l").AddComponent<LateOnly>(journal, "l");
+    scene.CreateRoot("b").AddComponent<Recorder>(journal, "b");
+    journal.clear();
+
+    runtime.RunFrame(0.016f);
+    EXPECT_THAT(journal, ElementsAre("b.Start", "u.Update", "d.Update", "b.Update", "l.LateUpdate", "b.LateUpdate"));
+    journal.clear();
+    Destroy(doomed);
+    late.SetEnabled(false);
+    runtime.RunFrame(0.016f);
+    EXPECT_THAT(journal, ElementsAre("u.Update", "d.Update", "b.Update", "b.LateUpdate"));
+    journal.clear();
+    late.SetEnabled(true);
+    scene.CreateRoot("n").AddComponent<UpdateOnly>(journal, "n");
+    runtime.RunFrame(0.016f);
+    EXPECT_THAT(journal, ElementsAre("u.Update", "b.Update", "n.Update", "l.LateUpdate", "b.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndHandlesReportIt) {
     GameObject& object = scene.CreateRoot("a");
     GameObject& child = object.CreateChild("child");
