@@ -2,6 +2,8 @@
 
 #include <concepts>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "Core/Common.DI/Inject.h"
@@ -23,15 +25,30 @@ public:
     template <typename T>
         requires std::derived_from<T, Events::Base::GameEvent>
     Common::Utils::DisposablePtr Subscribe(Common::Utils::Callback<T> callback) {
+        using Events::Base::GameEvent;
         if (!callback) {
-            return _gameEventListener->Subscribe(Common::Utils::Callback<Events::Base::GameEvent>());
+            return _gameEventListener->Subscribe(Common::Utils::Callback<GameEvent>());
         }
-        return _gameEventListener->Subscribe(
-            Common::Utils::Callback<Events::Base::GameEvent>([callback](const Events::Base::GameEvent& gameEvent) {
-                if (const T* matching = dynamic_cast<const T*>(&gameEvent)) {
-                    callback(*matching);
-                }
-            }));
+        if constexpr (std::is_same_v<T, GameEvent>) {
+            return _gameEventListener->Subscribe(
+                Common::Utils::Callback<GameEvent>([callback](const GameEvent& gameEvent) { callback(gameEvent); }));
+        } else {
+            // Every event passes every subscriber's filter, so each remembers its answer for the
+            // class it saw last (the answer depends on the class alone): a frame's events come in
+            // the same few classes, and a failed dynamic_cast walks the class's bases each time.
+            return _gameEventListener->Subscribe(Common::Utils::Callback<GameEvent>(
+                [callback, seen = static_cast<const std::type_info*>(nullptr),
+                 matches = false](const GameEvent& gameEvent) mutable {
+                    const std::type_info* type = &typeid(gameEvent);
+                    if (type != seen) {
+                        matches = dynamic_cast<const T*>(&gameEvent) != nullptr;
+                        seen = type;
+                    }
+                    if (matches) {
+                        callback(*dynamic_cast<const T*>(&gameEvent));
+                    }
+                }));
+        }
     }
 
     using Dependencies = Common::DI::Inject<Bus>;

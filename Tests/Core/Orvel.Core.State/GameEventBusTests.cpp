@@ -87,6 +87,31 @@ TEST_F(GameEventBusTest, RoutesByClassAndBaseClassInSubscriptionOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"all 1", "gems 4", "money 1.500000", "all 2"}));
 }
 
+// A subscriber remembers its filter's answer for the class it saw last: classes coming in turns,
+// and a class below the subscribed one, must still be told apart each time.
+struct ShopEvent : GameEvent {
+    explicit ShopEvent(const std::string& player) : GameEvent(player) {}
+};
+struct ShopOpenedEvent final : ShopEvent {
+    explicit ShopOpenedEvent(const std::string& player) : ShopEvent(player) {}
+};
+
+TEST_F(GameEventBusTest, RoutesEachEventByItsOwnClassWhateverClassCameBefore) {
+    auto shop = subscriptions.Subscribe<ShopEvent>([this](const ShopEvent&) { log.push_back("shop"); });
+    auto opened = subscriptions.Subscribe<ShopOpenedEvent>([this](const ShopOpenedEvent&) { log.push_back("opened"); });
+    auto money = subscriptions.Subscribe<Events::ChangeMoneyEvent>(
+        [this](const Events::ChangeMoneyEvent& e) { log.push_back("money " + std::to_string(e.Money())); });
+    const ShopEvent plain("p");
+    const ShopOpenedEvent derived("p");
+    const Events::ChangeMoneyEvent change("p", 2.0);
+    const GameEvent* order[] = {&derived, &derived, &plain, &change, &derived, &change, &change, &plain};
+    for (const GameEvent* event : order) {
+        dispatcher.Dispatch(*event);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"shop", "opened", "shop", "opened", "shop", "money 2.000000", "shop",
+                                             "opened", "money 2.000000", "money 2.000000", "shop"}));
+}
+
 TEST_F(GameEventBusTest, RoutingIgnoresTheTypeCode) {
     Events::AddStatsEvent stats("p", "3", 1);
     stats.SetType(GameEventType::ChangeMoney);
