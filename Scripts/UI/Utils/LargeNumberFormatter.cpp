@@ -1,21 +1,19 @@
 #include "Scripts/UI/Utils/LargeNumberFormatter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <map>
+#include <string_view>
 
 #include "Scripts/UI/Utils/FixedPointText.h"
 
 namespace UI::Utils {
 namespace {
 
-const std::map<int, std::string>& AbbreviatedNotationsOfDegrees() {
-    static const std::map<int, std::string> abbreviatedNotationsOfDegrees = {
-        {3, "K"},  {6, "M"},  {9, "B"},  {12, "T"}, {15, "q"}, {18, "Q"}, {21, "s"},
-        {24, "S"}, {27, "O"}, {30, "N"}, {33, "d"}, {36, "U"}, {39, "D"},
-    };
-    return abbreviatedNotationsOfDegrees;
-}
+// The suffix of each power of a thousand, 10^3 to 10^39, by its degree over three.
+constexpr std::array<std::string_view, 14> AbbreviatedNotationsOfDegrees = {
+    "", "K", "M", "B", "T", "q", "Q", "s", "S", "O", "N", "d", "U", "D",
+};
 
 constexpr int HighestDegree = 39;
 
@@ -51,7 +49,9 @@ std::string LargeNumberFormatter::FormatNumber(double num) {
         r = d - HighestDegree;
     }
     const double mantissa = num / std::pow(10.0, d) * std::pow(10.0, r);
-    return FormatF2(mantissa) + AbbreviatedNotationsOfDegrees().at(g);
+    std::string text = FormatF2(mantissa);
+    text.append(AbbreviatedNotationsOfDegrees.at(static_cast<std::size_t>(g / 3)));
+    return text;
 }
 
 } // namespace UI::Utils
