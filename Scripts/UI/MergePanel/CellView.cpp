@@ -6,6 +6,12 @@
 #include "Scripts/Utils/MVVM/RequiredParts.h"
 
 namespace UI::MergePanel {
+namespace {
+
+// fmod(value, 1) without the call in the common case, where the value is its own remainder.
+float Wrapped(float value) { return std::fabs(value) < 1.0f ? value : std::fmod(value, 1.0f); }
+
+} // namespace
 
 CellView::CellView(Parts parts)
     : _filledBackground(parts.filledBackground), _powered(parts.powered), _highlight(parts.highlight),
@@ -47,8 +53,8 @@ void CellView::Update() {
     }
     const float seconds = Platform::Engine::Time().DeltaTime();
     // fmod keeps the sign of the dividend, so a negative speed scrolls back within (-1, 1).
-    _shift.x = std::fmod(_shift.x + seconds * _speed.x, 1.0f);
-    _shift.y = std::fmod(_shift.y + seconds * _speed.y, 1.0f);
+    _shift.x = Wrapped(_shift.x + seconds * _speed.x);
+    _shift.y = Wrapped(_shift.y + seconds * _speed.y);
     if (_matrix) {
         _matrix->SetUvRect({_shift.x, _shift.y, 1.0f, 1.0f});
     }
