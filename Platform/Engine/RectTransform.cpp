@@ -63,8 +63,9 @@ RectF RectTransform::LocalRect() const {
     return _rect;
 }
 
-Vec3 RectTransform::LocalPosition() const {
-    RectF parent = ParentRect();
+Vec3 RectTransform::LocalPosition() const { return LocalPositionIn(ParentRect()); }
+
+Vec3 RectTransform::LocalPositionIn(const RectF& parent) const {
     Vec2 anchorReference = parent.Min() + parent.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
     return {anchorReference.x + _anchoredPosition.x, anchorReference.y + _anchoredPosition.y, _anchoredPosition.z};
 }

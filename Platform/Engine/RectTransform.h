@@ -53,6 +53,8 @@ public:
 
     // The pivot's position in the parent's space (z is the anchored position's z).
     Vec3 LocalPosition() const;
+    // The same, given the parent's LocalRect (or the screen for a root), for a walk over siblings.
+    Vec3 LocalPositionIn(const RectF& parent) const;
     void SetLocalPosition(Vec3 position);
 
     // World placement: the pivot's position, the summed z rotation, the product of the scales.

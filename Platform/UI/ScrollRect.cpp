@@ -35,7 +35,7 @@ std::pair<float, float> ScrollRect::Range() const {
             continue;
         }
         const Engine::RectTransform& rect = child->Rect();
-        const Engine::Vec3 at = rect.LocalPosition();
+        const Engine::Vec3 at = rect.LocalPositionIn(area);
         const float start = Along({at.x, at.y}) - Along(rect.Pivot()) * Along(rect.Size());
         low = std::min(low, start);
         high = std::max(high, start + Along(rect.Size()));
