@@ -13,6 +13,25 @@ namespace UI::Tooltip {
 
 using MergePanel::MinerView;
 
+namespace {
+
+// A stable insertion sort: the miners are few, and std::stable_sort takes a buffer from the heap
+// on every call.
+template <typename Less>
+void StableSort(std::vector<MinerView*>& views, Less less) {
+    for (std::size_t i = 1; i < views.size(); ++i) {
+        MinerView* moving = views[i];
+        std::size_t at = i;
+        while (at > 0 && less(moving, views[at - 1])) {
+            views[at] = views[at - 1];
+            --at;
+        }
+        views[at] = moving;
+    }
+}
+
+} // namespace
+
 TooltipController::TooltipController(Parts parts)
     : _tooltip(std::move(parts.tooltip)), _blueBox(std::move(parts.blueBox)), _tooltipDelay(parts.tooltipDelay) {
     ::Utils::MVVM::RequiredParts("TooltipController")(_tooltip, "tooltip")(_blueBox, "blueBox");
@@ -64,14 +83,16 @@ bool TooltipController::CheckLockedMiners() {
 }
 
 bool TooltipController::CheckOrvels() {
-    std::vector<MinerView*> open;
+    // Kept between calls, so that the hint's checks reuse one list.
+    std::vector<MinerView*>& open = _views;
+    open.clear();
     for (const auto& [id, view] : _gameplayViewStorage->Miners()) {
         if (view && view->ViewModel()->IsUnlocked().Value()) {
             open.push_back(view.Get());
         }
     }
     std::reverse(open.begin(), open.end());
-    std::stable_sort(open.begin(), open.end(), [](const MinerView* a, const MinerView* b) {
+    StableSort(open, [](const MinerView* a, const MinerView* b) {
         return a->ViewModel()->Level() > b->ViewModel()->Level();
     });
     for (std::size_t i = 0; i + 1 < open.size(); ++i) {
@@ -94,7 +115,8 @@ bool TooltipController::CheckPowerMiners() {
     if (freeCell == nullptr) {
         return false;
     }
-    std::vector<MinerView*> unpowered;
+    std::vector<MinerView*>& unpowered = _views;
+    unpowered.clear();
     for (const auto& [id, view] : _gameplayViewStorage->Miners()) {
         if (view && !view->ViewModel()->IsPowered().Value()) {
             unpowered.push_back(view.Get());
@@ -103,7 +125,7 @@ bool TooltipController::CheckPowerMiners() {
     if (unpowered.empty()) {
         return false;
     }
-    std::stable_sort(unpowered.begin(), unpowered.end(), [](const MinerView* a, const MinerView* b) {
+    StableSort(unpowered, [](const MinerView* a, const MinerView* b) {
         if (a->ViewModel()->Level() != b->ViewModel()->Level()) {
             return a->ViewModel()->Level() > b->ViewModel()->Level();
         }

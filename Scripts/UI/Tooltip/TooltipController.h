@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Core/Common.DI/Inject.h"
 #include "Platform/Engine/Behaviour.h"
@@ -60,6 +61,7 @@ private:
     std::shared_ptr<Utils::GameplayViewStorage> _gameplayViewStorage;
     std::unique_ptr<Platform::Tasks::CancellationTokenSource> _cancellationTokenSource;
     float _delay = 0.0f;
+    std::vector<MergePanel::MinerView*> _views;
 };
 
 } // namespace UI::Tooltip
