@@ -37,14 +37,20 @@ void GameLoop::Update(float deltaTime) {
     if (!_sessionData->Working()) {
         return;
     }
-    const FrameCommands& commands = FrameCommandsFor(SessionToken(*_sessionData));
-    _gameCommandService->Process(commands.checkBonuses);
-    _gameCommandService->Process(commands.calculate);
+    FrameCommands& commands = FrameCommandsFor(SessionToken(*_sessionData));
+    if (commands.checkBonusesProcessor == nullptr) {
+        commands.checkBonusesProcessor = &_gameCommandService->Get(commands.checkBonuses);
+    }
+    commands.checkBonusesProcessor->Process(commands.checkBonuses);
+    if (commands.calculateProcessor == nullptr) {
+        commands.calculateProcessor = &_gameCommandService->Get(commands.calculate);
+    }
+    commands.calculateProcessor->Process(commands.calculate);
 }
 
 // Commands are immutable, so one pair serves every frame of a session: a command copies its
 // token, which is too long for a short string, so a new pair a frame would allocate every frame.
-const GameLoop::FrameCommands& GameLoop::FrameCommandsFor(const std::string& token) {
+GameLoop::FrameCommands& GameLoop::FrameCommandsFor(const std::string& token) {
     if (!_frameCommands || _frameCommands->checkBonuses.Player() != token) {
         _frameCommands.emplace(FrameCommands{GameCommands::CheckBonusesGameCommand(token),
                                              GameCommands::CalculateGameCommand(token, 0)});

@@ -68,8 +68,12 @@ private:
     struct FrameCommands {
         GameCommands::CheckBonusesGameCommand checkBonuses;
         GameCommands::CalculateGameCommand calculate;
+        // The processors that take them, found at their first use: the service's list is fixed,
+        // and finding one tests the command against each processor before it.
+        Orvel::Core::Commands::Base::IGameCommandProcessor* checkBonusesProcessor = nullptr;
+        Orvel::Core::Commands::Base::IGameCommandProcessor* calculateProcessor = nullptr;
     };
-    const FrameCommands& FrameCommandsFor(const std::string& token);
+    FrameCommands& FrameCommandsFor(const std::string& token);
 
     std::shared_ptr<Preloader::SessionData> _sessionData;
     std::shared_ptr<CommandServices::CreatePlayerService> _createPlayerService;
