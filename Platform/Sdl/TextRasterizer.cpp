@@ -29,12 +29,18 @@ TextRasterizer::TextRasterizer(std::string fontPath, std::string boldFontPath)
     : _library(SdlLibrary::Acquire()), _fontPaths{std::move(fontPath), std::move(boldFontPath)} {}
 
 TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
-    const int face = bold ? 1 : 0;
-    auto found = _fonts[face].find({pixelSize, outline});
-    if (found != _fonts[face].end()) {
-        return found->second.get();
+    Face& face = _faces[bold ? 1 : 0];
+    if (!face.font && !face.missing) {
+        face.font.reset(TTF_OpenFont(_fontPaths[bold ? 1 : 0].c_str(), pixelSize));
+        if (face.font) {
+            face.pixelSize = pixelSize;
+            face.outline = 0;
+        } else {
+            Platform::Log::Error("Could not open the font " + _fontPaths[bold ? 1 : 0] + ": " + TTF_GetError());
+            face.missing = true;
+        }
     }
-    if (_fontMissing[face]) {
+    if (!face.font) {
         if (!bold) {
             return nullptr;
         }
@@ -45,16 +51,20 @@ TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
         }
         return regular;
     }
-    FontHandle font(TTF_OpenFont(_fontPaths[face].c_str(), pixelSize));
-    if (!font) {
-        Platform::Log::Error("Could not open the font " + _fontPaths[face] + ": " + TTF_GetError());
-        _fontMissing[face] = true;
-        return FontAt(pixelSize, bold, outline);
+    if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) {
+            Platform::Log::Error("Could not set the font " + _fontPaths[bold ? 1 : 0] + " to " +
+                                 std::to_string(pixelSize) + " pixels: " + TTF_GetError());
+            face.pixelSize = 0;
+            return nullptr;
+        }
+        face.pixelSize = pixelSize;
     }
-    if (outline > 0) {
-        TTF_SetFontOutline(font.get(), outline);
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font.get(), outline);
+        face.outline = outline;
     }
-    return _fonts[face].emplace(std::pair{pixelSize, outline}, std::move(font)).first->second.get();
+    return face.font.get();
 }
 
 std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
@@ -76,7 +86,7 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
     if (font == nullptr) {
         return nullptr;
     }
-    if (!bold && !_fontMissing[0]) {
+    if (!bold && !_faces[0].missing) {
         TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));

@@ -20,8 +20,10 @@ enum class TextAlign {
     Right,
 };
 
-// Turns texts into white pictures (tinted when drawn) with one TrueType font, opened at each pixel
-// size asked for. Pictures are kept while they are asked for each frame and let go otherwise.
+// Turns texts into white pictures (tinted when drawn) with one TrueType font. Each face is opened
+// once and set to the pixel size and outline of the text at hand: every opening holds a copy of
+// the face's tables and a glyph cache of its own, some hundred KiB. Pictures are kept while they
+// are asked for each frame and let go otherwise.
 class TextRasterizer {
 public:
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -58,12 +60,19 @@ private:
         bool used = true;
     };
 
+    // An open face and the pixel size and outline it is set to (SDL_ttf keeps both in the font,
+    // and setting either empties the font's glyph cache).
+    struct Face {
+        FontHandle font;
+        int pixelSize = 0;
+        int outline = 0;
+        bool missing = false;
+    };
+
     std::shared_ptr<SdlLibrary> _library;
     std::string _fontPaths[2];
-    // Fonts by pixel size and outline: SDL_ttf keeps the outline in the font.
-    std::map<std::pair<int, int>, FontHandle> _fonts[2];
+    Face _faces[2];
     std::map<Key, Entry, TextKeyLess> _cache;
-    bool _fontMissing[2] = {false, false};
     bool _releasable = false;
 };
 
