@@ -29,18 +29,13 @@ TextRasterizer::TextRasterizer(std::string fontPath, std::string boldFontPath)
     : _library(SdlLibrary::Acquire()), _fontPaths{std::move(fontPath), std::move(boldFontPath)} {}
 
 TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
-    Face& face = _faces[bold ? 1 : 0];
-    if (!face.font && !face.missing) {
-        face.font.reset(TTF_OpenFont(_fontPaths[bold ? 1 : 0].c_str(), pixelSize));
-        if (face.font) {
-            face.pixelSize = pixelSize;
-            face.outline = 0;
-        } else {
-            Platform::Log::Error("Could not open the font " + _fontPaths[bold ? 1 : 0] + ": " + TTF_GetError());
-            face.missing = true;
-        }
+    const int face = bold ? 1 : 0;
+    auto found = _fonts[face].find({pixelSize, outline});
+    if (found != _fonts[face].end()) {
+        found->second.lastFrame = _frame;
+        return found->second.font.get();
     }
-    if (!face.font) {
+    if (_fontMissing[face]) {
         if (!bold) {
             return nullptr;
         }
@@ -51,20 +46,17 @@ TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
         }
         return regular;
     }
-    if (face.pixelSize != pixelSize) {
-        if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) {
-            Platform::Log::Error("Could not set the font " + _fontPaths[bold ? 1 : 0] + " to " +
-                                 std::to_string(pixelSize) + " pixels: " + TTF_GetError());
-            face.pixelSize = 0;
-            return nullptr;
-        }
-        face.pixelSize = pixelSize;
+    FontHandle font(TTF_OpenFont(_fontPaths[face].c_str(), pixelSize));
+    if (!font) {
+        Platform::Log::Error("Could not open the font " + _fontPaths[face] + ": " + TTF_GetError());
+        _fontMissing[face] = true;
+        return FontAt(pixelSize, bold, outline);
     }
-    if (face.outline != outline) {
-        TTF_SetFontOutline(face.font.get(), outline);
-        face.outline = outline;
+    if (outline > 0) {
+        TTF_SetFontOutline(font.get(), outline);
     }
-    return face.font.get();
+    auto& opened = _fonts[face].emplace(std::pair{pixelSize, outline}, OpenFont{std::move(font), _frame}).first->second;
+    return opened.font.get();
 }
 
 std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
@@ -86,7 +78,7 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
     if (font == nullptr) {
         return nullptr;
     }
-    if (!bold && !_faces[0].missing) {
+    if (!bold && !_fontMissing[0]) {
         TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
@@ -111,6 +103,10 @@ void TextRasterizer::EndFrame() {
     for (auto& [key, entry] : _cache) {
         entry.used = false;
     }
+    for (auto& fonts : _fonts) {
+        std::erase_if(fonts, [this](const auto& entry) { return entry.second.lastFrame + FontFramesKept < _frame; });
+    }
+    ++_frame;
 }
 
 } // namespace Platform::Sdl

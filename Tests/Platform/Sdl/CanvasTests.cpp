@@ -148,7 +148,7 @@ testing::AssertionResult SamePixels(const Bitmap& a, const Bitmap& b) {
     return testing::AssertionSuccess();
 }
 
-TEST_F(CanvasTest, ATextLooksTheSameAfterTextsOfOtherSizesOutlinesAndFaces) {
+TEST_F(CanvasTest, FontsThatMadeNoTextForAWhileCloseAndTextsLookTheSameFromThemOpenedAgain) {
     struct Case {
         const char* text;
         int size;
@@ -171,22 +171,30 @@ TEST_F(CanvasTest, ATextLooksTheSameAfterTextsOfOtherSizesOutlinesAndFaces) {
         alone.push_back(own.Render(c.text, c.size, c.wrap, c.align, c.bold, c.outline));
         ASSERT_TRUE(alone.back()) << c.text;
     }
-    // One rasterizer for all, forward and then backward, its pictures let go in between so that
-    // each is made again after another size, outline and face.
     TextRasterizer shared;
-    for (const bool backward : {false, true}) {
+    const auto drawAll = [&](bool backward) {
         for (std::size_t n = 0; n < std::size(cases); ++n) {
             const std::size_t i = backward ? std::size(cases) - 1 - n : n;
             const Case& c = cases[i];
             auto picture = shared.Render(c.text, c.size, c.wrap, c.align, c.bold, c.outline);
             ASSERT_TRUE(picture) << c.text;
             EXPECT_TRUE(SamePixels(*picture, *alone[i]))
-                << c.text << " at " << c.size << " px, outline " << c.outline << (backward ? ", backward" : "");
+                << c.text << " at " << c.size << " px, outline " << c.outline << (backward ? ", opened again" : "");
         }
+    };
+    drawAll(false);
+    EXPECT_EQ(shared.OpenFontCount(), std::size(cases));
+    // A number that changes every frame keeps its font; the others make nothing from here on.
+    for (std::uint64_t frame = 0; frame < TextRasterizer::FontFramesKept; ++frame) {
         shared.EndFrame();
-        shared.EndFrame();
-        EXPECT_EQ(shared.CachedCount(), 0u);
+        shared.Render(std::to_string(frame) + "M", 26, 0, TextAlign::Center, true, 2);
     }
+    EXPECT_EQ(shared.OpenFontCount(), std::size(cases)) << "kept for the frames they are kept";
+    shared.EndFrame();
+    shared.Render("ticks", 26, 0, TextAlign::Center, true, 2);
+    shared.EndFrame();
+    EXPECT_EQ(shared.OpenFontCount(), 1u) << "only the ticking number's font is left";
+    drawAll(true);
 }
 
 TEST_F(CanvasTest, WithoutABoldFaceBoldTextsAreTheRegularFaceMadeBold) {
