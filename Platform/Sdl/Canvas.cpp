@@ -17,6 +17,37 @@ namespace {
 constexpr std::array<SDL_FPoint, 4> WholePicture{{{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}};
 constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
+// The ways of drawing a texture that make SDL's software renderer choose another blit.
+enum VariantBit : std::uint8_t {
+    Scaled = 1,
+    Tinted = 2,
+    Faded = 4,
+    Copied = 8,
+    Flipped = 16,
+    Triangles = 32,
+};
+
+std::uint8_t BlitVariant(const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
+                         SDL_RendererFlip flip) {
+    std::uint8_t variant = 0;
+    if (source.w != static_cast<int>(target.w) || source.h != static_cast<int>(target.h)) {
+        variant |= Scaled;
+    }
+    if ((colour.r & colour.g & colour.b) != 0xFF) {
+        variant |= Tinted;
+    }
+    if (colour.a != 0xFF) {
+        variant |= Faded;
+    }
+    if (copy) {
+        variant |= Copied;
+    }
+    if (flip != SDL_FLIP_NONE) {
+        variant |= Flipped;
+    }
+    return variant;
+}
+
 } // namespace
 
 std::unique_ptr<Canvas> Canvas::Offscreen(int width, int height) {
@@ -156,10 +187,6 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
         }
         return true;
     }
-    SDL_Texture* texture = _recording ? nullptr : TextureOf(*bitmap);
-    if (texture == nullptr && !_recording) {
-        return true;
-    }
     const float width = static_cast<float>(bitmap->Width());
     const float height = static_cast<float>(bitmap->Height());
     const SDL_Rect source{static_cast<int>(std::lround(u0 * width)), static_cast<int>(std::lround(v0 * height)),
@@ -177,6 +204,11 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
         call.target = target;
         call.colour = colour;
         call.flip = static_cast<SDL_RendererFlip>(flip);
+        return true;
+    }
+    SDL_Texture* texture =
+        TextureOf(*bitmap, BlitVariant(source, target, colour, false, static_cast<SDL_RendererFlip>(flip)));
+    if (texture == nullptr) {
         return true;
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
@@ -226,7 +258,7 @@ void Canvas::DrawTriangles(const Bitmap* bitmap, std::span<const SDL_Vertex> ver
         call.target = {left, top, right - left, bottom - top};
         return;
     }
-    SDL_Texture* texture = bitmap != nullptr ? TextureOf(*bitmap) : nullptr;
+    SDL_Texture* texture = bitmap != nullptr ? TextureOf(*bitmap, Triangles) : nullptr;
     if (bitmap != nullptr && texture == nullptr) {
         return;
     }
@@ -550,14 +582,15 @@ void Canvas::Make(const Kept& call) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     case Kept::Kind::Blit: {
-        SDL_Texture* texture = TextureOf(*call.bitmap);
+        // Blending an opaque picture gives its own pixels: copying them is the same, and faster.
+        const bool copy = call.covered.w > 0;
+        SDL_Texture* texture =
+            TextureOf(*call.bitmap, BlitVariant(call.source, call.target, call.colour, copy, call.flip));
         if (texture == nullptr) {
             return;
         }
         SDL_SetTextureColorMod(texture, call.colour.r, call.colour.g, call.colour.b);
         SDL_SetTextureAlphaMod(texture, call.colour.a);
-        // Blending an opaque picture gives its own pixels: copying them is the same, and faster.
-        const bool copy = call.covered.w > 0;
         if (copy) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         }
@@ -572,7 +605,7 @@ void Canvas::Make(const Kept& call) {
         return;
     }
     case Kept::Kind::Triangles: {
-        SDL_Texture* texture = call.bitmap != nullptr ? TextureOf(*call.bitmap) : nullptr;
+        SDL_Texture* texture = call.bitmap != nullptr ? TextureOf(*call.bitmap, Triangles) : nullptr;
         if (call.bitmap != nullptr && texture == nullptr) {
             return;
         }
@@ -587,10 +620,26 @@ void Canvas::Make(const Kept& call) {
     }
 }
 
-SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap) {
+SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant) {
     auto found = _textures.find(bitmap.Id());
-    if (found != _textures.end() && !found->second.owner.expired()) {
-        return found->second.texture.get();
+    if (found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty()) {
+        auto& variants = found->second.variants;
+        for (const auto& [kind, texture] : variants) {
+            if (kind == variant) {
+                return texture.get();
+            }
+        }
+        // The bitmap's pixels may be gone into the first texture: the new one copies that.
+        TextureHandle texture = bitmap.Surface() != nullptr
+                                    ? TextureHandle(SDL_CreateTextureFromSurface(_renderer.get(), bitmap.Surface()))
+                                    : CopyTexture(variants.front().second.get());
+        if (!texture) {
+            Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        variants.emplace_back(variant, std::move(texture));
+        return variants.back().second.get();
     }
     if (bitmap.Surface() == nullptr) {
         // Its pixels went with the texture of the canvas that drew it first.
@@ -610,12 +659,54 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap) {
     }
     auto& entry = _textures[bitmap.Id()];
     entry.owner = std::move(owner);
-    entry.texture = std::move(texture);
+    entry.variants.clear();
+    entry.variants.emplace_back(variant, std::move(texture));
     if (bitmap.Releasable()) {
         // The texture holds the pixels now (the software renderer's in a copy of its own).
         bitmap.ReleasePixels();
     }
-    return entry.texture.get();
+    return entry.variants.back().second.get();
+}
+
+TextureHandle Canvas::CopyTexture(SDL_Texture* texture) {
+    SDL_Renderer* renderer = _renderer.get();
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0) {
+        return nullptr;
+    }
+    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!copy) {
+        return nullptr;
+    }
+    // Drawing goes on where it was, clipped as it was, once the copy is made.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    bool copied = SDL_SetRenderTarget(renderer, copy.get()) == 0;
+    if (copied) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        copied = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0;
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_SetTextureBlendMode(texture, blend);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    return copied ? std::move(copy) : nullptr;
 }
 
 void Canvas::ForgetTextures() {

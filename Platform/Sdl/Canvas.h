@@ -89,14 +89,19 @@ public:
 
 private:
     Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, RendererHandle renderer);
-    SDL_Texture* TextureOf(const Bitmap& bitmap);
+    // The texture of a bitmap for one way of drawing it (see TextureVariant): SDL's software
+    // renderer maps a texture anew, allocating, whenever the way it is drawn changes (scaled or
+    // not, tinted or not, blended or not), so each way has a texture of its own.
+    SDL_Texture* TextureOf(const Bitmap& bitmap, std::uint8_t variant = 0);
     bool DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
                      const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
 
     struct CachedTexture {
         std::weak_ptr<const Bitmap> owner;
-        TextureHandle texture;
+        std::vector<std::pair<std::uint8_t, TextureHandle>> variants;
     };
+    // A texture made as an exact copy of another (its bitmap's pixels may be gone by then).
+    TextureHandle CopyTexture(SDL_Texture* texture);
 
     // One kept call of retained drawing, with what it needs to be made later and compared.
     struct Kept {
