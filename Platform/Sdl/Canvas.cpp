@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,7 @@ Canvas::Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, Render
 Canvas::~Canvas() {
     // Textures belong to the renderer: they go first, the renderer before its surface.
     _picture.reset();
+    _under.reset();
     _textures.clear();
     _uncached.reset();
     _renderer.reset();
@@ -371,6 +373,9 @@ void Canvas::SetRetained(bool retained) {
     _directKept = false;
     _keptCount = 0;
     _shownCount = 0;
+    _under.reset();
+    _underValid = false;
+    _windowFrames = 0;
 }
 
 void Canvas::BeginFrame() {
@@ -382,7 +387,7 @@ void Canvas::BeginFrame() {
     _clipped = false;
 }
 
-void Canvas::AddDamage(SDL_Rect rect) {
+void Canvas::AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect) {
     if (rect.w <= 0 || rect.h <= 0) {
         return;
     }
@@ -390,24 +395,24 @@ void Canvas::AddDamage(SDL_Rect rect) {
     bool merged = true;
     while (merged) {
         merged = false;
-        for (std::size_t i = 0; i < _damage.size(); ++i) {
-            const SDL_Rect both = Union(rect, _damage[i]);
-            if (Overlap(_damage[i], rect) || Area(both) <= Area(rect) + Area(_damage[i]) + DamageMergeSlack) {
+        for (std::size_t i = 0; i < damage.size(); ++i) {
+            const SDL_Rect both = Union(rect, damage[i]);
+            if (Overlap(damage[i], rect) || Area(both) <= Area(rect) + Area(damage[i]) + DamageMergeSlack) {
                 rect = both;
-                _damage[i] = _damage.back();
-                _damage.pop_back();
+                damage[i] = damage.back();
+                damage.pop_back();
                 merged = true;
                 break;
             }
         }
     }
-    _damage.push_back(rect);
-    if (_damage.size() > MaxDamageRects) {
-        SDL_Rect all = _damage[0];
-        for (const SDL_Rect& part : _damage) {
+    damage.push_back(rect);
+    if (damage.size() > MaxDamageRects) {
+        SDL_Rect all = damage[0];
+        for (const SDL_Rect& part : damage) {
             all = Union(all, part);
         }
-        _damage.assign(1, all);
+        damage.assign(1, all);
     }
 }
 
@@ -428,10 +433,38 @@ bool Canvas::EndFrame() {
             call.covered = whole;
             continue;
         }
-        const int left = static_cast<int>(std::floor(call.target.x)) - 1;
-        const int top = static_cast<int>(std::floor(call.target.y)) - 1;
-        const int right = static_cast<int>(std::ceil(call.target.x + call.target.w)) + 1;
-        const int bottom = static_cast<int>(std::ceil(call.target.y + call.target.h)) + 1;
+        // A blit touches only where its picture shows: a wholly transparent pixel blends to
+        // what was there. A stretched one may sample a pixel further when its clip cuts it.
+        SDL_FRect reach = call.target;
+        int margin = 1;
+        if (call.kind == Kept::Kind::Blit && call.picture && call.source.w > 0 && call.source.h > 0) {
+            const SDL_Rect visible = Intersection(call.bitmap->Visible(), call.source);
+            if (visible.w <= 0 || visible.h <= 0) {
+                call.bounds = {};
+                call.covered = {};
+                continue;
+            }
+            const float scaleX = call.target.w / static_cast<float>(call.source.w);
+            const float scaleY = call.target.h / static_cast<float>(call.source.h);
+            float x0 = static_cast<float>(visible.x - call.source.x) * scaleX;
+            float x1 = static_cast<float>(visible.x + visible.w - call.source.x) * scaleX;
+            float y0 = static_cast<float>(visible.y - call.source.y) * scaleY;
+            float y1 = static_cast<float>(visible.y + visible.h - call.source.y) * scaleY;
+            if ((call.flip & SDL_FLIP_HORIZONTAL) != 0) {
+                std::tie(x0, x1) = std::pair{call.target.w - x1, call.target.w - x0};
+            }
+            if ((call.flip & SDL_FLIP_VERTICAL) != 0) {
+                std::tie(y0, y1) = std::pair{call.target.h - y1, call.target.h - y0};
+            }
+            reach = {call.target.x + x0, call.target.y + y0, x1 - x0, y1 - y0};
+            if (scaleX != 1.0f || scaleY != 1.0f) {
+                margin = 2;
+            }
+        }
+        const int left = static_cast<int>(std::floor(reach.x)) - margin;
+        const int top = static_cast<int>(std::floor(reach.y)) - margin;
+        const int right = static_cast<int>(std::ceil(reach.x + reach.w)) + margin;
+        const int bottom = static_cast<int>(std::ceil(reach.y + reach.h)) + margin;
         const SDL_Rect within = call.clipped ? Intersection(call.clip, whole) : whole;
         call.bounds = Intersection({left, top, right - left, bottom - top}, within);
         // An opaque fill, or an opaque picture drawn untinted in alpha, hides everything under it.
@@ -452,6 +485,7 @@ bool Canvas::EndFrame() {
         }
     }
     _damage.clear();
+    _underDamage.clear();
     // Where the canvas keeps its own pixels between frames, they are the kept picture.
     _direct = KeepsPixels();
     const bool kept = _direct ? _directKept : static_cast<bool>(_picture);
@@ -470,16 +504,33 @@ bool Canvas::EndFrame() {
         _pictureHeight = height;
         _copiedWhole = false;
         _damage.push_back(whole);
+        // The calls that move are found again from the frames that follow.
+        _underValid = false;
+        _windowFrames = 0;
+        _moving.assign(_keptCount, 0);
+        _movedLately.assign(_keptCount, 0);
     } else {
         const std::size_t count = std::max(_keptCount, _shownCount);
+        _moving.resize(count, 1);
+        _movedLately.resize(count, 1);
         for (std::size_t i = 0; i < count; ++i) {
-            if (i >= _keptCount) {
-                AddDamage(_shown[i].bounds);
-            } else if (i >= _shownCount) {
-                AddDamage(_kept[i].bounds);
-            } else if (!Same(_kept[i], _shown[i])) {
-                AddDamage(_kept[i].bounds);
-                AddDamage(_shown[i].bounds);
+            const bool differs = i >= _keptCount || i >= _shownCount || !Same(_kept[i], _shown[i]);
+            if (!differs) {
+                continue;
+            }
+            if (i < _keptCount) {
+                AddDamage(_damage, _kept[i].bounds);
+            }
+            if (i < _shownCount) {
+                AddDamage(_damage, _shown[i].bounds);
+            }
+            _movedLately[i] = 1;
+            if (_moving[i] == 0) {
+                // A still call that changed leaves the underlay.
+                _moving[i] = 1;
+                if (i < _shownCount) {
+                    AddDamage(_underDamage, _shown[i].bounds);
+                }
             }
         }
     }
@@ -487,11 +538,74 @@ bool Canvas::EndFrame() {
         _repaintedPixels = 0;
         return false;
     }
+    AdaptUnderlay();
     Repaint();
     std::swap(_kept, _shown);
     _shownCount = _keptCount;
     _keptCount = 0;
     return true;
+}
+
+void Canvas::AdaptUnderlay() {
+    // Over this many frames with changes, the calls that did not change join the still ones.
+    constexpr int WindowFrames = 60;
+    bool whole = !_underValid;
+    if (++_windowFrames >= WindowFrames) {
+        _windowFrames = 0;
+        for (std::size_t i = 0; i < _moving.size(); ++i) {
+            if (_moving[i] != 0 && _movedLately[i] == 0 && i < _keptCount) {
+                _moving[i] = 0;
+                whole = true;
+            }
+        }
+        std::fill(_movedLately.begin(), _movedLately.end(), 0);
+    }
+    if (whole || !_underDamage.empty()) {
+        UpdateUnderlay(whole);
+    }
+}
+
+Uint32 Canvas::PixelFormat() const {
+    // The underlay blends as the screen does only in the screen's own format.
+    if (_target) {
+        return _target->format->format;
+    }
+    if (_direct) {
+        SDL_Window* window = SDL_RenderGetWindow(_renderer.get());
+        SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+        if (surface != nullptr) {
+            return surface->format->format;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+void Canvas::UpdateUnderlay(bool whole) {
+    SDL_Renderer* renderer = _renderer.get();
+    const int width = Width();
+    const int height = Height();
+    if (!_under || _underWidth != width || _underHeight != height) {
+        _under.reset(SDL_CreateTexture(renderer, PixelFormat(), SDL_TEXTUREACCESS_TARGET, width, height));
+        if (_under) {
+            SDL_SetTextureBlendMode(_under.get(), SDL_BLENDMODE_NONE);
+        }
+        _underWidth = width;
+        _underHeight = height;
+        whole = true;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    _underValid = _under && SDL_SetRenderTarget(renderer, _under.get()) == 0;
+    if (!_underValid) {
+        return;
+    }
+    if (whole) {
+        _underDamage.assign(1, SDL_Rect{0, 0, width, height});
+    }
+    for (const SDL_Rect& area : _underDamage) {
+        PaintArea(area, Layers::Still);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, target);
 }
 
 bool Canvas::KeepsPixels() const {
@@ -514,46 +628,12 @@ void Canvas::Repaint() {
     if (!_direct && !onPicture) {
         // No picture to keep (a renderer without target textures): the whole frame each time.
         _damage.assign(1, SDL_Rect{0, 0, Width(), Height()});
+        _underValid = false;
     }
     _repaintedPixels = 0;
-    for (SDL_Rect area : _damage) {
-        // SDL samples a stretched picture cut by the clip differently from the whole one: an area
-        // that cuts one grows to take all of it (and what that reaches), so no seam shows.
-        for (bool grown = true; grown;) {
-            grown = false;
-            for (std::size_t i = 0; i < _keptCount; ++i) {
-                const Kept& call = _kept[i];
-                const bool stretched = call.kind == Kept::Kind::Blit &&
-                                       (static_cast<float>(call.source.w) != call.target.w ||
-                                        static_cast<float>(call.source.h) != call.target.h);
-                if (stretched && Overlap(call.bounds, area) && !SameRect(Union(call.bounds, area), area)) {
-                    area = Union(call.bounds, area);
-                    grown = true;
-                }
-            }
-        }
-        _repaintedPixels += static_cast<std::int64_t>(area.w) * area.h;
-        // What the last call covering the whole area hides needs no painting.
-        std::size_t first = 0;
-        for (std::size_t i = _keptCount; i-- > 0;) {
-            const SDL_Rect& covered = _kept[i].covered;
-            if (covered.w > 0 && Intersection(covered, area).w == area.w && Intersection(covered, area).h == area.h) {
-                first = i;
-                break;
-            }
-        }
-        for (std::size_t i = first; i < _keptCount; ++i) {
-            const Kept& call = _kept[i];
-            if (!Overlap(call.bounds, area)) {
-                continue;
-            }
-            const SDL_Rect clip = call.clipped ? Intersection(call.clip, area) : area;
-            if (clip.w <= 0 || clip.h <= 0) {
-                continue;
-            }
-            SDL_RenderSetClipRect(renderer, &clip);
-            Make(call);
-        }
+    for (const SDL_Rect& area : _damage) {
+        const std::int64_t painted = _underValid ? PaintArea(area, Layers::OverUnderlay) : 0;
+        _repaintedPixels += painted > 0 ? painted : PaintArea(area, Layers::All);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     if (!onPicture) {
@@ -570,6 +650,90 @@ void Canvas::Repaint() {
     for (const SDL_Rect& area : _damage) {
         SDL_RenderCopy(renderer, _picture.get(), &area, &area);
     }
+}
+
+bool Canvas::Includes(Layers layers, std::size_t call) const {
+    switch (layers) {
+    case Layers::All:
+        return true;
+    case Layers::Still:
+        return _moving[call] == 0;
+    case Layers::OverUnderlay:
+        return _moving[call] != 0;
+    }
+    return true;
+}
+
+std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers) {
+    SDL_Renderer* renderer = _renderer.get();
+    // SDL samples a stretched picture cut by the clip differently from the whole one: an area that
+    // cuts one grows to take all of it (and what that reaches), so no seam shows. What the
+    // underlay holds is copied, never cut.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (std::size_t i = 0; i < _keptCount; ++i) {
+            const Kept& call = _kept[i];
+            const bool stretched = call.kind == Kept::Kind::Blit &&
+                                   (static_cast<float>(call.source.w) != call.target.w ||
+                                    static_cast<float>(call.source.h) != call.target.h);
+            if (stretched && Includes(layers, i) && Overlap(call.bounds, area) &&
+                !SameRect(Union(call.bounds, area), area)) {
+                area = Union(call.bounds, area);
+                grown = true;
+            }
+        }
+    }
+    // What the last call covering the whole area hides needs no painting.
+    std::size_t first = 0;
+    for (std::size_t i = _keptCount; i-- > 0;) {
+        const SDL_Rect& covered = _kept[i].covered;
+        if (covered.w > 0 && (layers != Layers::Still || _moving[i] == 0) &&
+            Intersection(covered, area).w == area.w && Intersection(covered, area).h == area.h) {
+            first = i;
+            break;
+        }
+    }
+    if (layers == Layers::OverUnderlay) {
+        if (_moving[first] != 0) {
+            // A moving call hides the rest: nothing of the underlay shows.
+            return 0;
+        }
+        // Where a still call drawn after a moving one reaches it too, the still one would have to
+        // be drawn again over it: those parts are painted again with every call afterwards.
+        _conflicts.clear();
+        for (std::size_t i = first; i < _keptCount; ++i) {
+            if (_moving[i] == 0 || !Overlap(_kept[i].bounds, area)) {
+                continue;
+            }
+            const SDL_Rect moved = Intersection(_kept[i].bounds, area);
+            for (std::size_t j = i + 1; j < _keptCount; ++j) {
+                if (_moving[j] == 0 && Overlap(_kept[j].bounds, moved)) {
+                    AddDamage(_conflicts, Intersection(_kept[j].bounds, moved));
+                }
+            }
+        }
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_RenderCopy(renderer, _under.get(), &area, &area);
+    }
+    for (std::size_t i = first; i < _keptCount; ++i) {
+        const Kept& call = _kept[i];
+        if (!Includes(layers, i) || !Overlap(call.bounds, area)) {
+            continue;
+        }
+        const SDL_Rect clip = call.clipped ? Intersection(call.clip, area) : area;
+        if (clip.w <= 0 || clip.h <= 0) {
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer, &clip);
+        Make(call);
+    }
+    std::int64_t painted = std::max<std::int64_t>(static_cast<std::int64_t>(area.w) * area.h, 1);
+    if (layers == Layers::OverUnderlay) {
+        for (const SDL_Rect& conflict : _conflicts) {
+            painted += PaintArea(conflict, Layers::All);
+        }
+    }
+    return painted;
 }
 
 void Canvas::Make(const Kept& call) {

@@ -126,8 +126,20 @@ private:
     Kept& Keep(Kept::Kind kind, const Bitmap* bitmap);
     void Make(const Kept& call);
     static bool Same(const Kept& a, const Kept& b);
-    void AddDamage(SDL_Rect rect);
+    static void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect);
     void Repaint();
+    // Paints one area of the current target. Over the underlay: only the calls that moved lately,
+    // over a copy of it; false (nothing painted) where those would not be drawn in their order.
+    // Else every call that reaches it (for the underlay itself, every still one). Gives the
+    // pixels painted.
+    enum class Layers : std::uint8_t { All, Still, OverUnderlay };
+    std::int64_t PaintArea(SDL_Rect area, Layers layers);
+    bool Includes(Layers layers, std::size_t call) const;
+    // Brings the underlay up to this frame's still calls: painted whole, or where they changed.
+    void UpdateUnderlay(bool whole);
+    // Counts a frame with changes; a while after some calls stopped moving, they join the still ones.
+    void AdaptUnderlay();
+    Uint32 PixelFormat() const;
 
     std::shared_ptr<SdlLibrary> _library;
     SurfaceHandle _target;
@@ -145,6 +157,20 @@ private:
     std::vector<Kept> _shown;
     std::size_t _shownCount = 0;
     std::vector<SDL_Rect> _damage;
+    // The still layers under what moves: the calls of the frame shown that did not change for a
+    // while, painted alone. An area that changed is painted again by copying them and drawing the
+    // calls that moved, not every call that reaches it.
+    TextureHandle _under;
+    bool _underValid = false;
+    int _underWidth = 0;
+    int _underHeight = 0;
+    std::vector<SDL_Rect> _underDamage;
+    std::vector<SDL_Rect> _conflicts;
+    // By call: whether it differed from the frame before lately (it is not in the underlay), and
+    // whether it did in the frames with changes counted since the last look.
+    std::vector<std::uint8_t> _moving;
+    std::vector<std::uint8_t> _movedLately;
+    int _windowFrames = 0;
     TextureHandle _picture;
     int _pictureWidth = 0;
     int _pictureHeight = 0;
