@@ -430,11 +430,20 @@ bool Canvas::EndFrame() {
         if (call.kind == Kept::Kind::Fill && !call.blend && call.target.w >= static_cast<float>(width) &&
             call.target.h >= static_cast<float>(height)) {
             call.bounds = whole;
+            call.reach = whole;
             call.covered = whole;
             continue;
         }
+        const SDL_Rect within = call.clipped ? Intersection(call.clip, whole) : whole;
+        call.reach = Intersection({static_cast<int>(std::floor(call.target.x)) - 1,
+                                   static_cast<int>(std::floor(call.target.y)) - 1,
+                                   static_cast<int>(std::ceil(call.target.x + call.target.w)) -
+                                       static_cast<int>(std::floor(call.target.x)) + 2,
+                                   static_cast<int>(std::ceil(call.target.y + call.target.h)) -
+                                       static_cast<int>(std::floor(call.target.y)) + 2},
+                                  within);
         // A blit touches only where its picture shows: a wholly transparent pixel blends to
-        // what was there. A stretched one may sample a pixel further when its clip cuts it.
+        // what was there.
         SDL_FRect reach = call.target;
         int margin = 1;
         if (call.kind == Kept::Kind::Blit && call.picture && call.source.w > 0 && call.source.h > 0) {
@@ -458,14 +467,15 @@ bool Canvas::EndFrame() {
             }
             reach = {call.target.x + x0, call.target.y + y0, x1 - x0, y1 - y0};
             if (scaleX != 1.0f || scaleY != 1.0f) {
-                margin = 2;
+                // Cut by its clip, a stretched picture is sampled from another start, up to one
+                // of its pixels off.
+                margin = 2 + static_cast<int>(std::ceil(std::max(scaleX, scaleY)));
             }
         }
         const int left = static_cast<int>(std::floor(reach.x)) - margin;
         const int top = static_cast<int>(std::floor(reach.y)) - margin;
         const int right = static_cast<int>(std::ceil(reach.x + reach.w)) + margin;
         const int bottom = static_cast<int>(std::ceil(reach.y + reach.h)) + margin;
-        const SDL_Rect within = call.clipped ? Intersection(call.clip, whole) : whole;
         call.bounds = Intersection({left, top, right - left, bottom - top}, within);
         // An opaque fill, or an opaque picture drawn untinted in alpha, hides everything under it.
         bool opaque = false;
@@ -677,8 +687,8 @@ std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers) {
                                    (static_cast<float>(call.source.w) != call.target.w ||
                                     static_cast<float>(call.source.h) != call.target.h);
             if (stretched && Includes(layers, i) && Overlap(call.bounds, area) &&
-                !SameRect(Union(call.bounds, area), area)) {
-                area = Union(call.bounds, area);
+                !SameRect(Union(call.reach, area), area)) {
+                area = Union(call.reach, area);
                 grown = true;
             }
         }

@@ -121,6 +121,7 @@ private:
         bool clipped = false;
         SDL_Rect clip{};
         SDL_Rect bounds{}; // the pixels it may touch
+        SDL_Rect reach{};  // its whole rectangle, transparent parts too (where it may be cut)
         SDL_Rect covered{}; // the pixels it paints over whole (opaque calls), hiding what came before
     };
     Kept& Keep(Kept::Kind kind, const Bitmap* bitmap);

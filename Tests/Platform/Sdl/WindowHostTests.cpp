@@ -356,6 +356,14 @@ TEST_F(WindowShowingTest, PartsMovingEveryFrameOverStillLayersShowAsAFrameDrawnW
         auto texture = std::make_shared<UI::Texture>(UI::Texture{std::move(path), 64, 64});
         return std::make_shared<UI::Sprite>(UI::Sprite{"picture", texture, {}, {}});
     };
+    // The icons' picture has a clear margin, so that their blits touch less than their rectangle.
+    auto dot = Bitmap::Blank(64, 64);
+    for (int y = 14; y < 50; ++y) {
+        for (int x = 10 + y % 7; x < 54 - y % 5; ++x) {
+            dot->SetPixel(x, y, SDL_Color{static_cast<Uint8>(x * 4), 120, static_cast<Uint8>(y * 4), 200});
+        }
+    }
+    host.Sprites().Put("dot", dot);
     auto& counter = runtime.ActiveScene().CreateRoot("counter").AddComponent<UI::Text>();
     counter.Rect().SetSizeDelta({600.0f, 120.0f});
     counter.Rect().SetAnchoredPosition({0.0f, 560.0f});
@@ -373,7 +381,7 @@ TEST_F(WindowShowingTest, PartsMovingEveryFrameOverStillLayersShowAsAFrameDrawnW
         glow.Rect().SetSizeDelta({161.0f, 163.0f});
         glow.SetColor({0.5f, 1.0f, 0.3f, 0.12f});
         auto& icon = cell.CreateChild("icon").AddComponent<UI::Image>();
-        icon.SetSprite(sprite("shape:circle"));
+        icon.SetSprite(sprite(i % 2 == 0 ? "dot" : "shape:circle"));
         icon.Rect().SetSizeDelta({150.0f, 150.0f});
         icons.push_back(&icon.Rect());
         auto& badge = cell.CreateChild("badge").AddComponent<UI::Text>();
@@ -393,6 +401,7 @@ TEST_F(WindowShowingTest, PartsMovingEveryFrameOverStillLayersShowAsAFrameDrawnW
     auto differing = [&] {
         auto offscreen = Canvas::Offscreen(shown.Width(), shown.Height());
         SpriteLibrary sprites;
+        sprites.Put("dot", dot);
         TextRasterizer texts;
         SceneRenderer(*offscreen, sprites, texts).Draw(runtime);
         const auto expected = offscreen->Capture();
