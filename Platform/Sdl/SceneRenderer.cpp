@@ -32,6 +32,11 @@ SDL_FPoint Mix(SDL_FPoint a, SDL_FPoint b, float t) { return {a.x + (b.x - a.x) 
 
 float Distance(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
+// The whole pixels that cover a screen extent of vector art. An extent a hair over a whole number
+// is the rounding of a moved quad's corners (a shaking miner's 100 px measure 100.00001): it takes
+// no pixel more, which would rasterize and keep a second, larger picture of the same art.
+int CoveringPixels(float extent) { return static_cast<int>(std::ceil(extent - 1.0f / 1024.0f)); }
+
 // A repeatable spread of values in [0, 1) for the particles of one burst.
 float Spread(std::uint32_t seed, std::uint32_t index, std::uint32_t salt) {
     std::uint32_t h = seed * 0x9E3779B9u ^ (index + 0x7F4A7C15u) * 0x85EBCA6Bu ^ salt * 0xC2B2AE35u;
@@ -252,8 +257,8 @@ bool SceneRenderer::Sharpen(const UI::Sprite& sprite, SpritePicture& picture, fl
     if (!std::isfinite(width) || !std::isfinite(height)) {
         return false;
     }
-    picture.bitmap = _sprites.Get(*sprite.texture, static_cast<int>(std::ceil(std::clamp(width, 1.0f, 4096.0f))),
-                                  static_cast<int>(std::ceil(std::clamp(height, 1.0f, 4096.0f))));
+    picture.bitmap = _sprites.Get(*sprite.texture, CoveringPixels(std::clamp(width, 1.0f, 4096.0f)),
+                                  CoveringPixels(std::clamp(height, 1.0f, 4096.0f)));
     return picture.bitmap != nullptr;
 }
 
@@ -445,8 +450,8 @@ void SceneRenderer::DrawRawImage(const UI::RawImage& image) {
         const float repeatsY = std::max(std::abs(uvRect.height), 1.0f / 4096.0f);
         const float width = std::clamp(Distance(quad[0], quad[1]) / repeatsX, 1.0f, 4096.0f);
         const float height = std::clamp(Distance(quad[0], quad[3]) / repeatsY, 1.0f, 4096.0f);
-        bitmap = _sprites.Get(*image.GetTexture(), std::isfinite(width) ? static_cast<int>(std::ceil(width)) : 1,
-                              std::isfinite(height) ? static_cast<int>(std::ceil(height)) : 1);
+        bitmap = _sprites.Get(*image.GetTexture(), std::isfinite(width) ? CoveringPixels(width) : 1,
+                              std::isfinite(height) ? CoveringPixels(height) : 1);
         if (!bitmap) {
             return;
         }

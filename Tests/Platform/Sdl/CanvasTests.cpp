@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -167,6 +170,85 @@ TEST_F(CanvasTest, TextsBecomeWhitePicturesKeptWhileUsed) {
     texts.EndFrame();
     EXPECT_EQ(texts.CachedCount(), 1u) << "the unused texts were let go";
     EXPECT_TRUE(texts.Render("x", 100000, -5, TextAlign::Right)) << "sizes are clamped";
+}
+
+// Whether two pictures have the same size and pixels, and if not where they first differ.
+testing::AssertionResult SamePixels(const Bitmap& a, const Bitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return testing::AssertionFailure() << a.Width() << " x " << a.Height() << " against " << b.Width() << " x "
+                                           << b.Height();
+    }
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const SDL_Color p = a.PixelAt(x, y);
+            const SDL_Color q = b.PixelAt(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) {
+                return testing::AssertionFailure() << "the pixel at (" << x << ", " << y << ") differs";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(CanvasTest, FontsThatMadeNoTextForAWhileCloseAndTextsLookTheSameFromThemOpenedAgain) {
+    struct Case {
+        const char* text;
+        int size;
+        int wrap;
+        TextAlign align;
+        bool bold;
+        int outline;
+    };
+    const Case cases[] = {
+        {"72.63M", 26, 0, TextAlign::Center, true, 0},   {"72.63M", 26, 0, TextAlign::Center, true, 2},
+        {"Shop", 13, 0, TextAlign::Center, true, 1},     {"Shop", 13, 0, TextAlign::Center, true, 0},
+        {"Spin the wheel", 22, 0, TextAlign::Left, false, 0},
+        {"No advertisements Miners earn x2", 16, 90, TextAlign::Right, false, 1},
+        {"Follow the mine", 12, 0, TextAlign::Left, true, 0}, {"$4.99", 40, 0, TextAlign::Center, false, 3},
+    };
+    // Each text as a rasterizer that drew nothing else makes it.
+    std::vector<std::shared_ptr<Bitmap>> alone;
+    for (const Case& c : cases) {
+        TextRasterizer own;
+        alone.push_back(own.Render(c.text, c.size, c.wrap, c.align, c.bold, c.outline));
+        ASSERT_TRUE(alone.back()) << c.text;
+    }
+    TextRasterizer shared;
+    const auto drawAll = [&](bool backward) {
+        for (std::size_t n = 0; n < std::size(cases); ++n) {
+            const std::size_t i = backward ? std::size(cases) - 1 - n : n;
+            const Case& c = cases[i];
+            auto picture = shared.Render(c.text, c.size, c.wrap, c.align, c.bold, c.outline);
+            ASSERT_TRUE(picture) << c.text;
+            EXPECT_TRUE(SamePixels(*picture, *alone[i]))
+                << c.text << " at " << c.size << " px, outline " << c.outline << (backward ? ", opened again" : "");
+        }
+    };
+    drawAll(false);
+    EXPECT_EQ(shared.OpenFontCount(), std::size(cases));
+    // A number that changes every frame keeps its font; the others make nothing from here on.
+    for (std::uint64_t frame = 0; frame < TextRasterizer::FontFramesKept; ++frame) {
+        shared.EndFrame();
+        shared.Render(std::to_string(frame) + "M", 26, 0, TextAlign::Center, true, 2);
+    }
+    EXPECT_EQ(shared.OpenFontCount(), std::size(cases)) << "kept for the frames they are kept";
+    shared.EndFrame();
+    shared.Render("ticks", 26, 0, TextAlign::Center, true, 2);
+    shared.EndFrame();
+    EXPECT_EQ(shared.OpenFontCount(), 1u) << "only the ticking number's font is left";
+    drawAll(true);
+}
+
+TEST_F(CanvasTest, WithoutABoldFaceBoldTextsAreTheRegularFaceMadeBold) {
+    const std::string regularPath = TextRasterizer::DefaultFontPath;
+    TextRasterizer texts(regularPath, "/nonexistent/bold.ttf");
+    TextRasterizer regularOnly(regularPath, "/nonexistent/bold.ttf");
+    auto plainAlone = regularOnly.Render("Upgrades 12", 20, 0, TextAlign::Left);
+    auto bold = texts.Render("Upgrades 12", 20, 0, TextAlign::Left, true);
+    auto plain = texts.Render("Upgrades 12", 20, 0, TextAlign::Left);
+    ASSERT_TRUE(bold && plain && plainAlone);
+    EXPECT_FALSE(SamePixels(*bold, *plain)) << "drawn bold";
+    EXPECT_TRUE(SamePixels(*plain, *plainAlone)) << "the regular text after a bold one is not bold";
 }
 
 TEST_F(CanvasTest, AMissingFontOrPictureGivesNothingAndALogLine) {
