@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <typeinfo>
 
 #include "Platform/Engine/ChildClipper.h"
 #include "Platform/Engine/RectTransform.h"
@@ -105,26 +106,36 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
         if (component->IsDestroyed()) {
             continue;
         }
-        if (const auto* clipper = dynamic_cast<const Engine::IChildClipper*>(component.get())) {
-            clips = clips || clipper->ClipsChildren();
-        }
-        if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
-            if (image->Enabled()) {
-                DrawImage(*image);
+        const Engine::Component& part = *component;
+        switch (KindOf(part)) {
+        case Kind::Image:
+            if (const auto& image = static_cast<const UI::Image&>(part); image.Enabled()) {
+                DrawImage(image);
             }
-        } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(component.get())) {
-            if (raw->Enabled()) {
-                DrawRawImage(*raw);
+            break;
+        case Kind::RawImage:
+            if (const auto& raw = static_cast<const UI::RawImage&>(part); raw.Enabled()) {
+                DrawRawImage(raw);
             }
-        } else if (const auto* text = dynamic_cast<const UI::Text*>(component.get())) {
-            if (text->Enabled()) {
-                DrawText(*text);
+            break;
+        case Kind::Text:
+            if (const auto& text = static_cast<const UI::Text&>(part); text.Enabled()) {
+                DrawText(text);
             }
-        } else if (const auto* burst = dynamic_cast<const UI::ParticleBurst*>(component.get())) {
-            if (burst->IsPlaying()) {
+            break;
+        case Kind::Burst:
+            if (const auto& burst = static_cast<const UI::ParticleBurst&>(part); burst.IsPlaying()) {
                 _animation = true;
-                DrawParticles(*burst);
+                DrawParticles(burst);
             }
+            break;
+        case Kind::Clipper:
+            if (const auto* clipper = dynamic_cast<const Engine::IChildClipper*>(&part)) {
+                clips = clips || clipper->ClipsChildren();
+            }
+            break;
+        case Kind::Other:
+            break;
         }
     }
     if (!clips) {
@@ -164,6 +175,29 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
     }
     _clip = outer;
     _canvas.SetClip(&_clip);
+}
+
+SceneRenderer::Kind SceneRenderer::KindOf(const Engine::Component& component) {
+    // A scene holds a few dozen kinds of component, each found once: casting every component of
+    // every frame to each kind that draws cost more than drawing.
+    const std::type_info& type = typeid(component);
+    if (auto found = _kinds.find(&type); found != _kinds.end()) {
+        return found->second;
+    }
+    Kind kind = Kind::Other;
+    if (type == typeid(UI::Image)) {
+        kind = Kind::Image;
+    } else if (type == typeid(UI::RawImage)) {
+        kind = Kind::RawImage;
+    } else if (type == typeid(UI::Text)) {
+        kind = Kind::Text;
+    } else if (type == typeid(UI::ParticleBurst)) {
+        kind = Kind::Burst;
+    } else if (dynamic_cast<const Engine::IChildClipper*>(&component) != nullptr) {
+        kind = Kind::Clipper;
+    }
+    _kinds.emplace(&type, kind);
+    return kind;
 }
 
 SDL_FPoint SceneRenderer::ScreenPoint(const Engine::RectTransform& rect, float fx, float fy) const {

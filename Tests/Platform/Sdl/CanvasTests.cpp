@@ -82,6 +82,48 @@ TEST_F(CanvasTest, TexturesOfBitmapsThatAreGoneAreLetGo) {
     EXPECT_EQ(canvas->Capture()->PixelAt(8, 8), (SDL_Color{255, 255, 0, 255}));
 }
 
+// Each way of drawing a picture (plain, scaled, tinted, faded, copied whole, turned) has a texture
+// of its own; those made after the picture let its pixels go copy the first one.
+TEST_F(CanvasTest, APictureDrawnInEveryWayAfterItsPixelsWentKeepsItsLooks) {
+    auto picture = Bitmap::Blank(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            picture->SetPixel(x, y, x < 4 ? SDL_Color{255, 255, 255, 255} : SDL_Color{0, 255, 0, 255});
+        }
+    }
+    picture->SetReleasable(true);
+    auto canvas = Canvas::Offscreen(64, 64);
+    canvas->Clear({0, 0, 0, 255});
+    canvas->DrawQuad(picture.get(), Box(0, 0, 8, 8), {255, 255, 255, 255});
+    ASSERT_EQ(picture->Surface(), nullptr) << "the texture holds the pixels now";
+    struct Case {
+        const char* way;
+        std::array<SDL_FPoint, 4> corners;
+        SDL_Color tint;
+        SDL_Point left;
+        SDL_Color want;
+    };
+    const Case cases[] = {
+        {"scaled", Box(16, 0, 16, 16), {255, 255, 255, 255}, {18, 8}, {255, 255, 255, 255}},
+        {"tinted", Box(40, 0, 8, 8), {255, 0, 0, 255}, {41, 4}, {255, 0, 0, 255}},
+        {"faded", Box(0, 20, 8, 8), {255, 255, 255, 128}, {1, 24}, {128, 128, 128, 255}},
+        {"scaled and tinted", Box(16, 20, 16, 16), {0, 0, 255, 255}, {18, 28}, {0, 0, 255, 255}},
+        {"turned", {{{48, 20}, {48, 36}, {40, 36}, {40, 20}}}, {255, 255, 255, 255}, {44, 22}, {255, 255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        canvas->DrawQuad(picture.get(), c.corners, c.tint);
+    }
+    auto shot = canvas->Capture();
+    EXPECT_EQ(shot->PixelAt(1, 1), (SDL_Color{255, 255, 255, 255}));
+    EXPECT_EQ(shot->PixelAt(6, 1), (SDL_Color{0, 255, 0, 255}));
+    for (const Case& c : cases) {
+        const SDL_Color got = shot->PixelAt(c.left.x, c.left.y);
+        EXPECT_NEAR(got.r, c.want.r, 2) << c.way;
+        EXPECT_NEAR(got.g, c.want.g, 2) << c.way;
+        EXPECT_NEAR(got.b, c.want.b, 2) << c.way;
+    }
+}
+
 TEST_F(CanvasTest, ShapesAreWhiteInsideAndClearOutside) {
     auto circle = Shapes::Circle(20);
     EXPECT_EQ(circle->PixelAt(10, 10), (SDL_Color{255, 255, 255, 255}));
