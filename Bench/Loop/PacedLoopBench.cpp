@@ -347,14 +347,20 @@ void MemorySide(benchmark::State& state) {
     const char* backend = std::getenv(MemoryBackendVariable);
     Platform::Sdl::SdlLibrary::UseHeadlessVideo();
     const auto seconds = std::chrono::seconds(SecondsPerSide());
-    bool measured = false;
+    const auto write = [out](const Resident& resident) {
+        std::ofstream(out != nullptr ? out : "/dev/null") << resident.mebibytes << ' ' << resident.peakMebibytes;
+    };
     for (auto _ : state) {
         if (side == "bare") {
             BareWindow bare;
             for (const auto start = Clock::now(); Clock::now() - start < seconds;) {
                 bare.Frame();
             }
-            measured = bare.Ready();
+            // Measured while the window is still there, as the game is: its pixels are the
+            // larger part of what a window holds.
+            if (bare.Ready()) {
+                write(OwnResident());
+            }
             continue;
         }
         auto game = Launch(backend != nullptr ? backend : "");
@@ -370,12 +376,7 @@ void MemorySide(benchmark::State& state) {
             pacer.WaitForNextFrame(*game->runtime);
         }
         // Measured while the game still runs.
-        const Resident resident = OwnResident();
-        std::ofstream(out != nullptr ? out : "/dev/null") << resident.mebibytes << ' ' << resident.peakMebibytes;
-    }
-    if (measured) {
-        const Resident resident = OwnResident();
-        std::ofstream(out != nullptr ? out : "/dev/null") << resident.mebibytes << ' ' << resident.peakMebibytes;
+        write(OwnResident());
     }
 }
 

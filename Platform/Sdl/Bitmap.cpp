@@ -39,6 +39,7 @@ Bitmap::Bitmap(SurfaceHandle surface) : _surface(AsRgba(std::move(surface))), _i
 void Bitmap::ReleasePixels() const {
     if (_surface) {
         Opaque();
+        Visible();
         _surface.reset();
     }
 }
@@ -68,6 +69,7 @@ void Bitmap::SetPixel(int x, int y, SDL_Color colour) {
     auto* row = static_cast<uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
     reinterpret_cast<Uint32*>(row)[x] = SDL_MapRGBA(_surface->format, colour.r, colour.g, colour.b, colour.a);
     _opaque = -1;
+    _visibleKnown = false;
 }
 
 bool Bitmap::Opaque() const {
@@ -87,6 +89,40 @@ bool Bitmap::Opaque() const {
         _opaque = opaque ? 1 : 0;
     }
     return _opaque == 1;
+}
+
+SDL_Rect Bitmap::Visible() const {
+    if (_visibleKnown) {
+        return _visible;
+    }
+    const SDL_Rect whole{0, 0, _width, _height};
+    if (!_surface || _surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(_surface.get()) ||
+        _surface->format->Amask == 0) {
+        // Pixels let go before anyone asked count as all shown.
+        _visible = whole;
+        _visibleKnown = _surface != nullptr;
+        return whole;
+    }
+    const Uint32 alpha = _surface->format->Amask;
+    int left = _width;
+    int right = -1;
+    int top = _height;
+    int bottom = -1;
+    for (int y = 0; y < _surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(_surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        for (int x = 0; x < _surface->w; ++x) {
+            if ((row[x] & alpha) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    _visible = right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+    _visibleKnown = true;
+    return _visible;
 }
 
 SDL_Color Bitmap::PixelAt(int x, int y) const {

@@ -38,6 +38,9 @@ public:
     // Whether every pixel is fully opaque; found on first asking (a drawn picture's pixels are
     // fixed), again after SetPixel.
     bool Opaque() const;
+    // The smallest rectangle that holds every pixel not wholly transparent (empty when none is);
+    // found on first asking, again after SetPixel.
+    SDL_Rect Visible() const;
 
 private:
     // Mutable: a canvas that only reads the picture lets its pixels go.
@@ -46,6 +49,8 @@ private:
     int _height = 0;
     uint64_t _id;
     mutable int _opaque = -1; // unknown, no, yes
+    mutable bool _visibleKnown = false;
+    mutable SDL_Rect _visible{};
     bool _releasable = false;
 
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,37 @@ namespace {
 
 constexpr std::array<SDL_FPoint, 4> WholePicture{{{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}};
 constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+// The ways of drawing a texture that make SDL's software renderer choose another blit.
+enum VariantBit : std::uint8_t {
+    Scaled = 1,
+    Tinted = 2,
+    Faded = 4,
+    Copied = 8,
+    Flipped = 16,
+    Triangles = 32,
+};
+
+std::uint8_t BlitVariant(const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
+                         SDL_RendererFlip flip) {
+    std::uint8_t variant = 0;
+    if (source.w != static_cast<int>(target.w) || source.h != static_cast<int>(target.h)) {
+        variant |= Scaled;
+    }
+    if ((colour.r & colour.g & colour.b) != 0xFF) {
+        variant |= Tinted;
+    }
+    if (colour.a != 0xFF) {
+        variant |= Faded;
+    }
+    if (copy) {
+        variant |= Copied;
+    }
+    if (flip != SDL_FLIP_NONE) {
+        variant |= Flipped;
+    }
+    return variant;
+}
 
 } // namespace
 
@@ -49,6 +81,7 @@ Canvas::Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, Render
 Canvas::~Canvas() {
     // Textures belong to the renderer: they go first, the renderer before its surface.
     _picture.reset();
+    _under.reset();
     _textures.clear();
     _uncached.reset();
     _renderer.reset();
@@ -156,10 +189,6 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
         }
         return true;
     }
-    SDL_Texture* texture = _recording ? nullptr : TextureOf(*bitmap);
-    if (texture == nullptr && !_recording) {
-        return true;
-    }
     const float width = static_cast<float>(bitmap->Width());
     const float height = static_cast<float>(bitmap->Height());
     const SDL_Rect source{static_cast<int>(std::lround(u0 * width)), static_cast<int>(std::lround(v0 * height)),
@@ -177,6 +206,11 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
         call.target = target;
         call.colour = colour;
         call.flip = static_cast<SDL_RendererFlip>(flip);
+        return true;
+    }
+    SDL_Texture* texture =
+        TextureOf(*bitmap, BlitVariant(source, target, colour, false, static_cast<SDL_RendererFlip>(flip)));
+    if (texture == nullptr) {
         return true;
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
@@ -226,7 +260,7 @@ void Canvas::DrawTriangles(const Bitmap* bitmap, std::span<const SDL_Vertex> ver
         call.target = {left, top, right - left, bottom - top};
         return;
     }
-    SDL_Texture* texture = bitmap != nullptr ? TextureOf(*bitmap) : nullptr;
+    SDL_Texture* texture = bitmap != nullptr ? TextureOf(*bitmap, Triangles) : nullptr;
     if (bitmap != nullptr && texture == nullptr) {
         return;
     }
@@ -339,6 +373,9 @@ void Canvas::SetRetained(bool retained) {
     _directKept = false;
     _keptCount = 0;
     _shownCount = 0;
+    _under.reset();
+    _underValid = false;
+    _windowFrames = 0;
 }
 
 void Canvas::BeginFrame() {
@@ -350,7 +387,7 @@ void Canvas::BeginFrame() {
     _clipped = false;
 }
 
-void Canvas::AddDamage(SDL_Rect rect) {
+void Canvas::AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect) {
     if (rect.w <= 0 || rect.h <= 0) {
         return;
     }
@@ -358,24 +395,24 @@ void Canvas::AddDamage(SDL_Rect rect) {
     bool merged = true;
     while (merged) {
         merged = false;
-        for (std::size_t i = 0; i < _damage.size(); ++i) {
-            const SDL_Rect both = Union(rect, _damage[i]);
-            if (Overlap(_damage[i], rect) || Area(both) <= Area(rect) + Area(_damage[i]) + DamageMergeSlack) {
+        for (std::size_t i = 0; i < damage.size(); ++i) {
+            const SDL_Rect both = Union(rect, damage[i]);
+            if (Overlap(damage[i], rect) || Area(both) <= Area(rect) + Area(damage[i]) + DamageMergeSlack) {
                 rect = both;
-                _damage[i] = _damage.back();
-                _damage.pop_back();
+                damage[i] = damage.back();
+                damage.pop_back();
                 merged = true;
                 break;
             }
         }
     }
-    _damage.push_back(rect);
-    if (_damage.size() > MaxDamageRects) {
-        SDL_Rect all = _damage[0];
-        for (const SDL_Rect& part : _damage) {
+    damage.push_back(rect);
+    if (damage.size() > MaxDamageRects) {
+        SDL_Rect all = damage[0];
+        for (const SDL_Rect& part : damage) {
             all = Union(all, part);
         }
-        _damage.assign(1, all);
+        damage.assign(1, all);
     }
 }
 
@@ -393,14 +430,52 @@ bool Canvas::EndFrame() {
         if (call.kind == Kept::Kind::Fill && !call.blend && call.target.w >= static_cast<float>(width) &&
             call.target.h >= static_cast<float>(height)) {
             call.bounds = whole;
+            call.reach = whole;
             call.covered = whole;
             continue;
         }
-        const int left = static_cast<int>(std::floor(call.target.x)) - 1;
-        const int top = static_cast<int>(std::floor(call.target.y)) - 1;
-        const int right = static_cast<int>(std::ceil(call.target.x + call.target.w)) + 1;
-        const int bottom = static_cast<int>(std::ceil(call.target.y + call.target.h)) + 1;
         const SDL_Rect within = call.clipped ? Intersection(call.clip, whole) : whole;
+        call.reach = Intersection({static_cast<int>(std::floor(call.target.x)) - 1,
+                                   static_cast<int>(std::floor(call.target.y)) - 1,
+                                   static_cast<int>(std::ceil(call.target.x + call.target.w)) -
+                                       static_cast<int>(std::floor(call.target.x)) + 2,
+                                   static_cast<int>(std::ceil(call.target.y + call.target.h)) -
+                                       static_cast<int>(std::floor(call.target.y)) + 2},
+                                  within);
+        // A blit touches only where its picture shows: a wholly transparent pixel blends to
+        // what was there.
+        SDL_FRect reach = call.target;
+        int margin = 1;
+        if (call.kind == Kept::Kind::Blit && call.picture && call.source.w > 0 && call.source.h > 0) {
+            const SDL_Rect visible = Intersection(call.bitmap->Visible(), call.source);
+            if (visible.w <= 0 || visible.h <= 0) {
+                call.bounds = {};
+                call.covered = {};
+                continue;
+            }
+            const float scaleX = call.target.w / static_cast<float>(call.source.w);
+            const float scaleY = call.target.h / static_cast<float>(call.source.h);
+            float x0 = static_cast<float>(visible.x - call.source.x) * scaleX;
+            float x1 = static_cast<float>(visible.x + visible.w - call.source.x) * scaleX;
+            float y0 = static_cast<float>(visible.y - call.source.y) * scaleY;
+            float y1 = static_cast<float>(visible.y + visible.h - call.source.y) * scaleY;
+            if ((call.flip & SDL_FLIP_HORIZONTAL) != 0) {
+                std::tie(x0, x1) = std::pair{call.target.w - x1, call.target.w - x0};
+            }
+            if ((call.flip & SDL_FLIP_VERTICAL) != 0) {
+                std::tie(y0, y1) = std::pair{call.target.h - y1, call.target.h - y0};
+            }
+            reach = {call.target.x + x0, call.target.y + y0, x1 - x0, y1 - y0};
+            if (scaleX != 1.0f || scaleY != 1.0f) {
+                // Cut by its clip, a stretched picture is sampled from another start, up to one
+                // of its pixels off.
+                margin = 2 + static_cast<int>(std::ceil(std::max(scaleX, scaleY)));
+            }
+        }
+        const int left = static_cast<int>(std::floor(reach.x)) - margin;
+        const int top = static_cast<int>(std::floor(reach.y)) - margin;
+        const int right = static_cast<int>(std::ceil(reach.x + reach.w)) + margin;
+        const int bottom = static_cast<int>(std::ceil(reach.y + reach.h)) + margin;
         call.bounds = Intersection({left, top, right - left, bottom - top}, within);
         // An opaque fill, or an opaque picture drawn untinted in alpha, hides everything under it.
         bool opaque = false;
@@ -420,6 +495,7 @@ bool Canvas::EndFrame() {
         }
     }
     _damage.clear();
+    _underDamage.clear();
     // Where the canvas keeps its own pixels between frames, they are the kept picture.
     _direct = KeepsPixels();
     const bool kept = _direct ? _directKept : static_cast<bool>(_picture);
@@ -438,16 +514,33 @@ bool Canvas::EndFrame() {
         _pictureHeight = height;
         _copiedWhole = false;
         _damage.push_back(whole);
+        // The calls that move are found again from the frames that follow.
+        _underValid = false;
+        _windowFrames = 0;
+        _moving.assign(_keptCount, 0);
+        _movedLately.assign(_keptCount, 0);
     } else {
         const std::size_t count = std::max(_keptCount, _shownCount);
+        _moving.resize(count, 1);
+        _movedLately.resize(count, 1);
         for (std::size_t i = 0; i < count; ++i) {
-            if (i >= _keptCount) {
-                AddDamage(_shown[i].bounds);
-            } else if (i >= _shownCount) {
-                AddDamage(_kept[i].bounds);
-            } else if (!Same(_kept[i], _shown[i])) {
-                AddDamage(_kept[i].bounds);
-                AddDamage(_shown[i].bounds);
+            const bool differs = i >= _keptCount || i >= _shownCount || !Same(_kept[i], _shown[i]);
+            if (!differs) {
+                continue;
+            }
+            if (i < _keptCount) {
+                AddDamage(_damage, _kept[i].bounds);
+            }
+            if (i < _shownCount) {
+                AddDamage(_damage, _shown[i].bounds);
+            }
+            _movedLately[i] = 1;
+            if (_moving[i] == 0) {
+                // A still call that changed leaves the underlay.
+                _moving[i] = 1;
+                if (i < _shownCount) {
+                    AddDamage(_underDamage, _shown[i].bounds);
+                }
             }
         }
     }
@@ -455,11 +548,74 @@ bool Canvas::EndFrame() {
         _repaintedPixels = 0;
         return false;
     }
+    AdaptUnderlay();
     Repaint();
     std::swap(_kept, _shown);
     _shownCount = _keptCount;
     _keptCount = 0;
     return true;
+}
+
+void Canvas::AdaptUnderlay() {
+    // Over this many frames with changes, the calls that did not change join the still ones.
+    constexpr int WindowFrames = 60;
+    bool whole = !_underValid;
+    if (++_windowFrames >= WindowFrames) {
+        _windowFrames = 0;
+        for (std::size_t i = 0; i < _moving.size(); ++i) {
+            if (_moving[i] != 0 && _movedLately[i] == 0 && i < _keptCount) {
+                _moving[i] = 0;
+                whole = true;
+            }
+        }
+        std::fill(_movedLately.begin(), _movedLately.end(), 0);
+    }
+    if (whole || !_underDamage.empty()) {
+        UpdateUnderlay(whole);
+    }
+}
+
+Uint32 Canvas::PixelFormat() const {
+    // The underlay blends as the screen does only in the screen's own format.
+    if (_target) {
+        return _target->format->format;
+    }
+    if (_direct) {
+        SDL_Window* window = SDL_RenderGetWindow(_renderer.get());
+        SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+        if (surface != nullptr) {
+            return surface->format->format;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+void Canvas::UpdateUnderlay(bool whole) {
+    SDL_Renderer* renderer = _renderer.get();
+    const int width = Width();
+    const int height = Height();
+    if (!_under || _underWidth != width || _underHeight != height) {
+        _under.reset(SDL_CreateTexture(renderer, PixelFormat(), SDL_TEXTUREACCESS_TARGET, width, height));
+        if (_under) {
+            SDL_SetTextureBlendMode(_under.get(), SDL_BLENDMODE_NONE);
+        }
+        _underWidth = width;
+        _underHeight = height;
+        whole = true;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    _underValid = _under && SDL_SetRenderTarget(renderer, _under.get()) == 0;
+    if (!_underValid) {
+        return;
+    }
+    if (whole) {
+        _underDamage.assign(1, SDL_Rect{0, 0, width, height});
+    }
+    for (const SDL_Rect& area : _underDamage) {
+        PaintArea(area, Layers::Still);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, target);
 }
 
 bool Canvas::KeepsPixels() const {
@@ -482,46 +638,12 @@ void Canvas::Repaint() {
     if (!_direct && !onPicture) {
         // No picture to keep (a renderer without target textures): the whole frame each time.
         _damage.assign(1, SDL_Rect{0, 0, Width(), Height()});
+        _underValid = false;
     }
     _repaintedPixels = 0;
-    for (SDL_Rect area : _damage) {
-        // SDL samples a stretched picture cut by the clip differently from the whole one: an area
-        // that cuts one grows to take all of it (and what that reaches), so no seam shows.
-        for (bool grown = true; grown;) {
-            grown = false;
-            for (std::size_t i = 0; i < _keptCount; ++i) {
-                const Kept& call = _kept[i];
-                const bool stretched = call.kind == Kept::Kind::Blit &&
-                                       (static_cast<float>(call.source.w) != call.target.w ||
-                                        static_cast<float>(call.source.h) != call.target.h);
-                if (stretched && Overlap(call.bounds, area) && !SameRect(Union(call.bounds, area), area)) {
-                    area = Union(call.bounds, area);
-                    grown = true;
-                }
-            }
-        }
-        _repaintedPixels += static_cast<std::int64_t>(area.w) * area.h;
-        // What the last call covering the whole area hides needs no painting.
-        std::size_t first = 0;
-        for (std::size_t i = _keptCount; i-- > 0;) {
-            const SDL_Rect& covered = _kept[i].covered;
-            if (covered.w > 0 && Intersection(covered, area).w == area.w && Intersection(covered, area).h == area.h) {
-                first = i;
-                break;
-            }
-        }
-        for (std::size_t i = first; i < _keptCount; ++i) {
-            const Kept& call = _kept[i];
-            if (!Overlap(call.bounds, area)) {
-                continue;
-            }
-            const SDL_Rect clip = call.clipped ? Intersection(call.clip, area) : area;
-            if (clip.w <= 0 || clip.h <= 0) {
-                continue;
-            }
-            SDL_RenderSetClipRect(renderer, &clip);
-            Make(call);
-        }
+    for (const SDL_Rect& area : _damage) {
+        const std::int64_t painted = _underValid ? PaintArea(area, Layers::OverUnderlay) : 0;
+        _repaintedPixels += painted > 0 ? painted : PaintArea(area, Layers::All);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     if (!onPicture) {
@@ -540,6 +662,90 @@ void Canvas::Repaint() {
     }
 }
 
+bool Canvas::Includes(Layers layers, std::size_t call) const {
+    switch (layers) {
+    case Layers::All:
+        return true;
+    case Layers::Still:
+        return _moving[call] == 0;
+    case Layers::OverUnderlay:
+        return _moving[call] != 0;
+    }
+    return true;
+}
+
+std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers) {
+    SDL_Renderer* renderer = _renderer.get();
+    // SDL samples a stretched picture cut by the clip differently from the whole one: an area that
+    // cuts one grows to take all of it (and what that reaches), so no seam shows. What the
+    // underlay holds is copied, never cut.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (std::size_t i = 0; i < _keptCount; ++i) {
+            const Kept& call = _kept[i];
+            const bool stretched = call.kind == Kept::Kind::Blit &&
+                                   (static_cast<float>(call.source.w) != call.target.w ||
+                                    static_cast<float>(call.source.h) != call.target.h);
+            if (stretched && Includes(layers, i) && Overlap(call.bounds, area) &&
+                !SameRect(Union(call.reach, area), area)) {
+                area = Union(call.reach, area);
+                grown = true;
+            }
+        }
+    }
+    // What the last call covering the whole area hides needs no painting.
+    std::size_t first = 0;
+    for (std::size_t i = _keptCount; i-- > 0;) {
+        const SDL_Rect& covered = _kept[i].covered;
+        if (covered.w > 0 && (layers != Layers::Still || _moving[i] == 0) &&
+            Intersection(covered, area).w == area.w && Intersection(covered, area).h == area.h) {
+            first = i;
+            break;
+        }
+    }
+    if (layers == Layers::OverUnderlay) {
+        if (_moving[first] != 0) {
+            // A moving call hides the rest: nothing of the underlay shows.
+            return 0;
+        }
+        // Where a still call drawn after a moving one reaches it too, the still one would have to
+        // be drawn again over it: those parts are painted again with every call afterwards.
+        _conflicts.clear();
+        for (std::size_t i = first; i < _keptCount; ++i) {
+            if (_moving[i] == 0 || !Overlap(_kept[i].bounds, area)) {
+                continue;
+            }
+            const SDL_Rect moved = Intersection(_kept[i].bounds, area);
+            for (std::size_t j = i + 1; j < _keptCount; ++j) {
+                if (_moving[j] == 0 && Overlap(_kept[j].bounds, moved)) {
+                    AddDamage(_conflicts, Intersection(_kept[j].bounds, moved));
+                }
+            }
+        }
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_RenderCopy(renderer, _under.get(), &area, &area);
+    }
+    for (std::size_t i = first; i < _keptCount; ++i) {
+        const Kept& call = _kept[i];
+        if (!Includes(layers, i) || !Overlap(call.bounds, area)) {
+            continue;
+        }
+        const SDL_Rect clip = call.clipped ? Intersection(call.clip, area) : area;
+        if (clip.w <= 0 || clip.h <= 0) {
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer, &clip);
+        Make(call);
+    }
+    std::int64_t painted = std::max<std::int64_t>(static_cast<std::int64_t>(area.w) * area.h, 1);
+    if (layers == Layers::OverUnderlay) {
+        for (const SDL_Rect& conflict : _conflicts) {
+            painted += PaintArea(conflict, Layers::All);
+        }
+    }
+    return painted;
+}
+
 void Canvas::Make(const Kept& call) {
     SDL_Renderer* renderer = _renderer.get();
     switch (call.kind) {
@@ -550,14 +756,15 @@ void Canvas::Make(const Kept& call) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     case Kept::Kind::Blit: {
-        SDL_Texture* texture = TextureOf(*call.bitmap);
+        // Blending an opaque picture gives its own pixels: copying them is the same, and faster.
+        const bool copy = call.covered.w > 0;
+        SDL_Texture* texture =
+            TextureOf(*call.bitmap, BlitVariant(call.source, call.target, call.colour, copy, call.flip));
         if (texture == nullptr) {
             return;
         }
         SDL_SetTextureColorMod(texture, call.colour.r, call.colour.g, call.colour.b);
         SDL_SetTextureAlphaMod(texture, call.colour.a);
-        // Blending an opaque picture gives its own pixels: copying them is the same, and faster.
-        const bool copy = call.covered.w > 0;
         if (copy) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         }
@@ -572,7 +779,7 @@ void Canvas::Make(const Kept& call) {
         return;
     }
     case Kept::Kind::Triangles: {
-        SDL_Texture* texture = call.bitmap != nullptr ? TextureOf(*call.bitmap) : nullptr;
+        SDL_Texture* texture = call.bitmap != nullptr ? TextureOf(*call.bitmap, Triangles) : nullptr;
         if (call.bitmap != nullptr && texture == nullptr) {
             return;
         }
@@ -587,10 +794,26 @@ void Canvas::Make(const Kept& call) {
     }
 }
 
-SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap) {
+SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant) {
     auto found = _textures.find(bitmap.Id());
-    if (found != _textures.end() && !found->second.owner.expired()) {
-        return found->second.texture.get();
+    if (found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty()) {
+        auto& variants = found->second.variants;
+        for (const auto& [kind, texture] : variants) {
+            if (kind == variant) {
+                return texture.get();
+            }
+        }
+        // The bitmap's pixels may be gone into the first texture: the new one copies that.
+        TextureHandle texture = bitmap.Surface() != nullptr
+                                    ? TextureHandle(SDL_CreateTextureFromSurface(_renderer.get(), bitmap.Surface()))
+                                    : CopyTexture(variants.front().second.get());
+        if (!texture) {
+            Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        variants.emplace_back(variant, std::move(texture));
+        return variants.back().second.get();
     }
     if (bitmap.Surface() == nullptr) {
         // Its pixels went with the texture of the canvas that drew it first.
@@ -610,12 +833,54 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap) {
     }
     auto& entry = _textures[bitmap.Id()];
     entry.owner = std::move(owner);
-    entry.texture = std::move(texture);
+    entry.variants.clear();
+    entry.variants.emplace_back(variant, std::move(texture));
     if (bitmap.Releasable()) {
         // The texture holds the pixels now (the software renderer's in a copy of its own).
         bitmap.ReleasePixels();
     }
-    return entry.texture.get();
+    return entry.variants.back().second.get();
+}
+
+TextureHandle Canvas::CopyTexture(SDL_Texture* texture) {
+    SDL_Renderer* renderer = _renderer.get();
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0) {
+        return nullptr;
+    }
+    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!copy) {
+        return nullptr;
+    }
+    // Drawing goes on where it was, clipped as it was, once the copy is made.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    bool copied = SDL_SetRenderTarget(renderer, copy.get()) == 0;
+    if (copied) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        copied = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0;
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_SetTextureBlendMode(texture, blend);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    return copied ? std::move(copy) : nullptr;
 }
 
 void Canvas::ForgetTextures() {

@@ -89,14 +89,19 @@ public:
 
 private:
     Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, RendererHandle renderer);
-    SDL_Texture* TextureOf(const Bitmap& bitmap);
+    // The texture of a bitmap for one way of drawing it (see TextureVariant): SDL's software
+    // renderer maps a texture anew, allocating, whenever the way it is drawn changes (scaled or
+    // not, tinted or not, blended or not), so each way has a texture of its own.
+    SDL_Texture* TextureOf(const Bitmap& bitmap, std::uint8_t variant = 0);
     bool DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
                      const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
 
     struct CachedTexture {
         std::weak_ptr<const Bitmap> owner;
-        TextureHandle texture;
+        std::vector<std::pair<std::uint8_t, TextureHandle>> variants;
     };
+    // A texture made as an exact copy of another (its bitmap's pixels may be gone by then).
+    TextureHandle CopyTexture(SDL_Texture* texture);
 
     // One kept call of retained drawing, with what it needs to be made later and compared.
     struct Kept {
@@ -116,13 +121,26 @@ private:
         bool clipped = false;
         SDL_Rect clip{};
         SDL_Rect bounds{}; // the pixels it may touch
+        SDL_Rect reach{};  // its whole rectangle, transparent parts too (where it may be cut)
         SDL_Rect covered{}; // the pixels it paints over whole (opaque calls), hiding what came before
     };
     Kept& Keep(Kept::Kind kind, const Bitmap* bitmap);
     void Make(const Kept& call);
     static bool Same(const Kept& a, const Kept& b);
-    void AddDamage(SDL_Rect rect);
+    static void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect);
     void Repaint();
+    // Paints one area of the current target. Over the underlay: only the calls that moved lately,
+    // over a copy of it; false (nothing painted) where those would not be drawn in their order.
+    // Else every call that reaches it (for the underlay itself, every still one). Gives the
+    // pixels painted.
+    enum class Layers : std::uint8_t { All, Still, OverUnderlay };
+    std::int64_t PaintArea(SDL_Rect area, Layers layers);
+    bool Includes(Layers layers, std::size_t call) const;
+    // Brings the underlay up to this frame's still calls: painted whole, or where they changed.
+    void UpdateUnderlay(bool whole);
+    // Counts a frame with changes; a while after some calls stopped moving, they join the still ones.
+    void AdaptUnderlay();
+    Uint32 PixelFormat() const;
 
     std::shared_ptr<SdlLibrary> _library;
     SurfaceHandle _target;
@@ -140,6 +158,20 @@ private:
     std::vector<Kept> _shown;
     std::size_t _shownCount = 0;
     std::vector<SDL_Rect> _damage;
+    // The still layers under what moves: the calls of the frame shown that did not change for a
+    // while, painted alone. An area that changed is painted again by copying them and drawing the
+    // calls that moved, not every call that reaches it.
+    TextureHandle _under;
+    bool _underValid = false;
+    int _underWidth = 0;
+    int _underHeight = 0;
+    std::vector<SDL_Rect> _underDamage;
+    std::vector<SDL_Rect> _conflicts;
+    // By call: whether it differed from the frame before lately (it is not in the underlay), and
+    // whether it did in the frames with changes counted since the last look.
+    std::vector<std::uint8_t> _moving;
+    std::vector<std::uint8_t> _movedLately;
+    int _windowFrames = 0;
     TextureHandle _picture;
     int _pictureWidth = 0;
     int _pictureHeight = 0;

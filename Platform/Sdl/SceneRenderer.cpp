@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <typeinfo>
 
 #include "Platform/Engine/ChildClipper.h"
 #include "Platform/Engine/RectTransform.h"
@@ -30,6 +31,11 @@ Uint8 Channel(float value) {
 SDL_FPoint Mix(SDL_FPoint a, SDL_FPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
 float Distance(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// The whole pixels that cover a screen extent of vector art. An extent a hair over a whole number
+// is the rounding of a moved quad's corners (a shaking miner's 100 px measure 100.00001): it takes
+// no pixel more, which would rasterize and keep a second, larger picture of the same art.
+int CoveringPixels(float extent) { return static_cast<int>(std::ceil(extent - 1.0f / 1024.0f)); }
 
 // A repeatable spread of values in [0, 1) for the particles of one burst.
 float Spread(std::uint32_t seed, std::uint32_t index, std::uint32_t salt) {
@@ -100,26 +106,36 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
         if (component->IsDestroyed()) {
             continue;
         }
-        if (const auto* clipper = dynamic_cast<const Engine::IChildClipper*>(component.get())) {
-            clips = clips || clipper->ClipsChildren();
-        }
-        if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
-            if (image->Enabled()) {
-                DrawImage(*image);
+        const Engine::Component& part = *component;
+        switch (KindOf(part)) {
+        case Kind::Image:
+            if (const auto& image = static_cast<const UI::Image&>(part); image.Enabled()) {
+                DrawImage(image);
             }
-        } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(component.get())) {
-            if (raw->Enabled()) {
-                DrawRawImage(*raw);
+            break;
+        case Kind::RawImage:
+            if (const auto& raw = static_cast<const UI::RawImage&>(part); raw.Enabled()) {
+                DrawRawImage(raw);
             }
-        } else if (const auto* text = dynamic_cast<const UI::Text*>(component.get())) {
-            if (text->Enabled()) {
-                DrawText(*text);
+            break;
+        case Kind::Text:
+            if (const auto& text = static_cast<const UI::Text&>(part); text.Enabled()) {
+                DrawText(text);
             }
-        } else if (const auto* burst = dynamic_cast<const UI::ParticleBurst*>(component.get())) {
-            if (burst->IsPlaying()) {
+            break;
+        case Kind::Burst:
+            if (const auto& burst = static_cast<const UI::ParticleBurst&>(part); burst.IsPlaying()) {
                 _animation = true;
-                DrawParticles(*burst);
+                DrawParticles(burst);
             }
+            break;
+        case Kind::Clipper:
+            if (const auto* clipper = dynamic_cast<const Engine::IChildClipper*>(&part)) {
+                clips = clips || clipper->ClipsChildren();
+            }
+            break;
+        case Kind::Other:
+            break;
         }
     }
     if (!clips) {
@@ -159,6 +175,29 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
     }
     _clip = outer;
     _canvas.SetClip(&_clip);
+}
+
+SceneRenderer::Kind SceneRenderer::KindOf(const Engine::Component& component) {
+    // A scene holds a few dozen kinds of component, each found once: casting every component of
+    // every frame to each kind that draws cost more than drawing.
+    const std::type_info& type = typeid(component);
+    if (auto found = _kinds.find(&type); found != _kinds.end()) {
+        return found->second;
+    }
+    Kind kind = Kind::Other;
+    if (type == typeid(UI::Image)) {
+        kind = Kind::Image;
+    } else if (type == typeid(UI::RawImage)) {
+        kind = Kind::RawImage;
+    } else if (type == typeid(UI::Text)) {
+        kind = Kind::Text;
+    } else if (type == typeid(UI::ParticleBurst)) {
+        kind = Kind::Burst;
+    } else if (dynamic_cast<const Engine::IChildClipper*>(&component) != nullptr) {
+        kind = Kind::Clipper;
+    }
+    _kinds.emplace(&type, kind);
+    return kind;
 }
 
 SDL_FPoint SceneRenderer::ScreenPoint(const Engine::RectTransform& rect, float fx, float fy) const {
@@ -218,8 +257,8 @@ bool SceneRenderer::Sharpen(const UI::Sprite& sprite, SpritePicture& picture, fl
     if (!std::isfinite(width) || !std::isfinite(height)) {
         return false;
     }
-    picture.bitmap = _sprites.Get(*sprite.texture, static_cast<int>(std::ceil(std::clamp(width, 1.0f, 4096.0f))),
-                                  static_cast<int>(std::ceil(std::clamp(height, 1.0f, 4096.0f))));
+    picture.bitmap = _sprites.Get(*sprite.texture, CoveringPixels(std::clamp(width, 1.0f, 4096.0f)),
+                                  CoveringPixels(std::clamp(height, 1.0f, 4096.0f)));
     return picture.bitmap != nullptr;
 }
 
@@ -411,8 +450,8 @@ void SceneRenderer::DrawRawImage(const UI::RawImage& image) {
         const float repeatsY = std::max(std::abs(uvRect.height), 1.0f / 4096.0f);
         const float width = std::clamp(Distance(quad[0], quad[1]) / repeatsX, 1.0f, 4096.0f);
         const float height = std::clamp(Distance(quad[0], quad[3]) / repeatsY, 1.0f, 4096.0f);
-        bitmap = _sprites.Get(*image.GetTexture(), std::isfinite(width) ? static_cast<int>(std::ceil(width)) : 1,
-                              std::isfinite(height) ? static_cast<int>(std::ceil(height)) : 1);
+        bitmap = _sprites.Get(*image.GetTexture(), std::isfinite(width) ? CoveringPixels(width) : 1,
+                              std::isfinite(height) ? CoveringPixels(height) : 1);
         if (!bitmap) {
             return;
         }

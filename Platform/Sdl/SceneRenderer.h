@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
@@ -41,6 +44,10 @@ public:
 private:
     using Quad = std::array<SDL_FPoint, 4>;
 
+    // What a component is to drawing, by its own class (those that draw are final).
+    enum class Kind : std::uint8_t { Other, Image, RawImage, Text, Burst, Clipper };
+    Kind KindOf(const Engine::Component& component);
+
     // A sprite's picture and its part: for vector art the picture is made once the drawn size is
     // known (Sharpen).
     struct SpritePicture {
@@ -75,6 +82,7 @@ private:
     // Where drawing may go now: the viewport, narrowed inside clipping objects.
     SDL_Rect _clip{};
     std::vector<Engine::GameObject*> _roots;
+    std::unordered_map<const std::type_info*, Kind> _kinds;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     int _drawn = 0;

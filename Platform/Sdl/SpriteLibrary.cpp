@@ -55,7 +55,8 @@ int RasterSide(double extent) {
     if (!(extent >= 1.0)) {
         return 1;
     }
-    return static_cast<int>(std::min(std::ceil(extent), static_cast<double>(LargestRasterSide)));
+    // A hair over a whole number is rounding in the scale, not a pixel more.
+    return static_cast<int>(std::min(std::ceil(extent - 1.0 / 1024.0), static_cast<double>(LargestRasterSide)));
 }
 
 // Whether the root element gives the drawing's size (a viewBox, or a width and a height). SDL_image

@@ -29,8 +29,9 @@ public:
     // Rasterizing is slow next to drawing: a frame makes at most this many new sizes and draws
     // the rest from the nearest size already made (a window resize sharpens over a few frames).
     static constexpr int RastersPerFrame = 24;
-    // A size not drawn for this many frames is let go.
-    static constexpr std::uint64_t FramesKept = 90;
+    // A size not drawn for this many frames is let go: longer than the hint's hand takes to pulse
+    // through its sizes and back (over two seconds), which rasterized each of them again.
+    static constexpr std::uint64_t FramesKept = 300;
 
     explicit SpriteLibrary(std::filesystem::path assetsRoot = {});
 

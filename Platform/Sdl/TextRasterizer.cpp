@@ -32,7 +32,8 @@ TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
     const int face = bold ? 1 : 0;
     auto found = _fonts[face].find({pixelSize, outline});
     if (found != _fonts[face].end()) {
-        return found->second.get();
+        found->second.lastFrame = _frame;
+        return found->second.font.get();
     }
     if (_fontMissing[face]) {
         if (!bold) {
@@ -54,7 +55,8 @@ TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
     if (outline > 0) {
         TTF_SetFontOutline(font.get(), outline);
     }
-    return _fonts[face].emplace(std::pair{pixelSize, outline}, std::move(font)).first->second.get();
+    auto& opened = _fonts[face].emplace(std::pair{pixelSize, outline}, OpenFont{std::move(font), _frame}).first->second;
+    return opened.font.get();
 }
 
 std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
@@ -101,6 +103,10 @@ void TextRasterizer::EndFrame() {
     for (auto& [key, entry] : _cache) {
         entry.used = false;
     }
+    for (auto& fonts : _fonts) {
+        std::erase_if(fonts, [this](const auto& entry) { return entry.second.lastFrame + FontFramesKept < _frame; });
+    }
+    ++_frame;
 }
 
 } // namespace Platform::Sdl

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "Platform/Engine/ChangeMark.h"
 #include "Platform/Engine/FrameClock.h"
 #include "Platform/Engine/FramePacer.h"
@@ -55,7 +59,11 @@ WindowHost::WindowHost(Engine::Runtime& runtime, const WindowOptions& options, s
         _shownSize = {_window.GetCanvas().Width(), _window.GetCanvas().Height()};
         const bool events = _eventsSinceShown;
         _eventsSinceShown = false;
+        const std::size_t fontsOpen = _texts.OpenFontCount();
         _renderer.Draw(_runtime);
+        if (_texts.OpenFontCount() < fontsOpen) {
+            ReturnFreedMemory();
+        }
         Canvas& canvas = _window.GetCanvas();
         if (!_renderer.Changed() && (events || _screenshot)) {
             // Nothing was painted: the screen is shown again from the kept picture.
@@ -89,6 +97,15 @@ WindowHost::~WindowHost() {
         _runtime.RemoveHook(_inputHook);
         _runtime.RemoveHook(_drawHook);
     }
+}
+
+void WindowHost::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // Closed fonts leave their hundreds of KiB amid the heap, which glibc keeps resident (only the
+    // top of the heap goes back by itself). Fonts close a while after a screen's texts are made,
+    // so this runs seldom; it takes under a millisecond.
+    malloc_trim(0);
+#endif
 }
 
 bool WindowHost::NeedsDrawing() const {

@@ -54,6 +54,8 @@ public:
 private:
     SDL_FPoint WindowToWorld(float x, float y) const;
     bool NeedsDrawing() const;
+    // Gives the free pages amid the C heap back to the system.
+    static void ReturnFreedMemory();
 
     Engine::Runtime& _runtime;
     Window _window;

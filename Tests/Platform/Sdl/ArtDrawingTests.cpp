@@ -118,6 +118,22 @@ TEST_F(ArtDrawingTest, SvgArtIsRasterizedAtTheSizeItIsDrawnAndStaysSharpAtAnySca
     EXPECT_EQ(sprites.RasterCount(), 1u);
 }
 
+TEST_F(ArtDrawingTest, ArtShakenBySubPixelStepsKeepsOneRasterOfItsSize) {
+    const std::string path = WriteSvg("half.svg", HalfBlackSvg);
+    const UI::SpritePtr sprite = SpriteOf(path, 20, 10);
+    // 40 x 20 reference pixels are 120 x 60 pixels at three times the size, wherever the corners
+    // fall between pixels.
+    auto& image = ImageAt(100.0f, 100.0f, 40.0f, 20.0f, sprite);
+    for (int step = 0; step < 40; ++step) {
+        const auto offset = static_cast<float>(step);
+        image.Rect().SetPosition({100.0f + 0.37f * offset, 100.0f - 0.23f * offset, 0.0f});
+        Draw(3);
+    }
+    EXPECT_EQ(sprites.RasterCount(), 1u);
+    sprites.Get(*sprite->texture, 120, 60);
+    EXPECT_EQ(sprites.RasterCount(), 1u) << "the one raster is of the drawn size";
+}
+
 TEST_F(ArtDrawingTest, ABrokenOrMissingSvgIsLoggedOnceAndDrawsNothing) {
     LogCapture log;
     const std::string broken = WriteSvg("broken.svg", "<svg this is not");

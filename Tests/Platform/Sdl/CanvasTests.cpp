@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -79,6 +82,48 @@ TEST_F(CanvasTest, TexturesOfBitmapsThatAreGoneAreLetGo) {
     EXPECT_EQ(canvas->Capture()->PixelAt(8, 8), (SDL_Color{255, 255, 0, 255}));
 }
 
+// Each way of drawing a picture (plain, scaled, tinted, faded, copied whole, turned) has a texture
+// of its own; those made after the picture let its pixels go copy the first one.
+TEST_F(CanvasTest, APictureDrawnInEveryWayAfterItsPixelsWentKeepsItsLooks) {
+    auto picture = Bitmap::Blank(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            picture->SetPixel(x, y, x < 4 ? SDL_Color{255, 255, 255, 255} : SDL_Color{0, 255, 0, 255});
+        }
+    }
+    picture->SetReleasable(true);
+    auto canvas = Canvas::Offscreen(64, 64);
+    canvas->Clear({0, 0, 0, 255});
+    canvas->DrawQuad(picture.get(), Box(0, 0, 8, 8), {255, 255, 255, 255});
+    ASSERT_EQ(picture->Surface(), nullptr) << "the texture holds the pixels now";
+    struct Case {
+        const char* way;
+        std::array<SDL_FPoint, 4> corners;
+        SDL_Color tint;
+        SDL_Point left;
+        SDL_Color want;
+    };
+    const Case cases[] = {
+        {"scaled", Box(16, 0, 16, 16), {255, 255, 255, 255}, {18, 8}, {255, 255, 255, 255}},
+        {"tinted", Box(40, 0, 8, 8), {255, 0, 0, 255}, {41, 4}, {255, 0, 0, 255}},
+        {"faded", Box(0, 20, 8, 8), {255, 255, 255, 128}, {1, 24}, {128, 128, 128, 255}},
+        {"scaled and tinted", Box(16, 20, 16, 16), {0, 0, 255, 255}, {18, 28}, {0, 0, 255, 255}},
+        {"turned", {{{48, 20}, {48, 36}, {40, 36}, {40, 20}}}, {255, 255, 255, 255}, {44, 22}, {255, 255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        canvas->DrawQuad(picture.get(), c.corners, c.tint);
+    }
+    auto shot = canvas->Capture();
+    EXPECT_EQ(shot->PixelAt(1, 1), (SDL_Color{255, 255, 255, 255}));
+    EXPECT_EQ(shot->PixelAt(6, 1), (SDL_Color{0, 255, 0, 255}));
+    for (const Case& c : cases) {
+        const SDL_Color got = shot->PixelAt(c.left.x, c.left.y);
+        EXPECT_NEAR(got.r, c.want.r, 2) << c.way;
+        EXPECT_NEAR(got.g, c.want.g, 2) << c.way;
+        EXPECT_NEAR(got.b, c.want.b, 2) << c.way;
+    }
+}
+
 TEST_F(CanvasTest, ShapesAreWhiteInsideAndClearOutside) {
     auto circle = Shapes::Circle(20);
     EXPECT_EQ(circle->PixelAt(10, 10), (SDL_Color{255, 255, 255, 255}));
@@ -125,6 +170,85 @@ TEST_F(CanvasTest, TextsBecomeWhitePicturesKeptWhileUsed) {
     texts.EndFrame();
     EXPECT_EQ(texts.CachedCount(), 1u) << "the unused texts were let go";
     EXPECT_TRUE(texts.Render("x", 100000, -5, TextAlign::Right)) << "sizes are clamped";
+}
+
+// Whether two pictures have the same size and pixels, and if not where they first differ.
+testing::AssertionResult SamePixels(const Bitmap& a, const Bitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return testing::AssertionFailure() << a.Width() << " x " << a.Height() << " against " << b.Width() << " x "
+                                           << b.Height();
+    }
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const SDL_Color p = a.PixelAt(x, y);
+            const SDL_Color q = b.PixelAt(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) {
+                return testing::AssertionFailure() << "the pixel at (" << x << ", " << y << ") differs";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(CanvasTest, FontsThatMadeNoTextForAWhileCloseAndTextsLookTheSameFromThemOpenedAgain) {
+    struct Case {
+        const char* text;
+        int size;
+        int wrap;
+        TextAlign align;
+        bool bold;
+        int outline;
+    };
+    const Case cases[] = {
+        {"72.63M", 26, 0, TextAlign::Center, true, 0},   {"72.63M", 26, 0, TextAlign::Center, true, 2},
+        {"Shop", 13, 0, TextAlign::Center, true, 1},     {"Shop", 13, 0, TextAlign::Center, true, 0},
+        {"Spin the wheel", 22, 0, TextAlign::Left, false, 0},
+        {"No advertisements Miners earn x2", 16, 90, TextAlign::Right, false, 1},
+        {"Follow the mine", 12, 0, TextAlign::Left, true, 0}, {"$4.99", 40, 0, TextAlign::Center, false, 3},
+    };
+    // Each text as a rasterizer that drew nothing else makes it.
+    std::vector<std::shared_ptr<Bitmap>> alone;
+    for (const Case& c : cases) {
+        TextRasterizer own;
+        alone.push_back(own.Render(c.text, c.size, c.wrap, c.align, c.bold, c.outline));
+        ASSERT_TRUE(alone.back()) << c.text;
+    }
+    TextRasterizer shared;
+    const auto drawAll = [&](bool backward) {
+        for (std::size_t n = 0; n < std::size(cases); ++n) {
+            const std::size_t i = backward ? std::size(cases) - 1 - n : n;
+            const Case& c = cases[i];
+            auto picture = shared.Render(c.text, c.size, c.wrap, c.align, c.bold, c.outline);
+            ASSERT_TRUE(picture) << c.text;
+            EXPECT_TRUE(SamePixels(*picture, *alone[i]))
+                << c.text << " at " << c.size << " px, outline " << c.outline << (backward ? ", opened again" : "");
+        }
+    };
+    drawAll(false);
+    EXPECT_EQ(shared.OpenFontCount(), std::size(cases));
+    // A number that changes every frame keeps its font; the others make nothing from here on.
+    for (std::uint64_t frame = 0; frame < TextRasterizer::FontFramesKept; ++frame) {
+        shared.EndFrame();
+        shared.Render(std::to_string(frame) + "M", 26, 0, TextAlign::Center, true, 2);
+    }
+    EXPECT_EQ(shared.OpenFontCount(), std::size(cases)) << "kept for the frames they are kept";
+    shared.EndFrame();
+    shared.Render("ticks", 26, 0, TextAlign::Center, true, 2);
+    shared.EndFrame();
+    EXPECT_EQ(shared.OpenFontCount(), 1u) << "only the ticking number's font is left";
+    drawAll(true);
+}
+
+TEST_F(CanvasTest, WithoutABoldFaceBoldTextsAreTheRegularFaceMadeBold) {
+    const std::string regularPath = TextRasterizer::DefaultFontPath;
+    TextRasterizer texts(regularPath, "/nonexistent/bold.ttf");
+    TextRasterizer regularOnly(regularPath, "/nonexistent/bold.ttf");
+    auto plainAlone = regularOnly.Render("Upgrades 12", 20, 0, TextAlign::Left);
+    auto bold = texts.Render("Upgrades 12", 20, 0, TextAlign::Left, true);
+    auto plain = texts.Render("Upgrades 12", 20, 0, TextAlign::Left);
+    ASSERT_TRUE(bold && plain && plainAlone);
+    EXPECT_FALSE(SamePixels(*bold, *plain)) << "drawn bold";
+    EXPECT_TRUE(SamePixels(*plain, *plainAlone)) << "the regular text after a bold one is not bold";
 }
 
 TEST_F(CanvasTest, AMissingFontOrPictureGivesNothingAndALogLine) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
@@ -344,6 +345,98 @@ TEST_F(WindowShowingTest, APartlyRepaintedFrameEqualsOneDrawnWhole) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// A field of cells whose icons shake every frame, each with a badge reaching into the next
+// cell, under a moving hand and over a text that changes now and then: the still layers come
+// from the underlay and the moving ones are drawn over them, and every frame shown must equal
+// one drawn whole, through the frames where calls join the still ones and leave them again.
+TEST_F(WindowShowingTest, PartsMovingEveryFrameOverStillLayersShowAsAFrameDrawnWhole) {
+    auto sprite = [](std::string path) {
+        auto texture = std::make_shared<UI::Texture>(UI::Texture{std::move(path), 64, 64});
+        return std::make_shared<UI::Sprite>(UI::Sprite{"picture", texture, {}, {}});
+    };
+    // The icons' picture has a clear margin, so that their blits touch less than their rectangle.
+    auto dot = Bitmap::Blank(64, 64);
+    for (int y = 14; y < 50; ++y) {
+        for (int x = 10 + y % 7; x < 54 - y % 5; ++x) {
+            dot->SetPixel(x, y, SDL_Color{static_cast<Uint8>(x * 4), 120, static_cast<Uint8>(y * 4), 200});
+        }
+    }
+    host.Sprites().Put("dot", dot);
+    auto& counter = runtime.ActiveScene().CreateRoot("counter").AddComponent<UI::Text>();
+    counter.Rect().SetSizeDelta({600.0f, 120.0f});
+    counter.Rect().SetAnchoredPosition({0.0f, 560.0f});
+    counter.SetText("1");
+    std::vector<Engine::RectTransform*> icons;
+    for (int i = 0; i < 8; ++i) {
+        auto& cell = runtime.ActiveScene().CreateRoot("cell");
+        cell.Rect().SetSizeDelta({161.0f, 163.0f});
+        cell.Rect().SetAnchoredPosition({-360.0f + 183.0f * static_cast<float>(i % 4),
+                                         200.0f - 185.0f * static_cast<float>(i / 4)});
+        auto& frame = cell.AddComponent<UI::Image>();
+        frame.SetSprite(sprite("shape:rounded:12"));
+        frame.SetColor({0.3f, 0.9f, 0.4f, 1.0f});
+        auto& glow = cell.CreateChild("glow").AddComponent<UI::Image>();
+        glow.Rect().SetSizeDelta({161.0f, 163.0f});
+        glow.SetColor({0.5f, 1.0f, 0.3f, 0.12f});
+        auto& icon = cell.CreateChild("icon").AddComponent<UI::Image>();
+        icon.SetSprite(sprite(i % 2 == 0 ? "dot" : "shape:circle"));
+        icon.Rect().SetSizeDelta({150.0f, 150.0f});
+        icons.push_back(&icon.Rect());
+        auto& badge = cell.CreateChild("badge").AddComponent<UI::Text>();
+        badge.Rect().SetSizeDelta({120.0f, 44.0f});
+        badge.Rect().SetAnchoredPosition({70.0f, -60.0f});
+        badge.SetText(std::to_string(i + 3));
+        badge.SetOutline({0.1f, 0.1f, 0.2f, 1.0f}, 3.0f);
+        badge.SetShadow({0.0f, 0.0f, 0.0f, 0.45f}, {2.0f, -3.0f});
+    }
+    auto& hand = runtime.ActiveScene().CreateRoot("hand").AddComponent<UI::Image>();
+    hand.SetSprite(sprite("shape:ring:10"));
+    hand.Rect().SetSizeDelta({130.0f, 130.0f});
+    hand.SetColor({1.0f, 1.0f, 1.0f, 0.8f});
+    ShownOver(1);
+
+    Canvas& shown = host.GetWindow().GetCanvas();
+    auto differing = [&] {
+        auto offscreen = Canvas::Offscreen(shown.Width(), shown.Height());
+        SpriteLibrary sprites;
+        sprites.Put("dot", dot);
+        TextRasterizer texts;
+        SceneRenderer(*offscreen, sprites, texts).Draw(runtime);
+        const auto expected = offscreen->Capture();
+        const auto actual = shown.Capture();
+        int count = 0;
+        for (int y = 0; y < expected->Height(); ++y) {
+            for (int x = 0; x < expected->Width(); ++x) {
+                const SDL_Color want = expected->PixelAt(x, y);
+                const SDL_Color got = actual->PixelAt(x, y);
+                count += want.r == got.r && want.g == got.g && want.b == got.b ? 0 : 1;
+            }
+        }
+        return count;
+    };
+    const std::int64_t whole = static_cast<std::int64_t>(shown.Width()) * shown.Height();
+    for (int frame = 1; frame <= 170; ++frame) {
+        // Half the icons shake by fractions of a pixel; the others stop after a while and stay.
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            if (i % 2 == 0 || frame < 40) {
+                const float phase = static_cast<float>(frame * 7 + static_cast<int>(i) * 3);
+                icons[i]->SetAnchoredPosition({std::sin(phase) * 19.3f, std::cos(phase * 1.3f) * 9.7f});
+            }
+        }
+        hand.Rect().SetAnchoredPosition(
+            {-300.0f + 4.1f * static_cast<float>(frame), 600.0f - 5.3f * static_cast<float>(frame)});
+        // Once early, and once after it has stood still long enough to join the still layers.
+        if (frame == 45 || frame == 150) {
+            counter.SetText(std::to_string(frame));
+        }
+        ASSERT_EQ(ShownOver(1), 1u);
+        EXPECT_LT(shown.RepaintedPixels(), whole / 2) << "frame " << frame;
+        if (frame % 10 == 0 || frame == 45 || frame == 46 || frame == 151) {
+            ASSERT_EQ(differing(), 0) << "frame " << frame;
+        }
+    }
 }
 
 // Values that change every frame without moving a pixel keep the window still: a creeping
