@@ -535,7 +535,10 @@ void SceneRenderer::DrawText(const UI::Text& text) {
     const int row = alignment / 3;
     const TextAlign align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     const int fontPixels = static_cast<int>(std::lround(std::min(pixelSize, 512.0f)));
-    const auto wrap = static_cast<int>(width);
+    // Lines break at spaces only: a single word a hair wider than its box (a price at a window
+    // scale that rounds the font up) is squeezed onto its line, not split before its last letter.
+    const bool oneWord = text.GetText().find_first_of(" \n") == std::string::npos;
+    const auto wrap = oneWord ? 0 : static_cast<int>(width);
     auto bitmap = _texts.Render(text.GetText(), fontPixels, wrap, align, text.Bold());
     if (!bitmap) {
         return;

@@ -116,6 +116,42 @@ TEST_F(SceneRenderingTest, DrawsImagesTextsAndRawImagesButNothingUnderAnInactive
     EXPECT_EQ(shot->PixelAt(150, 150), background) << "nothing where the hidden child would be";
 }
 
+// The rows of the text's box (x 40 to 160, y 80 to 120) that hold bright pixels.
+int LitRows(const Bitmap& shot) {
+    int rows = 0;
+    for (int y = 80; y < 120; ++y) {
+        bool lit = false;
+        for (int x = 40; x < 160 && !lit; ++x) {
+            const SDL_Color c = shot.PixelAt(x, y);
+            lit = c.r > 200 && c.g > 200 && c.b > 200;
+        }
+        rows += lit ? 1 : 0;
+    }
+    return rows;
+}
+
+TEST_F(SceneRenderingTest, AWordWiderThanItsBoxStaysOnOneLineAndWordsStillBreakAtSpaces) {
+    auto& text = Box(nullptr, "text", 100.0f, 100.0f, 120.0f, 40.0f).AddComponent<UI::Text>();
+    text.SetFontSize(16.0f);
+    text.SetColor(Engine::Color::White());
+
+    text.SetText("131.08K");
+    auto shot = Screenshot();
+    ASSERT_TRUE(shot);
+    const int oneLine = LitRows(*shot);
+    ASSERT_GT(oneLine, 0);
+
+    text.SetText("131.08K131.08K131.08K");
+    shot = Screenshot();
+    ASSERT_TRUE(shot);
+    EXPECT_LE(LitRows(*shot), oneLine + 1) << "a word too wide for its box is squeezed, not broken";
+
+    text.SetText("131.08K 131.08K 131.08K");
+    shot = Screenshot();
+    ASSERT_TRUE(shot);
+    EXPECT_GT(LitRows(*shot), oneLine + 4) << "words break onto lines at their spaces";
+}
+
 TEST_F(SceneRenderingTest, AMaskKeepsItsChildrenAndTheirChildrenInsideItsRectangle) {
     // A 100 x 40 window (x 50 to 150, y 80 to 120) over a red bar twice its height and wider
     // than the screen, with a blue child reaching above the window; a mask inside the window
