@@ -79,10 +79,21 @@ TextureHandle TextureFromPixels(SDL_Renderer* renderer, const Bitmap& bitmap, co
     if (IsWhole(part, bitmap)) {
         return TextureHandle(SDL_CreateTextureFromSurface(renderer, pixels));
     }
-    const int bytes = pixels->format->BytesPerPixel;
-    SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(
-        static_cast<Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(part.y) * pixels->pitch + part.x * bytes,
-        part.w, part.h, pixels->format->BitsPerPixel, pixels->pitch, pixels->format->format));
+    void* start = static_cast<Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(part.y) * pixels->pitch +
+                  part.x * pixels->format->BytesPerPixel;
+    // In a format the renderer takes, made as SDL makes a texture of a surface (its pixels copied
+    // as they are) but without a surface for the part, two allocations more for each picture.
+    SDL_RendererInfo info{};
+    const Uint32 format = pixels->format->format;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 &&
+        std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+            info.texture_formats + info.num_texture_formats) {
+        TextureHandle texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
+        return texture && SDL_UpdateTexture(texture.get(), nullptr, start, pixels->pitch) == 0 ? std::move(texture)
+                                                                                              : nullptr;
+    }
+    SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(start, part.w, part.h, pixels->format->BitsPerPixel,
+                                                          pixels->pitch, format));
     return view ? TextureHandle(SDL_CreateTextureFromSurface(renderer, view.get())) : nullptr;
 }
 
