@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <array>
@@ -375,6 +376,12 @@ void MemorySide(benchmark::State& state) {
     };
     for (auto _ : state) {
         if (side == "bare") {
+            // Linking a library is not all a process pays for it: the bare window starts the
+            // libraries the game starts before it plays (the HTTP client's, with its TLS, and the
+            // log), so that only what the game does with them counts.
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            Platform::Log::SetConsoleEnabled(false);
+            Platform::Log::SetLevel(Platform::Log::CurrentLevel()); // makes the logger, writing nothing
             BareWindow bare;
             for (const auto start = Clock::now(); Clock::now() - start < seconds;) {
                 bare.Frame();
