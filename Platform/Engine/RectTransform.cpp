@@ -121,7 +121,12 @@ Vec3 RectTransform::Position() const {
 void RectTransform::SetPosition(Vec3 world) {
     Vec2 local = ParentToWorld().Inverse().Apply(world.XY());
     Vec3 current = LocalPosition();
-    float parentZ = Position().z - _anchoredPosition.z;
+    // The sum Position() makes of the depths, without the walk for its x and y.
+    float z = _anchoredPosition.z;
+    for (const GameObject* at = GetGameObject().Parent(); at != nullptr; at = at->Parent()) {
+        z += at->Rect()._anchoredPosition.z;
+    }
+    float parentZ = z - _anchoredPosition.z;
     ChangeMark::Assign(_anchoredPosition, Vec3{_anchoredPosition.x + (local.x - current.x),
                                                _anchoredPosition.y + (local.y - current.y), world.z - parentZ});
 }
