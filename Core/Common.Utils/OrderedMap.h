@@ -124,6 +124,9 @@ public:
     const value_type& SlotAt(std::size_t slot) const { return *_entries.at(slot).item; }
     value_type& SlotAt(std::size_t slot) { return *_entries.at(slot).item; }
     std::size_t FirstOccupied(std::size_t slot) const;
+    // The slot holding the key, or -1 when it is absent.
+    template <typename Q>
+    std::int32_t SlotOf(const Q& key) const { return FindIndex(key); }
 
 private:
     static constexpr std::int32_t None = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -64,6 +65,10 @@ private:
 
     Map _repository;
     View _view{_repository};
+    // The slot Get found last: the same id is asked for again and again (the player's records by
+    // the session token, every frame), and comparing it to the slot's key spares hashing it.
+    // Atomic so that concurrent readers stay well defined.
+    mutable std::atomic<std::size_t> _lastSlot{static_cast<std::size_t>(-1)};
 };
 
 namespace Detail {
@@ -188,11 +193,19 @@ void Repository<T, void>::RemoveRange(const std::vector<std::string>& ids) {
 
 template <RepositoryItem T>
 std::shared_ptr<T> Repository<T, void>::Get(std::string_view id) const {
-    const std::shared_ptr<T>* item = _repository.Find(id);
-    if (item == nullptr) {
+    const std::size_t last = _lastSlot.load(std::memory_order_relaxed);
+    if (_repository.IsOccupied(last)) {
+        const auto& [key, item] = _repository.SlotAt(last);
+        if (key == id) {
+            return item;
+        }
+    }
+    const std::int32_t slot = _repository.SlotOf(id);
+    if (slot < 0) {
         throw GameException(Detail::RepositoryMessage(id, " was not found in repository"));
     }
-    return *item;
+    _lastSlot.store(static_cast<std::size_t>(slot), std::memory_order_relaxed);
+    return _repository.SlotAt(static_cast<std::size_t>(slot)).second;
 }
 
 template <RepositoryItem T>

@@ -113,6 +113,22 @@ TEST_F(RepositoryTest, OrderAfterRemovalsReusesTheMostRecentlyFreedPlace) {
     EXPECT_TRUE(Ids(repository).empty());
 }
 
+TEST_F(RepositoryTest, GetAnswersForTheIdAskedAfterItsPlaceWasFreedOrTakenByAnother) {
+    repository.AddRange({MakeItem("a", 1), MakeItem("b", 2)});
+    EXPECT_EQ(repository.Get("a")->value, 1);
+    repository.Remove("a");
+    EXPECT_EQ(MessageOf([&] { repository.Get("a"); }), "Element with id a was not found in repository");
+    repository.Add(MakeItem("c", 3)); // takes the place "a" left
+    EXPECT_EQ(repository.Get("c")->value, 3);
+    EXPECT_EQ(MessageOf([&] { repository.Get("a"); }), "Element with id a was not found in repository");
+    EXPECT_EQ(repository.Get("b")->value, 2);
+    EXPECT_EQ(repository.Get("c")->value, 3);
+    repository.Clear();
+    EXPECT_EQ(MessageOf([&] { repository.Get("c"); }), "Element with id c was not found in repository");
+    repository.Add(MakeItem("c", 4));
+    EXPECT_EQ(repository.Get("c")->value, 4);
+}
+
 TEST_F(RepositoryTest, GetAllIsALiveView) {
     repository.AddRange({MakeItem("c"), MakeItem("a"), MakeItem("b")});
     auto view = repository.GetAll();
