@@ -26,7 +26,29 @@ enum VariantBit : std::uint8_t {
     Copied = 8,
     Flipped = 16,
     Triangles = 32,
+    // A copy of the whole picture sampled at one pixel less wide, or high, drawn at its own size.
+    Narrower = 64,
+    Shorter = 128,
 };
+
+// The copy of a picture that a blit of the whole of it scaled by one pixel draws unscaled: the
+// software renderer blends a scaled picture at twice the cost of one at its size, and vector art
+// moved by fractions of a pixel is drawn one pixel short every few steps. The copy samples the
+// picture as the scaled blit does; 0 where there is none.
+std::uint8_t SampledVariant(const SDL_Rect& source, const SDL_FRect& target, int width, int height) {
+    if (source.x != 0 || source.y != 0 || source.w != width || source.h != height) {
+        return 0;
+    }
+    const auto shorter = [](int own, float drawn) {
+        return drawn == static_cast<float>(own - 1) ? 1 : drawn == static_cast<float>(own) ? 0 : -1;
+    };
+    const int narrower = shorter(source.w, target.w);
+    const int lower = shorter(source.h, target.h);
+    if (narrower < 0 || lower < 0 || narrower + lower == 0 || source.w < 2 || source.h < 2) {
+        return 0;
+    }
+    return static_cast<std::uint8_t>((narrower != 0 ? Narrower : 0) | (lower != 0 ? Shorter : 0));
+}
 
 std::uint8_t BlitVariant(const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
                          SDL_RendererFlip flip) {
@@ -76,6 +98,8 @@ std::unique_ptr<Canvas> Canvas::ForRenderer(std::shared_ptr<SdlLibrary> library,
 Canvas::Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, RendererHandle renderer)
     : _library(std::move(library)), _target(std::move(target)), _renderer(std::move(renderer)) {
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Canvas::~Canvas() {
@@ -208,19 +232,43 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
         call.flip = static_cast<SDL_RendererFlip>(flip);
         return true;
     }
+    Blit(*bitmap, source, target, colour, false, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
+                  SDL_RendererFlip flip) {
+    SDL_Renderer* renderer = _renderer.get();
+    std::uint8_t sampled =
+        _software && !copy && flip == SDL_FLIP_NONE ? SampledVariant(source, target, bitmap.Width(), bitmap.Height()) : 0;
+    // The copy is drawn at its own size, tinted as the call is.
+    const SDL_FRect own{0.0f, 0.0f, static_cast<float>(source.w), static_cast<float>(source.h)};
     SDL_Texture* texture =
-        TextureOf(*bitmap, BlitVariant(source, target, colour, false, static_cast<SDL_RendererFlip>(flip)));
+        sampled != 0 ? SampledTextureOf(bitmap, sampled | BlitVariant(source, own, colour, false, SDL_FLIP_NONE))
+                     : nullptr;
     if (texture == nullptr) {
-        return true;
+        sampled = 0;
+        texture = TextureOf(bitmap, BlitVariant(source, target, colour, copy, flip));
+    }
+    if (texture == nullptr) {
+        return;
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
-    if (flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(_renderer.get(), texture, &source, &target);
-    } else {
-        SDL_RenderCopyExF(_renderer.get(), texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (copy) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
-    return true;
+    if (sampled != 0) {
+        const SDL_Rect whole{0, 0, static_cast<int>(target.w), static_cast<int>(target.h)};
+        SDL_RenderCopyF(renderer, texture, &whole, &target);
+    } else if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer, texture, &source, &target);
+    } else {
+        SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr, flip);
+    }
+    if (copy) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void Canvas::DrawQuad(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
@@ -758,24 +806,7 @@ void Canvas::Make(const Kept& call) {
     case Kept::Kind::Blit: {
         // Blending an opaque picture gives its own pixels: copying them is the same, and faster.
         const bool copy = call.covered.w > 0;
-        SDL_Texture* texture =
-            TextureOf(*call.bitmap, BlitVariant(call.source, call.target, call.colour, copy, call.flip));
-        if (texture == nullptr) {
-            return;
-        }
-        SDL_SetTextureColorMod(texture, call.colour.r, call.colour.g, call.colour.b);
-        SDL_SetTextureAlphaMod(texture, call.colour.a);
-        if (copy) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        }
-        if (call.flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(renderer, texture, &call.source, &call.target);
-        } else {
-            SDL_RenderCopyExF(renderer, texture, &call.source, &call.target, 0.0, nullptr, call.flip);
-        }
-        if (copy) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        }
+        Blit(*call.bitmap, call.source, call.target, call.colour, copy, call.flip);
         return;
     }
     case Kept::Kind::Triangles: {
@@ -842,13 +873,48 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant) {
     return entry.variants.back().second.get();
 }
 
-TextureHandle Canvas::CopyTexture(SDL_Texture* texture) {
+SDL_Texture* Canvas::SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant) {
+    auto found = _textures.find(bitmap.Id());
+    if (found != _textures.end() && !found->second.owner.expired()) {
+        for (const auto& [kind, texture] : found->second.variants) {
+            if (kind == variant) {
+                return texture.get();
+            }
+        }
+    }
+    // Made from a texture of the whole picture, scaled without blending: the same pixels a scaled
+    // blit of it samples.
+    SDL_Texture* own = found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty()
+                           ? found->second.variants.front().second.get()
+                           : TextureOf(bitmap, static_cast<std::uint8_t>(variant & ~(Narrower | Shorter)));
+    found = _textures.find(bitmap.Id());
+    if (own == nullptr || found == _textures.end() || found->second.owner.expired()) {
+        // A picture that no shared pointer holds is drawn scaled, from its texture of one draw.
+        return nullptr;
+    }
+    TextureHandle texture = CopyTexture(own, bitmap.Width() - ((variant & Narrower) != 0 ? 1 : 0),
+                                        bitmap.Height() - ((variant & Shorter) != 0 ? 1 : 0));
+    if (!texture) {
+        // Drawn scaled instead.
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // The texture made first may have gone on to hold the picture's only pixels: it stays first.
+    found->second.variants.emplace_back(variant, std::move(texture));
+    return found->second.variants.back().second.get();
+}
+
+TextureHandle Canvas::CopyTexture(SDL_Texture* texture, int copyWidth, int copyHeight) {
     SDL_Renderer* renderer = _renderer.get();
     Uint32 format = 0;
     int width = 0;
     int height = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0) {
         return nullptr;
+    }
+    if (copyWidth > 0 && copyHeight > 0) {
+        width = copyWidth;
+        height = copyHeight;
     }
     TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!copy) {

@@ -95,13 +95,20 @@ private:
     SDL_Texture* TextureOf(const Bitmap& bitmap, std::uint8_t variant = 0);
     bool DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
                      const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
+    // Blits a part of a bitmap (copy: without blending, for an opaque picture).
+    void Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
+              SDL_RendererFlip flip);
 
     struct CachedTexture {
         std::weak_ptr<const Bitmap> owner;
         std::vector<std::pair<std::uint8_t, TextureHandle>> variants;
     };
-    // A texture made as an exact copy of another (its bitmap's pixels may be gone by then).
-    TextureHandle CopyTexture(SDL_Texture* texture);
+    // A texture made as an exact copy of another (its bitmap's pixels may be gone by then), or
+    // of another size, sampled as a scaled blit of it samples.
+    TextureHandle CopyTexture(SDL_Texture* texture, int width = 0, int height = 0);
+    // The texture of a copy of the whole bitmap sampled at one pixel less wide or high (variant
+    // tells which, and how it is drawn), made once.
+    SDL_Texture* SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant);
 
     // One kept call of retained drawing, with what it needs to be made later and compared.
     struct Kept {
@@ -183,6 +190,8 @@ private:
     bool KeepsPixels() const;
     bool _direct = false;
     bool _directKept = false;
+    // SDL's software renderer, whose scaled blits are the slow ones.
+    bool _software = false;
 };
 
 } // namespace Platform::Sdl

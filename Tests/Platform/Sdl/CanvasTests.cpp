@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -121,6 +123,110 @@ TEST_F(CanvasTest, APictureDrawnInEveryWayAfterItsPixelsWentKeepsItsLooks) {
         EXPECT_NEAR(got.r, c.want.r, 2) << c.way;
         EXPECT_NEAR(got.g, c.want.g, 2) << c.way;
         EXPECT_NEAR(got.b, c.want.b, 2) << c.way;
+    }
+}
+
+// A picture drawn whole one pixel narrower or lower than its size shows the pixels that SDL's
+// own scaled blit of it shows (blended in another order, so a partly clear pixel may differ by
+// a step or two), whether drawn at once or kept and painted, and after its pixels went.
+TEST_F(CanvasTest, APictureDrawnAPixelShortShowsWhatAScaledBlitOfItShows) {
+    // Columns and rows of their own colours, opaque but for a clear corner and a half-clear row,
+    // so that a column or row sampled from the wrong place is off by 20 or more.
+    auto paint = [](Bitmap& picture, int seed) {
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                const Uint8 alpha = x == 0 && y == 0 ? 0 : y == 7 ? 128 : 255;
+                picture.SetPixel(x, y, SDL_Color{static_cast<Uint8>(20 * x + seed), static_cast<Uint8>(25 * y),
+                                                 static_cast<Uint8>(200 - 10 * x), alpha});
+            }
+        }
+    };
+    constexpr int Seeds[] = {0, 7};
+    std::vector<std::shared_ptr<Bitmap>> originals;
+    for (int seed : Seeds) {
+        originals.push_back(Bitmap::Blank(12, 10));
+        paint(*originals.back(), seed);
+    }
+    struct Case {
+        const char* way;
+        std::size_t picture;
+        SDL_Rect target;
+        SDL_Color tint;
+    };
+    const Case cases[] = {
+        {"narrower", 0, {2, 2, 11, 10}, {255, 255, 255, 255}},
+        {"lower", 0, {20, 2, 12, 9}, {255, 255, 255, 255}},
+        {"both", 0, {40, 2, 11, 9}, {255, 255, 255, 255}},
+        {"another picture, narrower", 1, {2, 20, 11, 10}, {255, 255, 255, 255}},
+        {"tinted", 0, {20, 20, 11, 10}, {255, 128, 0, 255}},
+        {"faded", 1, {40, 20, 12, 9}, {255, 255, 255, 160}},
+        {"tinted and faded", 1, {2, 38, 11, 9}, {0, 255, 255, 100}},
+        {"at its size", 0, {20, 38, 12, 10}, {255, 255, 255, 255}},
+    };
+    constexpr SDL_Color Background{30, 40, 50, 255};
+
+    SurfaceHandle expected(SDL_CreateRGBSurfaceWithFormat(0, 60, 50, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererHandle reference(SDL_CreateSoftwareRenderer(expected.get()));
+    ASSERT_TRUE(reference);
+    SDL_SetRenderDrawColor(reference.get(), Background.r, Background.g, Background.b, Background.a);
+    SDL_RenderClear(reference.get());
+    std::vector<TextureHandle> textures;
+    for (const auto& original : originals) {
+        textures.emplace_back(SDL_CreateTextureFromSurface(reference.get(), original->Surface()));
+        SDL_SetTextureBlendMode(textures.back().get(), SDL_BLENDMODE_BLEND);
+    }
+    for (const Case& c : cases) {
+        SDL_Texture* texture = textures[c.picture].get();
+        SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(texture, c.tint.a);
+        SDL_RenderCopy(reference.get(), texture, nullptr, &c.target);
+    }
+    SDL_RenderFlush(reference.get());
+
+    for (const bool retained : {false, true}) {
+        // Pictures of a canvas of their own: it lets their pixels go.
+        std::vector<std::shared_ptr<Bitmap>> pictures;
+        for (int seed : Seeds) {
+            pictures.push_back(Bitmap::Blank(12, 10));
+            paint(*pictures.back(), seed);
+            pictures.back()->SetReleasable(true);
+        }
+        auto canvas = Canvas::Offscreen(60, 50);
+        canvas->SetRetained(retained);
+        // The pictures are drawn whole once first, out of sight, so their pixels go to textures.
+        for (const auto& picture : pictures) {
+            canvas->DrawQuad(picture.get(), Box(60, 50, 12, 10), {255, 255, 255, 255});
+        }
+        canvas->BeginFrame();
+        canvas->Clear(Background);
+        for (const Case& c : cases) {
+            const auto x = static_cast<float>(c.target.x);
+            const auto y = static_cast<float>(c.target.y);
+            canvas->DrawQuad(pictures[c.picture].get(), Box(x, y, static_cast<float>(c.target.w),
+                                                            static_cast<float>(c.target.h)), c.tint);
+        }
+        canvas->EndFrame();
+        auto shot = canvas->Capture();
+        ASSERT_EQ(pictures[0]->Surface(), nullptr) << "the textures hold the pixels";
+        for (const Case& c : cases) {
+            int off = 0;
+            int exact = 0;
+            for (int y = c.target.y; y < c.target.y + c.target.h; ++y) {
+                for (int x = c.target.x; x < c.target.x + c.target.w; ++x) {
+                    const Uint32 pixel = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
+                    const SDL_Color want{static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8),
+                                         static_cast<Uint8>(pixel), 255};
+                    const SDL_Color got = shot->PixelAt(x, y);
+                    const int most = std::max({std::abs(want.r - got.r), std::abs(want.g - got.g),
+                                               std::abs(want.b - got.b)});
+                    off += most > 2 ? 1 : 0;
+                    exact += most == 0 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(off, 0) << c.way << (retained ? ", kept" : ", at once");
+            // Opaque pixels blend to their own colour either way.
+            EXPECT_GE(exact, c.target.w * (c.target.h - 2) * (c.tint.a == 255 ? 1 : 0)) << c.way;
+        }
     }
 }
 
