@@ -230,6 +230,48 @@ TEST_F(CanvasTest, APictureDrawnAPixelShortShowsWhatAScaledBlitOfItShows) {
     }
 }
 
+// Parts moving over a picture drawn a pixel short (from its copy sampled at that size) and one
+// stretched further cut them where they repaint: every kept frame equals its calls painted at once.
+TEST_F(CanvasTest, PartsMovingOverPicturesDrawnAPixelShortOrStretchedShowAsTheirCallsPaintedAtOnce) {
+    auto picture = Bitmap::Blank(40, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            picture->SetPixel(x, y, SDL_Color{static_cast<Uint8>(6 * x), static_cast<Uint8>(8 * y), 90,
+                                              static_cast<Uint8>(x == 0 && y == 0 ? 0 : y % 5 == 0 ? 140 : 255)});
+        }
+    }
+    auto draw = [&](Canvas& canvas, int frame) {
+        canvas.Clear({20, 30, 40, 255});
+        // One a pixel short each way, one stretched to twice its size and more.
+        canvas.DrawQuad(picture.get(), Box(4.0f, 4.0f, 39.0f, 29.0f), {255, 255, 255, 255});
+        canvas.DrawQuad(picture.get(), Box(48.0f, 40.0f, 87.0f, 63.0f), {255, 255, 255, 255});
+        const auto step = static_cast<float>(frame % 8);
+        canvas.DrawQuad(nullptr, Box(10.0f + 3.0f * step, 12.0f + step, 5.0f, 5.0f), {255, 0, 0, 200});
+        canvas.DrawQuad(nullptr, Box(60.0f + 4.0f * step, 60.0f + step, 5.0f, 5.0f), {0, 255, 0, 200});
+    };
+    auto kept = Canvas::Offscreen(140, 110);
+    kept->SetRetained(true);
+    for (int frame = 0; frame < 80; ++frame) {
+        kept->BeginFrame();
+        draw(*kept, frame);
+        ASSERT_TRUE(kept->EndFrame()) << "frame " << frame;
+        auto whole = Canvas::Offscreen(140, 110);
+        draw(*whole, frame);
+        const auto want = whole->Capture();
+        const auto got = kept->Capture();
+        int differing = 0;
+        for (int y = 0; y < 110; ++y) {
+            for (int x = 0; x < 140; ++x) {
+                differing += want->PixelAt(x, y) == got->PixelAt(x, y) ? 0 : 1;
+            }
+        }
+        ASSERT_EQ(differing, 0) << "frame " << frame;
+        if (frame > 0) {
+            EXPECT_LT(kept->RepaintedPixels(), 140 * 110 / 2) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(CanvasTest, ShapesAreWhiteInsideAndClearOutside) {
     auto circle = Shapes::Circle(20);
     EXPECT_EQ(circle->PixelAt(10, 10), (SDL_Color{255, 255, 255, 255}));
