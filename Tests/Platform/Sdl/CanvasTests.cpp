@@ -230,6 +230,54 @@ TEST_F(CanvasTest, APictureDrawnAPixelShortShowsWhatAScaledBlitOfItShows) {
     }
 }
 
+// At every size up to that of the biggest art, the copy sampled a pixel short picks the columns
+// and rows that SDL's own scaled blit picks.
+TEST_F(CanvasTest, ACopySampledAPixelShortPicksTheColumnsAndRowsOfAScaledBlitAtEverySize) {
+    constexpr int Largest = 160;
+    constexpr SDL_Color Background{0, 0, 0, 255};
+    SurfaceHandle expected(SDL_CreateRGBSurfaceWithFormat(0, Largest, Largest, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererHandle reference(SDL_CreateSoftwareRenderer(expected.get()));
+    ASSERT_TRUE(reference);
+    for (int size = 2; size <= Largest; ++size) {
+        // Each column (or each row) of its own colour; one clear pixel keeps the picture from
+        // counting as opaque, so it is blended, not copied.
+        for (const bool rows : {false, true}) {
+            const int width = rows ? 3 : size;
+            const int height = rows ? size : 3;
+            auto original = Bitmap::Blank(width, height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int at = rows ? y : x;
+                    original->SetPixel(x, y, SDL_Color{static_cast<Uint8>(at), static_cast<Uint8>(255 - at), 7,
+                                                       static_cast<Uint8>(x == 0 && y == 0 ? 0 : 255)});
+                }
+            }
+            const SDL_Rect target{0, 0, rows ? width : width - 1, rows ? height - 1 : height};
+            SDL_SetRenderDrawColor(reference.get(), Background.r, Background.g, Background.b, Background.a);
+            SDL_RenderClear(reference.get());
+            TextureHandle texture(SDL_CreateTextureFromSurface(reference.get(), original->Surface()));
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(reference.get(), texture.get(), nullptr, &target);
+            SDL_RenderFlush(reference.get());
+            auto canvas = Canvas::Offscreen(Largest, Largest);
+            canvas->Clear(Background);
+            canvas->DrawQuad(original.get(), Box(0.0f, 0.0f, static_cast<float>(target.w), static_cast<float>(target.h)),
+                             {255, 255, 255, 255});
+            auto shot = canvas->Capture();
+            int off = 0;
+            for (int y = 0; y < target.h; ++y) {
+                for (int x = 0; x < target.w; ++x) {
+                    const Uint32 pixel = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
+                    const SDL_Color got = shot->PixelAt(x, y);
+                    off += got.r == static_cast<Uint8>(pixel >> 16) && got.g == static_cast<Uint8>(pixel >> 8) ? 0 : 1;
+                }
+            }
+            // Opaque pixels blend to their own colour, and the clear one to the background, either way.
+            EXPECT_EQ(off, 0) << size << (rows ? " rows" : " columns");
+        }
+    }
+}
+
 // Parts moving over a picture drawn a pixel short (from its copy sampled at that size) and one
 // stretched further cut them where they repaint: every kept frame equals its calls painted at once.
 TEST_F(CanvasTest, PartsMovingOverPicturesDrawnAPixelShortOrStretchedShowAsTheirCallsPaintedAtOnce) {
