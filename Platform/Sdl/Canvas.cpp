@@ -71,6 +71,56 @@ std::uint8_t BlitVariant(const SDL_Rect& source, const SDL_FRect& target, SDL_Co
     return variant;
 }
 
+// The ways a pixel of the picture lands on a pixel of the screen, so that its texture may hold
+// only where the picture shows (a wholly transparent pixel blends to what was there).
+bool DrawnPixelToPixel(std::uint8_t variant) {
+    return (variant & (Scaled | Flipped | Triangles | Narrower | Shorter)) == 0;
+}
+
+bool IsWhole(const SDL_Rect& part, const Bitmap& bitmap) {
+    return part.x == 0 && part.y == 0 && part.w == bitmap.Width() && part.h == bitmap.Height();
+}
+
+// Moves a blit a pixel to a pixel onto a texture that holds only part of its picture: the source
+// in the texture's pixels, the target cut as the source is. False when none of it is in the part.
+bool OntoPart(const SDL_Rect& part, SDL_Rect& source, SDL_FRect& target) {
+    const int left = std::max(source.x, part.x);
+    const int top = std::max(source.y, part.y);
+    const int right = std::min(source.x + source.w, part.x + part.w);
+    const int bottom = std::min(source.y + source.h, part.y + part.h);
+    if (right <= left || bottom <= top) {
+        return false;
+    }
+    target = {target.x + static_cast<float>(left - source.x), target.y + static_cast<float>(top - source.y),
+              static_cast<float>(right - left), static_cast<float>(bottom - top)};
+    source = {left - part.x, top - part.y, right - left, bottom - top};
+    return true;
+}
+
+// A texture of part of a bitmap's pixels.
+TextureHandle TextureFromPixels(SDL_Renderer* renderer, const Bitmap& bitmap, const SDL_Rect& part) {
+    SDL_Surface* pixels = bitmap.Surface();
+    if (IsWhole(part, bitmap)) {
+        return TextureHandle(SDL_CreateTextureFromSurface(renderer, pixels));
+    }
+    void* start = static_cast<Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(part.y) * pixels->pitch +
+                  part.x * pixels->format->BytesPerPixel;
+    // In a format the renderer takes, made as SDL makes a texture of a surface (its pixels copied
+    // as they are) but without a surface for the part, two allocations more for each picture.
+    SDL_RendererInfo info{};
+    const Uint32 format = pixels->format->format;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 &&
+        std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+            info.texture_formats + info.num_texture_formats) {
+        TextureHandle texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
+        return texture && SDL_UpdateTexture(texture.get(), nullptr, start, pixels->pitch) == 0 ? std::move(texture)
+                                                                                              : nullptr;
+    }
+    SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(start, part.w, part.h, pixels->format->BitsPerPixel,
+                                                          pixels->pitch, format));
+    return view ? TextureHandle(SDL_CreateTextureFromSurface(renderer, view.get())) : nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<Canvas> Canvas::Offscreen(int width, int height) {
@@ -239,32 +289,32 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
 void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
                   SDL_RendererFlip flip) {
     SDL_Renderer* renderer = _renderer.get();
-    std::uint8_t sampled =
+    const std::uint8_t sampled =
         _software && !copy && flip == SDL_FLIP_NONE ? SampledVariant(source, target, bitmap.Width(), bitmap.Height()) : 0;
     // The copy is drawn at its own size, tinted as the call is.
     const SDL_FRect own{0.0f, 0.0f, static_cast<float>(source.w), static_cast<float>(source.h)};
     SDL_Texture* texture =
         sampled != 0 ? SampledTextureOf(bitmap, sampled | BlitVariant(source, own, colour, false, SDL_FLIP_NONE))
                      : nullptr;
+    SDL_Rect from{0, 0, static_cast<int>(target.w), static_cast<int>(target.h)};
+    SDL_FRect to = target;
     if (texture == nullptr) {
-        sampled = 0;
-        texture = TextureOf(bitmap, BlitVariant(source, target, colour, copy, flip));
-    }
-    if (texture == nullptr) {
-        return;
+        SDL_Rect part{};
+        texture = TextureOf(bitmap, BlitVariant(source, target, colour, copy, flip), &part);
+        from = source;
+        if (texture == nullptr || (!IsWhole(part, bitmap) && !OntoPart(part, from, to))) {
+            return;
+        }
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
     if (copy) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
-    if (sampled != 0) {
-        const SDL_Rect whole{0, 0, static_cast<int>(target.w), static_cast<int>(target.h)};
-        SDL_RenderCopyF(renderer, texture, &whole, &target);
-    } else if (flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer, texture, &source, &target);
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer, texture, &from, &to);
     } else {
-        SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr, flip);
+        SDL_RenderCopyExF(renderer, texture, &from, &to, 0.0, nullptr, flip);
     }
     if (copy) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -825,37 +875,55 @@ void Canvas::Make(const Kept& call) {
     }
 }
 
-SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant) {
+SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Rect* part) {
+    // A picture whose pixels stay with it gains nothing from a smaller texture.
+    SDL_Rect wanted{0, 0, bitmap.Width(), bitmap.Height()};
+    if (bitmap.Releasable() && DrawnPixelToPixel(variant)) {
+        const SDL_Rect visible = bitmap.Visible();
+        if (visible.w > 0 && visible.h > 0) {
+            wanted = visible;
+        }
+    }
     auto found = _textures.find(bitmap.Id());
     if (found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty()) {
         auto& variants = found->second.variants;
-        for (const auto& [kind, texture] : variants) {
-            if (kind == variant) {
-                return texture.get();
+        for (const Way& way : variants) {
+            if (way.variant == variant) {
+                if (part != nullptr) {
+                    *part = way.part;
+                }
+                return way.texture.get();
             }
         }
         // The bitmap's pixels may be gone into the first texture: the new one copies that.
-        TextureHandle texture = bitmap.Surface() != nullptr
-                                    ? TextureHandle(SDL_CreateTextureFromSurface(_renderer.get(), bitmap.Surface()))
-                                    : CopyTexture(variants.front().second.get());
+        TextureHandle texture =
+            bitmap.Surface() != nullptr
+                ? TextureFromPixels(_renderer.get(), bitmap, wanted)
+                : CopyTexture(variants.front().texture.get(), variants.front().part, wanted);
         if (!texture) {
             Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        variants.emplace_back(variant, std::move(texture));
-        return variants.back().second.get();
+        variants.push_back(Way{variant, std::move(texture), wanted});
+        if (part != nullptr) {
+            *part = wanted;
+        }
+        return variants.back().texture.get();
     }
     if (bitmap.Surface() == nullptr) {
         // Its pixels went with the texture of the canvas that drew it first.
         return nullptr;
     }
-    TextureHandle texture(SDL_CreateTextureFromSurface(_renderer.get(), bitmap.Surface()));
+    TextureHandle texture = TextureFromPixels(_renderer.get(), bitmap, wanted);
     if (!texture) {
         Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (part != nullptr) {
+        *part = wanted;
+    }
     std::weak_ptr<const Bitmap> owner = bitmap.weak_from_this();
     if (owner.expired()) {
         // A bitmap that no shared pointer holds can vanish unseen: its texture lives one draw.
@@ -865,56 +933,60 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant) {
     auto& entry = _textures[bitmap.Id()];
     entry.owner = std::move(owner);
     entry.variants.clear();
-    entry.variants.emplace_back(variant, std::move(texture));
+    entry.variants.push_back(Way{variant, std::move(texture), wanted});
     if (bitmap.Releasable()) {
         // The texture holds the pixels now (the software renderer's in a copy of its own).
         bitmap.ReleasePixels();
     }
-    return entry.variants.back().second.get();
+    return entry.variants.back().texture.get();
 }
 
 SDL_Texture* Canvas::SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant) {
     auto found = _textures.find(bitmap.Id());
     if (found != _textures.end() && !found->second.owner.expired()) {
-        for (const auto& [kind, texture] : found->second.variants) {
-            if (kind == variant) {
-                return texture.get();
+        for (const Way& way : found->second.variants) {
+            if (way.variant == variant) {
+                return way.texture.get();
             }
         }
     }
-    // Made from a texture of the whole picture, scaled without blending: the same pixels a scaled
-    // blit of it samples.
-    SDL_Texture* own = found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty()
-                           ? found->second.variants.front().second.get()
-                           : TextureOf(bitmap, static_cast<std::uint8_t>(variant & ~(Narrower | Shorter)));
-    found = _textures.find(bitmap.Id());
-    if (own == nullptr || found == _textures.end() || found->second.owner.expired()) {
+    if (found == _textures.end() || found->second.owner.expired() || found->second.variants.empty()) {
+        // The picture's first texture holds its pixels from now on.
+        TextureOf(bitmap, static_cast<std::uint8_t>(variant & ~(Narrower | Shorter)));
+        found = _textures.find(bitmap.Id());
+    }
+    if (found == _textures.end() || found->second.owner.expired() || found->second.variants.empty()) {
         // A picture that no shared pointer holds is drawn scaled, from its texture of one draw.
         return nullptr;
     }
-    TextureHandle texture = CopyTexture(own, bitmap.Width() - ((variant & Narrower) != 0 ? 1 : 0),
-                                        bitmap.Height() - ((variant & Shorter) != 0 ? 1 : 0));
+    // Made from a texture of the whole picture, scaled without blending: the same pixels a scaled
+    // blit of it samples.
+    const SDL_Rect whole{0, 0, bitmap.Width(), bitmap.Height()};
+    const Way& first = found->second.variants.front();
+    TextureHandle wholeCopy;
+    SDL_Texture* from = first.texture.get();
+    if (!SameRect(first.part, whole)) {
+        wholeCopy = CopyTexture(first.texture.get(), first.part, whole);
+        from = wholeCopy.get();
+    }
+    TextureHandle texture = from != nullptr ? SampledCopy(from, bitmap.Width() - ((variant & Narrower) != 0 ? 1 : 0),
+                                                          bitmap.Height() - ((variant & Shorter) != 0 ? 1 : 0))
+                                            : nullptr;
     if (!texture) {
         // Drawn scaled instead.
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    // The texture made first may have gone on to hold the picture's only pixels: it stays first.
-    found->second.variants.emplace_back(variant, std::move(texture));
-    return found->second.variants.back().second.get();
+    // The texture made first may hold the picture's only pixels: it stays first.
+    found->second.variants.push_back(Way{variant, std::move(texture), SDL_Rect{}});
+    return found->second.variants.back().texture.get();
 }
 
-TextureHandle Canvas::CopyTexture(SDL_Texture* texture, int copyWidth, int copyHeight) {
+TextureHandle Canvas::SampledCopy(SDL_Texture* texture, int width, int height) {
     SDL_Renderer* renderer = _renderer.get();
     Uint32 format = 0;
-    int width = 0;
-    int height = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0) {
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
         return nullptr;
-    }
-    if (copyWidth > 0 && copyHeight > 0) {
-        width = copyWidth;
-        height = copyHeight;
     }
     TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!copy) {
@@ -940,6 +1012,52 @@ TextureHandle Canvas::CopyTexture(SDL_Texture* texture, int copyWidth, int copyH
         SDL_SetTextureAlphaMod(texture, 255);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         copied = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0;
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_SetTextureBlendMode(texture, blend);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    return copied ? std::move(copy) : nullptr;
+}
+
+TextureHandle Canvas::CopyTexture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
+    SDL_Renderer* renderer = _renderer.get();
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
+        return nullptr;
+    }
+    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, to.w, to.h));
+    if (!copy) {
+        return nullptr;
+    }
+    // Drawing goes on where it was, clipped as it was, once the copy is made.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    bool copied = SDL_SetRenderTarget(renderer, copy.get()) == 0;
+    if (copied) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        const SDL_Rect shared = Intersection(from, to);
+        if (!SameRect(shared, to)) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+        }
+        const SDL_Rect source{shared.x - from.x, shared.y - from.y, shared.w, shared.h};
+        const SDL_Rect place{shared.x - to.x, shared.y - to.y, shared.w, shared.h};
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        copied = shared.w <= 0 || shared.h <= 0 || SDL_RenderCopy(renderer, texture, &source, &place) == 0;
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
         SDL_SetTextureBlendMode(texture, blend);

@@ -91,24 +91,33 @@ private:
     Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, RendererHandle renderer);
     // The texture of a bitmap for one way of drawing it (see TextureVariant): SDL's software
     // renderer maps a texture anew, allocating, whenever the way it is drawn changes (scaled or
-    // not, tinted or not, blended or not), so each way has a texture of its own.
-    SDL_Texture* TextureOf(const Bitmap& bitmap, std::uint8_t variant = 0);
+    // not, tinted or not, blended or not), so each way has a texture of its own. part, when given,
+    // takes the part of the picture the texture holds: a picture whose pixels the canvas lets go
+    // keeps, for the ways drawn a pixel to a pixel, only the rectangle where it shows.
+    SDL_Texture* TextureOf(const Bitmap& bitmap, std::uint8_t variant = 0, SDL_Rect* part = nullptr);
     bool DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
                      const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
     // Blits a part of a bitmap (copy: without blending, for an opaque picture).
     void Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
               SDL_RendererFlip flip);
 
+    struct Way {
+        std::uint8_t variant = 0;
+        TextureHandle texture;
+        SDL_Rect part{}; // of the picture, in its pixels
+    };
     struct CachedTexture {
         std::weak_ptr<const Bitmap> owner;
-        std::vector<std::pair<std::uint8_t, TextureHandle>> variants;
+        std::vector<Way> variants;
     };
-    // A texture made as an exact copy of another (its bitmap's pixels may be gone by then), or
-    // of another size, sampled as a scaled blit of it samples.
-    TextureHandle CopyTexture(SDL_Texture* texture, int width = 0, int height = 0);
+    // A texture of the part to of a picture, copied from one that holds its part from (its
+    // bitmap's pixels may be gone by then); what from lacks is transparent.
+    TextureHandle CopyTexture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
     // The texture of a copy of the whole bitmap sampled at one pixel less wide or high (variant
-    // tells which, and how it is drawn), made once.
+    // tells which, and how it is drawn), made once; null where it cannot be made.
     SDL_Texture* SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant);
+    // A texture of a whole one at another size, sampled as a scaled blit of it samples.
+    TextureHandle SampledCopy(SDL_Texture* texture, int width, int height);
 
     // One kept call of retained drawing, with what it needs to be made later and compared.
     struct Kept {
