@@ -293,13 +293,17 @@ void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect&
         _software && !copy && flip == SDL_FLIP_NONE ? SampledVariant(source, target, bitmap.Width(), bitmap.Height()) : 0;
     // The copy is drawn at its own size, tinted as the call is.
     const SDL_FRect own{0.0f, 0.0f, static_cast<float>(source.w), static_cast<float>(source.h)};
-    SDL_Texture* texture =
-        sampled != 0 ? SampledTextureOf(bitmap, sampled | BlitVariant(source, own, colour, false, SDL_FLIP_NONE))
-                     : nullptr;
     SDL_Rect from{0, 0, static_cast<int>(target.w), static_cast<int>(target.h)};
     SDL_FRect to = target;
+    SDL_Rect part{};
+    SDL_Texture* texture =
+        sampled != 0 ? SampledTextureOf(bitmap, sampled | BlitVariant(source, own, colour, false, SDL_FLIP_NONE), part)
+                     : nullptr;
+    const bool wholeCopy = part.x == 0 && part.y == 0 && part.w == from.w && part.h == from.h;
+    if (texture != nullptr && !wholeCopy && !OntoPart(part, from, to)) {
+        return;
+    }
     if (texture == nullptr) {
-        SDL_Rect part{};
         texture = TextureOf(bitmap, BlitVariant(source, target, colour, copy, flip), &part);
         from = source;
         if (texture == nullptr || (!IsWhole(part, bitmap) && !OntoPart(part, from, to))) {
@@ -941,11 +945,12 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
     return entry.variants.back().texture.get();
 }
 
-SDL_Texture* Canvas::SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant) {
+SDL_Texture* Canvas::SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Rect& part) {
     auto found = _textures.find(bitmap.Id());
     if (found != _textures.end() && !found->second.owner.expired()) {
         for (const Way& way : found->second.variants) {
             if (way.variant == variant) {
+                part = way.part;
                 return way.texture.get();
             }
         }
@@ -969,16 +974,37 @@ SDL_Texture* Canvas::SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant
         wholeCopy = CopyTexture(first.texture.get(), first.part, whole);
         from = wholeCopy.get();
     }
-    TextureHandle texture = from != nullptr ? SampledCopy(from, bitmap.Width() - ((variant & Narrower) != 0 ? 1 : 0),
-                                                          bitmap.Height() - ((variant & Shorter) != 0 ? 1 : 0))
-                                            : nullptr;
+    const int width = bitmap.Width() - ((variant & Narrower) != 0 ? 1 : 0);
+    const int height = bitmap.Height() - ((variant & Shorter) != 0 ? 1 : 0);
+    TextureHandle texture = from != nullptr ? SampledCopy(from, width, height) : nullptr;
+    // It keeps, as the ways drawn a pixel to a pixel, only about where the picture shows: a pixel
+    // more on each side than the scaled rectangle of it.
+    part = {0, 0, width, height};
+    const SDL_Rect visible = bitmap.Visible();
+    if (texture && bitmap.Releasable() && visible.w > 0 && visible.h > 0) {
+        const auto scaled = [](int at, int own, int drawn) {
+            return static_cast<int>(static_cast<std::int64_t>(at) * drawn / own);
+        };
+        const int left = std::max(scaled(visible.x, bitmap.Width(), width) - 1, 0);
+        const int top = std::max(scaled(visible.y, bitmap.Height(), height) - 1, 0);
+        const int right = std::min(scaled(visible.x + visible.w, bitmap.Width(), width) + 2, width);
+        const int bottom = std::min(scaled(visible.y + visible.h, bitmap.Height(), height) + 2, height);
+        const SDL_Rect shown{left, top, right - left, bottom - top};
+        if (!SameRect(shown, part)) {
+            TextureHandle cut = CopyTexture(texture.get(), part, shown);
+            if (cut) {
+                texture = std::move(cut);
+                part = shown;
+            }
+        }
+    }
     if (!texture) {
         // Drawn scaled instead.
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     // The texture made first may hold the picture's only pixels: it stays first.
-    found->second.variants.push_back(Way{variant, std::move(texture), SDL_Rect{}});
+    found->second.variants.push_back(Way{variant, std::move(texture), part});
     return found->second.variants.back().texture.get();
 }
 

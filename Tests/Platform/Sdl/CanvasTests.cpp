@@ -205,11 +205,13 @@ TEST_F(CanvasTest, APictureWithClearMarginsLooksTheSameInEveryWayWhenItsPixelsGo
 // a step or two), whether drawn at once or kept and painted, and after its pixels went.
 TEST_F(CanvasTest, APictureDrawnAPixelShortShowsWhatAScaledBlitOfItShows) {
     // Columns and rows of their own colours, opaque but for a clear corner and a half-clear row,
-    // so that a column or row sampled from the wrong place is off by 20 or more.
+    // so that a column or row sampled from the wrong place is off by 20 or more; the second has
+    // clear margins, which its textures leave out.
     auto paint = [](Bitmap& picture, int seed) {
         for (int y = 0; y < picture.Height(); ++y) {
             for (int x = 0; x < picture.Width(); ++x) {
-                const Uint8 alpha = x == 0 && y == 0 ? 0 : y == 7 ? 128 : 255;
+                const bool margin = seed != 0 && (x < 2 || x >= 9 || y < 3);
+                const Uint8 alpha = (x == 0 && y == 0) || margin ? 0 : y == 7 ? 128 : 255;
                 picture.SetPixel(x, y, SDL_Color{static_cast<Uint8>(20 * x + seed), static_cast<Uint8>(25 * y),
                                                  static_cast<Uint8>(200 - 10 * x), alpha});
             }
