@@ -62,17 +62,7 @@ Platform::Engine::Template<UI::MergePanel::MinerView> MakeMinerTemplate() {
         GameObject& iconObject = MakeStretched(common, "Icon");
         auto& icon = Decoration<Platform::UI::Image>(iconObject);
         icon.SetPreserveAspect(true);
-        // The level number sits in the badge that every miner picture leaves free for it, on the
-        // icon, so that it turns and shakes with the picture.
-        GameObject& levelObject = iconObject.CreateChild("Level");
-        constexpr auto badge = Art::MinerBadge::centre;
-        constexpr float half = Art::MinerBadge::diameter / 2.0f;
-        // Wider than the badge so that "MAX" stays on one line.
-        levelObject.Rect().SetAnchors({badge.x - 2.0f * half, badge.y - half}, {badge.x + 2.0f * half, badge.y + half});
-        levelObject.Rect().SetSizeDelta({0.0f, 0.0f});
-        auto& level = levelObject.AddComponent<Platform::UI::Text>();
-        level.SetFontSize(32.0f);
-        Art::StyleOverArt(level);
+        auto& level = MakeMinerBadgeLevel(iconObject, 32.0f);
         GameObject& boxState = MakeStretched(root, "BoxState");
         auto& box = Decoration<Platform::UI::Image>(MakeStretched(boxState, "Box"));
         auto& shake = root.AddComponent<UI::Utils::ShakeAnimation>();

@@ -1,5 +1,7 @@
 #include "Assets/Gameplay/SceneParts.h"
 
+#include "Assets/Art/ArtGeometry.h"
+#include "Assets/Art/ArtSprites.h"
 #include "Assets/Art/Palette.h"
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/RectTransform.h"
@@ -44,6 +46,19 @@ GameObject& MakeStretched(GameObject& parent, const std::string& name) {
     child.Rect().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     child.Rect().SetSizeDelta({0.0f, 0.0f});
     return child;
+}
+
+Platform::UI::Text& MakeMinerBadgeLevel(GameObject& picture, float fontSize) {
+    GameObject& levelObject = picture.CreateChild("Level");
+    constexpr auto badge = Art::MinerBadge::centre;
+    constexpr float half = Art::MinerBadge::diameter / 2.0f;
+    // Wider than the badge so that "MAX" stays on one line.
+    levelObject.Rect().SetAnchors({badge.x - 2.0f * half, badge.y - half}, {badge.x + 2.0f * half, badge.y + half});
+    levelObject.Rect().SetSizeDelta({0.0f, 0.0f});
+    auto& level = levelObject.AddComponent<Platform::UI::Text>();
+    level.SetFontSize(fontSize);
+    Art::StyleOverArt(level);
+    return level;
 }
 
 GameObject& ChildNamed(GameObject& parent, const std::string& name) {

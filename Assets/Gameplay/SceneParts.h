@@ -57,6 +57,9 @@ Platform::UI::Text& MakeInkText(Platform::Engine::GameObject& parent, const std:
 Platform::UI::Text& MakeLocalizedText(Platform::Engine::GameObject& parent, const std::string& name,
                                       Platform::Engine::Vec2 position, Platform::Engine::Vec2 size, float fontSize,
                                       std::string_view key);
+// The level number of a miner picture, in the badge that every miner picture leaves free for it: a
+// child of the picture, so that it turns, shakes and scales with it.
+Platform::UI::Text& MakeMinerBadgeLevel(Platform::Engine::GameObject& picture, float fontSize);
 // A label over art: white, outlined, centred.
 Platform::UI::Text& MakeLabel(Platform::Engine::GameObject& parent, const std::string& name,
                               Platform::Engine::Vec2 position, Platform::Engine::Vec2 size, float fontSize);

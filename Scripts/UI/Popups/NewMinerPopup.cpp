@@ -18,6 +18,8 @@ NewMinerPopup::NewMinerPopup(Parts parts) : _parts(std::move(parts)) {
     required(_parts.miner, "miner")(_parts.level, "level")(_parts.name, "name");
     required(_parts.coinsPerSecond, "coinsPerSecond")(_parts.button, "button")(_parts.minerLeft, "minerLeft");
     required(_parts.minerRight, "minerRight")(_parts.from, "from")(_parts.to, "to");
+    required(_parts.minerLevel, "minerLevel")(_parts.minerLeftLevel, "minerLeftLevel");
+    required(_parts.minerRightLevel, "minerRightLevel");
 }
 
 void NewMinerPopup::BindInner(const std::shared_ptr<NewMinerPopupViewModel>& vm) {
@@ -27,6 +29,9 @@ void NewMinerPopup::BindInner(const std::shared_ptr<NewMinerPopupViewModel>& vm)
     const auto& previousIcon = std::get<3>(vm->PreviousMiner());
     _parts.minerLeft->Icon()->SetSprite(previousIcon);
     _parts.minerRight->Icon()->SetSprite(previousIcon);
+    const std::string previousLevel = std::to_string(std::get<1>(vm->PreviousMiner()));
+    _parts.minerLeftLevel->SetText(previousLevel);
+    _parts.minerRightLevel->SetText(previousLevel);
     Animation::AnimationHelper::AnimateMaxLevelIncreased(*_parts.minerLeft, *_parts.minerRight,
                                                          *_parts.from, *_parts.to,
                                                          [self = Platform::Engine::Ref<NewMinerPopup>(*this)] {
@@ -50,6 +55,7 @@ void NewMinerPopup::StartScaleAnimation() {
     Platform::UI::Image& miner = *_parts.miner;
     if (const auto& vm = ViewModel(); vm) {
         miner.SetSprite(std::get<3>(vm->NewMiner()));
+        _parts.minerLevel->SetText(std::to_string(std::get<1>(vm->NewMiner())));
     }
     miner.GetGameObject().SetActive(true);
     auto scale = Platform::Tween::ScaleTo(miner.Rect(), Platform::Engine::Vec3{1.0f, 1.0f, 1.0f}, 0.3f);

@@ -19,6 +19,10 @@ class NewMinerPopup final : public ::Utils::MVVM::Popup<NewMinerPopupViewModel> 
 public:
     struct Parts {
         Platform::Engine::Ref<Platform::UI::Image> miner;
+        // The level numbers in the badges of the new miner's picture and of the two launched ones.
+        Platform::Engine::Ref<Platform::UI::Text> minerLevel;
+        Platform::Engine::Ref<Platform::UI::Text> minerLeftLevel;
+        Platform::Engine::Ref<Platform::UI::Text> minerRightLevel;
         Platform::Engine::Ref<Platform::UI::Text> level;
         Platform::Engine::Ref<Platform::UI::Text> name;
         Platform::Engine::Ref<Platform::UI::Text> coinsPerSecond;

@@ -54,6 +54,7 @@ TEST_F(NewMinerPopupTest, TwoOldMinersFlyThenTheNewOneScalesInAndOnlyThenTheButt
     EXPECT_EQ(TextOf("CoinsPerSecond"), Earning(12.5));
     for (const char* side : {"MinerLeft", "MinerRight"}) {
         EXPECT_EQ(ChildAt(Part(side), "Icon").GetComponent<Platform::UI::Image>()->GetSprite(), oldIcon);
+        EXPECT_EQ(TextOf(std::string(side) + "/Icon/Level"), "5") << "the launched miners' badges show their level";
     }
 
     Seconds(0.4f);
@@ -67,6 +68,7 @@ TEST_F(NewMinerPopupTest, TwoOldMinersFlyThenTheNewOneScalesInAndOnlyThenTheButt
     EXPECT_FALSE(Part("MinerLeft").ActiveSelf());
     EXPECT_TRUE(Part("Miner").ActiveSelf());
     EXPECT_EQ(Part("Miner").GetComponent<Platform::UI::Image>()->GetSprite(), newIcon);
+    EXPECT_EQ(TextOf("Miner/Level"), "6") << "the new miner scales in with its own level in its badge";
     EXPECT_LT(Part("Miner").Rect().LocalScale().x, 1.0f);
     EXPECT_FALSE(Part("Button").ActiveSelf());
     EXPECT_EQ(TextOf("Level"), "5");
