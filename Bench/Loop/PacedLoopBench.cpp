@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <array>
@@ -210,12 +211,28 @@ void Report(benchmark::State& state, const Tally& floor, const Tally& game) {
         game.wallSeconds > 0.0 ? static_cast<double>(game.frames) / game.wallSeconds : 0.0;
 }
 
+// Paced play on the field before the headless measure, so that it is of play in its steady state:
+// the hint's first start, the first flying bonus (20 s in, crossing for up to 12 s), and the
+// first blocks of the recycling pool and the lists their first use grows. Their allocations are
+// reported apart (warm_up_mallocs).
+constexpr int HeadlessWarmUpSeconds = 40;
+
 void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
     auto game = Launch();
     if (!game->OnTheField()) {
         state.SkipWithError("the launch never reached the gameplay scene");
         return;
     }
+    const auto playFrame = [&](Platform::Engine::FramePacer& pacer) {
+        game->runtime->RunFrame(FrameSeconds);
+        pacer.WaitForNextFrame(*game->runtime);
+    };
+    Tally warmUp;
+    Platform::Engine::FramePacer warmUpPacer(FramePeriod);
+    for (int second = 0; second < HeadlessWarmUpSeconds; ++second) {
+        Turn(warmUp, [&] { playFrame(warmUpPacer); });
+    }
+    Bench::TraceMainThreadMallocs(false);
     Tally floor;
     Tally played;
     for (auto _ : state) {
@@ -224,13 +241,16 @@ void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
         for (int turn = 0; turn < SecondsPerSide(); ++turn) {
             Turn(floor, [&] { bare.Frame(); });
             pacer = Platform::Engine::FramePacer(FramePeriod);
+            std::int64_t frame = played.frames;
             Turn(played, [&] {
-                game->runtime->RunFrame(FrameSeconds);
-                pacer.WaitForNextFrame(*game->runtime);
+                Bench::TraceMainThreadMallocs(true, frame++);
+                playFrame(pacer);
+                Bench::TraceMainThreadMallocs(false);
             });
         }
     }
     Report(state, floor, played);
+    state.counters["warm_up_mallocs"] = static_cast<double>(warmUp.mallocs);
 }
 BENCHMARK(BM_HeadlessPacedIdleAgainstBareWakeUp)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -266,6 +286,7 @@ void WindowedOnTheField(benchmark::State& state, FieldMotion motion) {
         host.RunFrame(FrameSeconds);
         pacer.WaitForNextFrame(*game->runtime);
     }
+    Bench::TraceMainThreadMallocs(false);
     Tally floor;
     Tally played;
     const std::uint64_t shownBefore = host.PresentedFrames();
@@ -274,13 +295,16 @@ void WindowedOnTheField(benchmark::State& state, FieldMotion motion) {
         for (int turn = 0; turn < SecondsPerSide(); ++turn) {
             Turn(floor, [&] { bare.Frame(); });
             pacer = Platform::Engine::FramePacer(FramePeriod);
+            std::int64_t frame = played.frames;
             Turn(played, [&] {
+                Bench::TraceMainThreadMallocs(true, frame++);
                 const std::uint64_t shown = host.PresentedFrames();
                 host.RunFrame(FrameSeconds);
                 if (host.PresentedFrames() != shown) {
                     repainted += static_cast<double>(host.GetWindow().GetCanvas().RepaintedPixels());
                 }
                 pacer.WaitForNextFrame(*game->runtime);
+                Bench::TraceMainThreadMallocs(false);
             });
         }
     }
@@ -352,6 +376,12 @@ void MemorySide(benchmark::State& state) {
     };
     for (auto _ : state) {
         if (side == "bare") {
+            // Linking a library is not all a process pays for it: the bare window starts the
+            // libraries the game starts before it plays (the HTTP client's, with its TLS, and the
+            // log), so that only what the game does with them counts.
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            Platform::Log::SetConsoleEnabled(false);
+            Platform::Log::SetLevel(Platform::Log::CurrentLevel()); // makes the logger, writing nothing
             BareWindow bare;
             for (const auto start = Clock::now(); Clock::now() - start < seconds;) {
                 bare.Frame();

@@ -49,6 +49,54 @@ std::uint8_t BlitVariant(const SDL_Rect& source, const SDL_FRect& target, SDL_Co
     return variant;
 }
 
+// The ways a pixel of the picture lands on a pixel of the screen, so that its texture may hold
+// only where the picture shows (a wholly transparent pixel blends to what was there).
+bool DrawnPixelToPixel(std::uint8_t variant) { return (variant & (Scaled | Flipped | Triangles)) == 0; }
+
+bool IsWhole(const SDL_Rect& part, const Bitmap& bitmap) {
+    return part.x == 0 && part.y == 0 && part.w == bitmap.Width() && part.h == bitmap.Height();
+}
+
+// Moves a blit a pixel to a pixel onto a texture that holds only part of its picture: the source
+// in the texture's pixels, the target cut as the source is. False when none of it is in the part.
+bool OntoPart(const SDL_Rect& part, SDL_Rect& source, SDL_FRect& target) {
+    const int left = std::max(source.x, part.x);
+    const int top = std::max(source.y, part.y);
+    const int right = std::min(source.x + source.w, part.x + part.w);
+    const int bottom = std::min(source.y + source.h, part.y + part.h);
+    if (right <= left || bottom <= top) {
+        return false;
+    }
+    target = {target.x + static_cast<float>(left - source.x), target.y + static_cast<float>(top - source.y),
+              static_cast<float>(right - left), static_cast<float>(bottom - top)};
+    source = {left - part.x, top - part.y, right - left, bottom - top};
+    return true;
+}
+
+// A texture of part of a bitmap's pixels.
+TextureHandle TextureFromPixels(SDL_Renderer* renderer, const Bitmap& bitmap, const SDL_Rect& part) {
+    SDL_Surface* pixels = bitmap.Surface();
+    if (IsWhole(part, bitmap)) {
+        return TextureHandle(SDL_CreateTextureFromSurface(renderer, pixels));
+    }
+    void* start = static_cast<Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(part.y) * pixels->pitch +
+                  part.x * pixels->format->BytesPerPixel;
+    // In a format the renderer takes, made as SDL makes a texture of a surface (its pixels copied
+    // as they are) but without a surface for the part, two allocations more for each picture.
+    SDL_RendererInfo info{};
+    const Uint32 format = pixels->format->format;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 &&
+        std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+            info.texture_formats + info.num_texture_formats) {
+        TextureHandle texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
+        return texture && SDL_UpdateTexture(texture.get(), nullptr, start, pixels->pitch) == 0 ? std::move(texture)
+                                                                                              : nullptr;
+    }
+    SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(start, part.w, part.h, pixels->format->BitsPerPixel,
+                                                          pixels->pitch, format));
+    return view ? TextureHandle(SDL_CreateTextureFromSurface(renderer, view.get())) : nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<Canvas> Canvas::Offscreen(int width, int height) {
@@ -208,17 +256,20 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
         call.flip = static_cast<SDL_RendererFlip>(flip);
         return true;
     }
+    SDL_Rect part{};
     SDL_Texture* texture =
-        TextureOf(*bitmap, BlitVariant(source, target, colour, false, static_cast<SDL_RendererFlip>(flip)));
-    if (texture == nullptr) {
+        TextureOf(*bitmap, BlitVariant(source, target, colour, false, static_cast<SDL_RendererFlip>(flip)), &part);
+    SDL_Rect from = source;
+    SDL_FRect to = target;
+    if (texture == nullptr || (!IsWhole(part, *bitmap) && !OntoPart(part, from, to))) {
         return true;
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
     if (flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(_renderer.get(), texture, &source, &target);
+        SDL_RenderCopyF(_renderer.get(), texture, &from, &to);
     } else {
-        SDL_RenderCopyExF(_renderer.get(), texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(_renderer.get(), texture, &from, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     return true;
 }
@@ -758,9 +809,12 @@ void Canvas::Make(const Kept& call) {
     case Kept::Kind::Blit: {
         // Blending an opaque picture gives its own pixels: copying them is the same, and faster.
         const bool copy = call.covered.w > 0;
+        SDL_Rect part{};
         SDL_Texture* texture =
-            TextureOf(*call.bitmap, BlitVariant(call.source, call.target, call.colour, copy, call.flip));
-        if (texture == nullptr) {
+            TextureOf(*call.bitmap, BlitVariant(call.source, call.target, call.colour, copy, call.flip), &part);
+        SDL_Rect source = call.source;
+        SDL_FRect target = call.target;
+        if (texture == nullptr || (!IsWhole(part, *call.bitmap) && !OntoPart(part, source, target))) {
             return;
         }
         SDL_SetTextureColorMod(texture, call.colour.r, call.colour.g, call.colour.b);
@@ -769,9 +823,9 @@ void Canvas::Make(const Kept& call) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         }
         if (call.flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(renderer, texture, &call.source, &call.target);
+            SDL_RenderCopyF(renderer, texture, &source, &target);
         } else {
-            SDL_RenderCopyExF(renderer, texture, &call.source, &call.target, 0.0, nullptr, call.flip);
+            SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr, call.flip);
         }
         if (copy) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -794,40 +848,58 @@ void Canvas::Make(const Kept& call) {
     }
 }
 
-SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant) {
+SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Rect* part) {
+    // A picture whose pixels stay with it gains nothing from a smaller texture.
+    SDL_Rect wanted{0, 0, bitmap.Width(), bitmap.Height()};
+    if (bitmap.Releasable() && DrawnPixelToPixel(variant)) {
+        const SDL_Rect visible = bitmap.Visible();
+        if (visible.w > 0 && visible.h > 0) {
+            wanted = visible;
+        }
+    }
     auto found = _textures.find(bitmap.Id());
     if (found == _textures.end() && bitmap.PreviousId() != 0) {
         found = Refresh(bitmap);
     }
     if (found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty()) {
         auto& variants = found->second.variants;
-        for (const auto& [kind, texture] : variants) {
-            if (kind == variant) {
-                return texture.get();
+        for (const Way& way : variants) {
+            if (way.variant == variant) {
+                if (part != nullptr) {
+                    *part = way.part;
+                }
+                return way.texture.get();
             }
         }
         // The bitmap's pixels may be gone into the first texture: the new one copies that.
-        TextureHandle texture = bitmap.Surface() != nullptr
-                                    ? TextureHandle(SDL_CreateTextureFromSurface(_renderer.get(), bitmap.Surface()))
-                                    : CopyTexture(variants.front().second.get());
+        TextureHandle texture =
+            bitmap.Surface() != nullptr
+                ? TextureFromPixels(_renderer.get(), bitmap, wanted)
+                : CopyTexture(variants.front().texture.get(), variants.front().part, wanted);
         if (!texture) {
             Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        variants.emplace_back(variant, std::move(texture));
-        return variants.back().second.get();
+        variants.push_back(Way{variant, std::move(texture), wanted});
+        if (part != nullptr) {
+            *part = wanted;
+        }
+        return variants.back().texture.get();
     }
     if (bitmap.Surface() == nullptr) {
         // Its pixels went with the texture of the canvas that drew it first.
         return nullptr;
     }
-    TextureHandle texture(SDL_CreateTextureFromSurface(_renderer.get(), bitmap.Surface()));
+    TextureHandle texture = TextureFromPixels(_renderer.get(), bitmap, wanted);
     if (!texture) {
         Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (part != nullptr) {
+        *part = wanted;
+    }
     std::weak_ptr<const Bitmap> owner = bitmap.weak_from_this();
     if (owner.expired()) {
         // A bitmap that no shared pointer holds can vanish unseen: its texture lives one draw.
@@ -837,12 +909,12 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant) {
     auto& entry = _textures[bitmap.Id()];
     entry.owner = std::move(owner);
     entry.variants.clear();
-    entry.variants.emplace_back(variant, std::move(texture));
+    entry.variants.push_back(Way{variant, std::move(texture), wanted});
     if (bitmap.Releasable()) {
         // The texture holds the pixels now (the software renderer's in a copy of its own).
         bitmap.ReleasePixels();
     }
-    return entry.variants.back().second.get();
+    return entry.variants.back().texture.get();
 }
 
 std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(const Bitmap& bitmap) {
@@ -852,14 +924,16 @@ std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(co
     }
     SDL_Surface* surface = bitmap.Surface();
     bool refreshed = surface != nullptr && previous->second.owner.lock().get() == &bitmap;
-    for (const auto& [kind, texture] : previous->second.variants) {
+    for (const Way& way : previous->second.variants) {
         Uint32 format = 0;
         int width = 0;
         int height = 0;
-        // Pixels go into a texture as they are only in its own format.
-        refreshed = refreshed && SDL_QueryTexture(texture.get(), &format, nullptr, &width, &height) == 0 &&
+        // Pixels go into a texture as they are only in its own format, and only into one of the
+        // whole picture.
+        refreshed = refreshed && IsWhole(way.part, bitmap) &&
+                    SDL_QueryTexture(way.texture.get(), &format, nullptr, &width, &height) == 0 &&
                     format == surface->format->format && width == surface->w && height == surface->h &&
-                    SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) == 0;
+                    SDL_UpdateTexture(way.texture.get(), nullptr, surface->pixels, surface->pitch) == 0;
     }
     if (!refreshed) {
         // The old picture is gone: so are its textures.
@@ -872,15 +946,13 @@ std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(co
     return _textures.insert(std::move(entry)).position;
 }
 
-TextureHandle Canvas::CopyTexture(SDL_Texture* texture) {
+TextureHandle Canvas::CopyTexture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
     SDL_Renderer* renderer = _renderer.get();
     Uint32 format = 0;
-    int width = 0;
-    int height = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0) {
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
         return nullptr;
     }
-    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, to.w, to.h));
     if (!copy) {
         return nullptr;
     }
@@ -900,10 +972,17 @@ TextureHandle Canvas::CopyTexture(SDL_Texture* texture) {
     bool copied = SDL_SetRenderTarget(renderer, copy.get()) == 0;
     if (copied) {
         SDL_RenderSetClipRect(renderer, nullptr);
+        const SDL_Rect shared = Intersection(from, to);
+        if (!SameRect(shared, to)) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+        }
+        const SDL_Rect source{shared.x - from.x, shared.y - from.y, shared.w, shared.h};
+        const SDL_Rect place{shared.x - to.x, shared.y - to.y, shared.w, shared.h};
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        copied = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0;
+        copied = shared.w <= 0 || shared.h <= 0 || SDL_RenderCopy(renderer, texture, &source, &place) == 0;
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
         SDL_SetTextureBlendMode(texture, blend);

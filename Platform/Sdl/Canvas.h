@@ -93,20 +93,28 @@ private:
     Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, RendererHandle renderer);
     // The texture of a bitmap for one way of drawing it (see TextureVariant): SDL's software
     // renderer maps a texture anew, allocating, whenever the way it is drawn changes (scaled or
-    // not, tinted or not, blended or not), so each way has a texture of its own.
-    SDL_Texture* TextureOf(const Bitmap& bitmap, std::uint8_t variant = 0);
+    // not, tinted or not, blended or not), so each way has a texture of its own. part, when given,
+    // takes the part of the picture the texture holds: a picture whose pixels the canvas lets go
+    // keeps, for the ways drawn a pixel to a pixel, only the rectangle where it shows.
+    SDL_Texture* TextureOf(const Bitmap& bitmap, std::uint8_t variant = 0, SDL_Rect* part = nullptr);
     bool DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
                      const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
 
+    struct Way {
+        std::uint8_t variant = 0;
+        TextureHandle texture;
+        SDL_Rect part{}; // of the picture, in its pixels
+    };
     struct CachedTexture {
         std::weak_ptr<const Bitmap> owner;
-        std::vector<std::pair<std::uint8_t, TextureHandle>> variants;
+        std::vector<Way> variants;
     };
     // The textures made of a renewed bitmap's former pixels, given its new pixels and filed under
     // its new id; none (and those textures let go) when they cannot take them.
     std::unordered_map<uint64_t, CachedTexture>::iterator Refresh(const Bitmap& bitmap);
-    // A texture made as an exact copy of another (its bitmap's pixels may be gone by then).
-    TextureHandle CopyTexture(SDL_Texture* texture);
+    // A texture of the part to of a picture, copied from one that holds its part from (its
+    // bitmap's pixels may be gone by then); what from lacks is transparent.
+    TextureHandle CopyTexture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
 
     // One kept call of retained drawing, with what it needs to be made later and compared.
     struct Kept {

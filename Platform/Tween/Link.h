@@ -5,11 +5,14 @@
 #include <memory>
 #include <utility>
 
+#include "Core/Common.Utils/PooledFunction.h"
+
 namespace Platform::Tween {
 
 // What a tween is linked to: the tween dies (killed, not completed) at the first update after the
 // linked thing is gone. Made from a scene object's Ref, from any weak or shared pointer, or from a
-// test of liveness.
+// test of liveness. The test lives in a block of the recycling pool: a scene object's Ref is too
+// large for std::function to hold in place, and a tween is linked each time it starts.
 class Link {
 public:
     Link() = default;
@@ -40,7 +43,7 @@ public:
 private:
     std::weak_ptr<const void> _token;
     bool _hasToken = false;
-    std::function<bool()> _isAlive;
+    Common::Utils::PooledFunction<bool()> _isAlive;
 };
 
 } // namespace Platform::Tween

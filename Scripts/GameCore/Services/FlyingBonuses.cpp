@@ -5,7 +5,6 @@
 #include "Scripts/GameCore/Services/SessionToken.h"
 
 #include <utility>
-#include <vector>
 
 namespace GameCore::Services {
 
@@ -28,12 +27,11 @@ void FlyingBonuses::OnTick(float deltaTime) {
     if (_delay > 0.0f) {
         return;
     }
-    // Picked from a copy: the table's live view hands out its items by value.
-    const auto view = _bonusConfig->GetAll();
-    const std::vector<std::shared_ptr<Config::BonusConfigItem>> items(view.begin(), view.end());
-    // An empty table offers nothing. The pick would throw inside the frame clock, every frame,
-    // and take the income and bonus expiry of the same frame down with it.
-    if (items.empty()) {
+    // Picked from the table's live view itself (it hands out its items by value), so that an offer
+    // copies no list. An empty table offers nothing. The pick would throw inside the frame clock,
+    // every frame, and take the income and bonus expiry of the same frame down with it.
+    const auto items = _bonusConfig->GetAll();
+    if (items.Empty()) {
         _delay = Delay;
         return;
     }

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Template.h"
 #include "Platform/Tasks/Task.h"
+#include "Platform/Tween/Tween.h"
 #include "Scripts/GameCore/Connectors/AdsConnector.h"
 #include "Scripts/GameCore/Connectors/BonusConnector.h"
 #include "Scripts/GameCore/Connectors/PopupsConnector.h"
@@ -17,6 +18,8 @@
 #include "Scripts/UI/Utils/IResourceHelper.h"
 #include "Scripts/Utils/MVVM/DisposableCarrier.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +31,10 @@ namespace UI::FlyingBonuses {
 // after the bonus popup and a rewarded advertisement watched to the end). Whenever a bonus takes
 // effect, whatever its cause, the most recently placed bonus still listed leaves the screen, and
 // a money bonus shows its amount there for a few seconds.
+//
+// A view that leaves the screen is hidden and kept, and the next bonus flies in it, set back to
+// how the template made it: a bonus every twenty seconds then builds no objects, subscriptions or
+// bindings of its own.
 class FlyingBonusesSetup final : public Platform::Engine::Behaviour {
 public:
     using SetupDependencies = Common::DI::Inject<GameCore::Connectors::BonusConnector,
@@ -35,6 +42,8 @@ public:
                                                  GameCore::Connectors::AdsConnector>;
 
     static constexpr float MoneyRewardSeconds = 3.0f;
+    // Views kept for later bonuses at most; one that leaves beyond these is destroyed.
+    static constexpr std::size_t MaxSpareViews = 4;
 
     // The editor-set parts.
     struct Parts {
@@ -61,13 +70,41 @@ public:
 
     // The flying bonuses listed, oldest first.
     const std::vector<Platform::Engine::Ref<BonusView>>& Bonuses() const { return _bonuses; }
+    // The views kept off screen for the bonuses to come.
+    std::size_t SpareViews() const;
 
     void OnRelease() override { _subscriptions.Dispose(); }
 
 private:
-    Platform::Tasks::Task<void> Rotate(Platform::Engine::Ref<BonusView> view);
-    Platform::Tasks::Task<void> Move(Platform::Engine::Ref<BonusView> view, Configs::FlyingBonusData record);
-    bool IsListed(const Platform::Engine::Ref<BonusView>& view) const;
+    // Where the template puts a fresh view within its parent.
+    struct Placement {
+        Platform::Engine::Vec2 anchorMin;
+        Platform::Engine::Vec2 anchorMax;
+        Platform::Engine::Vec2 pivot;
+        Platform::Engine::Vec3 anchoredPosition;
+        Platform::Engine::Vec2 sizeDelta;
+        Platform::Engine::Vec3 scale;
+        float rotation = 0.0f;
+    };
+    // A view made from the template, with the bonus it shows. A flight numbers one bonus's time in
+    // the view (0 while the view is spare), so that a routine of a bonus gone finds the view taken.
+    struct Slot {
+        Platform::Engine::Ref<BonusView> view;
+        std::string id;
+        std::uint64_t flight = 0;
+        Placement fresh;
+        Platform::Tween::TweenPtr turn;
+        Platform::Tween::TweenPtr move;
+    };
+
+    Slot& TakeSlot();
+    Slot* SlotOf(const Platform::Engine::Ref<BonusView>& view);
+    // The slot whose view still flies that flight, or nullptr.
+    Slot* FlightSlot(const Platform::Engine::Ref<BonusView>& view, std::uint64_t flight);
+    void Tap(const Platform::Engine::Ref<BonusView>& view);
+    Platform::Tasks::Task<void> Rotate(Platform::Engine::Ref<BonusView> view, std::uint64_t flight);
+    Platform::Tasks::Task<void> Move(Platform::Engine::Ref<BonusView> view, std::uint64_t flight,
+                                     Configs::FlyingBonusData record);
 
     Platform::Engine::Template<BonusView> _bonusPrefab;
     Platform::Engine::Ref<Platform::Engine::GameObject> _container;
@@ -79,6 +116,8 @@ private:
     std::shared_ptr<Utils::IResourceHelper> _resourceHelper;
     std::shared_ptr<GameCore::Connectors::AdsConnector> _adsConnector;
     std::vector<Platform::Engine::Ref<BonusView>> _bonuses;
+    std::vector<Slot> _slots;
+    std::uint64_t _lastFlight = 0;
     ::Utils::MVVM::DisposableCarrier _subscriptions;
 };
 

@@ -115,6 +115,13 @@ protected:
     // Plays on to a moment of frame time since the gameplay scene started.
     void PlayUntil(float moment) { Play(moment - played); }
 
+    // Off the screen for good: no longer listed, and hidden (kept for a later bonus) or destroyed.
+    bool Gone(const Ref<BonusView>& view) const {
+        const auto& listed = setup->Bonuses();
+        return std::find(listed.begin(), listed.end(), view) == listed.end() &&
+               (!view || !view->GetGameObject().ActiveSelf());
+    }
+
     void Press(const Ref<BonusView>& view) {
         PressOnly(view);
         Play(2 * Frame);
@@ -124,7 +131,7 @@ protected:
     void PressOnly(const Ref<BonusView>& view) {
         const auto at = view->Rect().Position();
         Platform::Input::InputScript().Press({at.x, at.y}).Release({at.x, at.y}).Attach(*runtime);
-        for (int frame = 0; frame < 2 && view; ++frame) {
+        for (int frame = 0; frame < 2 && !Gone(view); ++frame) {
             runtime->RunFrame(Frame);
             played += Frame;
         }
@@ -232,7 +239,7 @@ TEST_F(FlyingBonusesSceneTest, AWalletTapPaysAtOnceAndShowsTheAmountWhereItWas) 
     // At once: before the backend's answer, whose values (on its own clock) replace the client's.
     PressOnly(view);
     EXPECT_GE(Money(), before + bonus);
-    EXPECT_FALSE(view);
+    EXPECT_TRUE(Gone(view));
     const auto rewards = Rewards();
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0]->Children().front()->GetComponent<Platform::UI::Text>()->GetText(),
@@ -268,10 +275,10 @@ TEST_F(FlyingBonusesSceneTest, ADeclinedBonusOrOneWhoseAdvertisementClosesEarlyG
         EXPECT_FALSE(popup->ActiveInHierarchy());
         EXPECT_EQ(Sent("game/useBonus"), 0u);
         EXPECT_EQ(Gems(), gems);
-        EXPECT_TRUE(view) << "flies on";
+        EXPECT_FALSE(Gone(view)) << "flies on";
         EXPECT_FALSE(view->GetGameObject().ActiveSelf()) << "hidden";
         Play(12.0f);
-        EXPECT_FALSE(view) << "until its crossings end";
+        EXPECT_TRUE(Gone(view)) << "until its crossings end";
     }
 }
 
@@ -288,8 +295,8 @@ TEST_F(FlyingBonusesSceneTest, WithTwoBonusesOnScreenAUseRemovesTheNewerOne) {
     const auto newerAt = newer->Rect().Position();
 
     Press(older);
-    EXPECT_FALSE(newer);
-    EXPECT_TRUE(older);
+    EXPECT_TRUE(Gone(newer));
+    EXPECT_FALSE(Gone(older));
     EXPECT_FALSE(older->GetGameObject().ActiveSelf());
     const auto rewards = Rewards();
     ASSERT_EQ(rewards.size(), 1u);

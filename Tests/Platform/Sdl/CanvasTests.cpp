@@ -126,6 +126,80 @@ TEST_F(CanvasTest, APictureDrawnInEveryWayAfterItsPixelsWentKeepsItsLooks) {
     }
 }
 
+// A window's picture keeps only where it shows in the textures of the ways drawn a pixel to a
+// pixel; every way, in either order and drawn at once or kept and made later, looks as it does
+// from a picture that keeps its pixels.
+TEST_F(CanvasTest, APictureWithClearMarginsLooksTheSameInEveryWayWhenItsPixelsGo) {
+    const auto makePicture = [](bool releasable) {
+        auto picture = Bitmap::Blank(12, 10);
+        for (int y = 2; y < 7; ++y) {
+            for (int x = 3; x < 9; ++x) {
+                picture->SetPixel(x, y, {static_cast<Uint8>(40 * x), static_cast<Uint8>(50 * y), 200,
+                                         static_cast<Uint8>(x == 3 || y == 6 ? 120 : 255)});
+            }
+        }
+        picture->SetReleasable(releasable);
+        return picture;
+    };
+    const std::array<SDL_FPoint, 4> whole{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    const std::array<SDL_FPoint, 4> rightHalf{{{0.5f, 0}, {1, 0}, {1, 1}, {0.5f, 1}}};
+    const std::array<SDL_FPoint, 4> corner{{{0, 0}, {0.25f, 0}, {0.25f, 0.3f}, {0, 0.3f}}};
+    const SDL_Rect cut{40, 20, 7, 6};
+    struct Way {
+        const char* name;
+        std::array<SDL_FPoint, 4> corners;
+        std::array<SDL_FPoint, 4> uvs;
+        SDL_Color tint;
+        const SDL_Rect* clip;
+    };
+    const Way ways[] = {
+        {"plain", Box(1, 1, 12, 10), whole, {255, 255, 255, 255}, nullptr},
+        {"scaled", Box(16, 1, 24, 20), whole, {255, 255, 255, 255}, nullptr},
+        {"right half", Box(44, 1, 6, 10), rightHalf, {255, 255, 255, 255}, nullptr},
+        {"clear corner", Box(54, 1, 3, 3), corner, {255, 255, 255, 255}, nullptr},
+        {"tinted", Box(60, 1, 12, 10), whole, {255, 90, 0, 255}, nullptr},
+        {"faded", Box(76, 1, 12, 10), whole, {255, 255, 255, 100}, nullptr},
+        {"tinted and faded", Box(1, 24, 12, 10), whole, {0, 255, 255, 160}, nullptr},
+        {"mirrored", {{{28, 24}, {16, 24}, {16, 34}, {28, 34}}}, whole, {255, 255, 255, 255}, nullptr},
+        {"clipped", Box(38, 18, 12, 10), whole, {255, 255, 255, 255}, &cut},
+        {"turned", {{{64, 24}, {64, 36}, {54, 36}, {54, 24}}}, whole, {255, 255, 255, 255}, nullptr},
+    };
+    const auto draw = [&](bool releasable, bool retained, bool scaledFirst) {
+        auto picture = makePicture(releasable);
+        auto canvas = Canvas::Offscreen(96, 48);
+        canvas->SetRetained(retained);
+        canvas->BeginFrame();
+        canvas->Clear({20, 30, 40, 255});
+        if (scaledFirst) {
+            canvas->DrawQuad(picture.get(), Box(70, 30, 18, 15), whole, {255, 255, 255, 255});
+        }
+        for (const Way& way : ways) {
+            canvas->SetClip(way.clip);
+            canvas->DrawQuad(picture.get(), way.corners, way.uvs, way.tint);
+        }
+        canvas->SetClip(nullptr);
+        canvas->EndFrame();
+        EXPECT_EQ(picture->Surface() == nullptr, releasable);
+        return canvas->Capture();
+    };
+    for (const bool retained : {false, true}) {
+        for (const bool scaledFirst : {false, true}) {
+            const auto want = draw(false, retained, scaledFirst);
+            const auto got = draw(true, retained, scaledFirst);
+            int differing = 0;
+            for (int y = 0; y < want->Height(); ++y) {
+                for (int x = 0; x < want->Width(); ++x) {
+                    if (!(got->PixelAt(x, y) == want->PixelAt(x, y)) && differing++ < 3) {
+                        ADD_FAILURE() << "retained " << retained << ", scaled first " << scaledFirst << ": (" << x
+                                      << ", " << y << ") is " << got->PixelAt(x, y) << ", not " << want->PixelAt(x, y);
+                    }
+                }
+            }
+            EXPECT_EQ(differing, 0) << "retained " << retained << ", scaled first " << scaledFirst;
+        }
+    }
+}
+
 TEST_F(CanvasTest, ShapesAreWhiteInsideAndClearOutside) {
     auto circle = Shapes::Circle(20);
     EXPECT_EQ(circle->PixelAt(10, 10), (SDL_Color{255, 255, 255, 255}));

@@ -113,6 +113,13 @@ protected:
         throw std::runtime_error("no marker " + name);
     }
 
+    // Off the screen for good: no longer listed, and hidden (kept for a later bonus) or destroyed.
+    bool Gone(const Ref<BonusView>& view) const {
+        const auto& listed = setup->Bonuses();
+        return std::find(listed.begin(), listed.end(), view) == listed.end() &&
+               (!view || !view->GetGameObject().ActiveSelf());
+    }
+
     Ref<BonusView> Announce(const std::string& id) {
         game.Dispatch(GameCore::Events::AddBonusEvent(ConnectorHarness::Token, id));
         return setup->Bonuses().empty() ? Ref<BonusView>() : setup->Bonuses().back();
@@ -191,14 +198,14 @@ TEST_F(FlyingBonusesSetupTest, ABonusSpinsInFromAnEdgeCrossesItsCountAtRandomHei
                 rotationAtQuarterTurn = view->Rect().Rotation();
             }
             if (std::fabs(time - (flight - 0.2f)) < Frame / 2) {
-                flyingJustBeforeTheEnd = static_cast<bool>(view);
+                flyingJustBeforeTheEnd = !Gone(view);
             }
-            if (view) {
+            if (!Gone(view)) {
                 look();
             }
         }
         EXPECT_TRUE(flyingJustBeforeTheEnd) << "still flying just before its crossings end";
-        EXPECT_FALSE(view) << "gone once its crossings end";
+        EXPECT_TRUE(Gone(view)) << "gone once its crossings end";
         EXPECT_TRUE(setup->Bonuses().empty());
 
         ASSERT_EQ(sides.size(), static_cast<std::size_t>(test.crossings) + 1) << sides;
@@ -217,7 +224,7 @@ TEST_F(FlyingBonusesSetupTest, ABonusWithNoCrossingsLeavesAsSoonAsItIsPlaced) {
     const Ref<BonusView> view = Announce("miners");
     EXPECT_TRUE(setup->Bonuses().empty());
     runtime.RunFrame(Frame);
-    EXPECT_FALSE(view);
+    EXPECT_TRUE(Gone(view));
 }
 
 TEST_F(FlyingBonusesSetupTest, AWalletTapPaysAtOnceAndShowsTheAmountThereForThreeSeconds) {
@@ -230,7 +237,7 @@ TEST_F(FlyingBonusesSetupTest, AWalletTapPaysAtOnceAndShowsTheAmountThereForThre
     EXPECT_TRUE(popups.empty());
     EXPECT_TRUE(ads.empty());
     EXPECT_DOUBLE_EQ(game.PlayerRecord()->Money(), before + 1500.0);
-    EXPECT_FALSE(view) << "the bonus that took effect leaves the screen";
+    EXPECT_TRUE(Gone(view)) << "the bonus that took effect leaves the screen";
     const auto rewards = Named("MoneyReward");
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0]->Children().front()->GetComponent<Platform::UI::Text>()->GetText(), "1.50K");
@@ -273,10 +280,10 @@ TEST_F(FlyingBonusesSetupTest, AnyOtherBonusTakesEffectOnlyAfterThePopupAndAWatc
         EXPECT_EQ(UseRequests(), sent + (outcome == Outcome::Watched ? 1u : 0u));
 
         // Whatever the outcome, the hidden bonus flies on until its crossings end.
-        EXPECT_TRUE(view);
+        EXPECT_FALSE(Gone(view));
         EXPECT_EQ(setup->Bonuses().size(), 1u);
         Seconds(6.2f);
-        EXPECT_FALSE(view);
+        EXPECT_TRUE(Gone(view));
         EXPECT_TRUE(setup->Bonuses().empty());
     }
 }
@@ -291,8 +298,8 @@ TEST_F(FlyingBonusesSetupTest, AUseRemovesTheNewestBonusWhateverWasTappedOrWhere
 
     Press(older);
     EXPECT_FALSE(older->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(older) << "the tapped older bonus flies on hidden";
-    EXPECT_FALSE(newer) << "the newer one leaves";
+    EXPECT_FALSE(Gone(older)) << "the tapped older bonus flies on hidden";
+    EXPECT_TRUE(Gone(newer)) << "the newer one leaves";
     const auto rewards = Named("MoneyReward");
     ASSERT_EQ(rewards.size(), 1u);
     const auto rewardAt = rewards[0]->Rect().Position();
@@ -304,8 +311,8 @@ TEST_F(FlyingBonusesSetupTest, AUseRemovesTheNewestBonusWhateverWasTappedOrWhere
     const Ref<BonusView> third = Announce("flash");
     game.Dispatch(Orvel::Core::State::Events::UseBonusEvent(ConnectorHarness::Token, BoostType::PowerUp, 60, 2, "u"));
     runtime.RunFrame(Frame);
-    EXPECT_FALSE(third);
-    EXPECT_TRUE(older);
+    EXPECT_TRUE(Gone(third));
+    EXPECT_FALSE(Gone(older));
     EXPECT_EQ(Named("MoneyReward").size(), 1u);
 
     // With nothing on screen a use changes nothing here, money included.
@@ -314,6 +321,84 @@ TEST_F(FlyingBonusesSetupTest, AUseRemovesTheNewestBonusWhateverWasTappedOrWhere
     game.Dispatch(Orvel::Core::State::Events::UseBonusEvent(ConnectorHarness::Token, BoostType::Money, 0, 1, "w"));
     runtime.RunFrame(Frame);
     EXPECT_TRUE(Named("MoneyReward").empty());
+}
+
+TEST_F(FlyingBonusesSetupTest, AViewUsedAgainFliesTheNextBonusAsAFreshOneWouldAndAnswersItsTapOnce) {
+    // The first bonus leaves hidden by a tap, turned and moved, after its crossings; or it is used
+    // in mid-leg and the next one comes in that same frame, before the routines of the first
+    // resume (they must not fly the second).
+    enum class Leaves { TappedThenCrossingsEnd, UsedInMidLegAndReplacedAtOnce };
+    for (const Leaves leaves : {Leaves::TappedThenCrossingsEnd, Leaves::UsedInMidLegAndReplacedAtOnce}) {
+        SCOPED_TRACE(static_cast<int>(leaves));
+        popups.clear();
+        const Ref<BonusView> first = Announce("chip");
+        ASSERT_TRUE(first);
+        Seconds(1.3f);
+        if (leaves == Leaves::TappedThenCrossingsEnd) {
+            Press(first);
+            ASSERT_EQ(popups.size(), 1u);
+            Seconds(5.0f);
+            ASSERT_TRUE(Gone(first));
+        } else {
+            game.Dispatch(Orvel::Core::State::Events::UseBonusEvent(ConnectorHarness::Token, BoostType::PowerUp, 60, 2, "u"));
+            ASSERT_TRUE(Gone(first));
+        }
+        EXPECT_NE(first->Rect().LocalRotation(), 0.0f) << "the first one was left turned";
+
+        popups.clear();
+        const Ref<BonusView> next = Announce("flash");
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next.Identity(), first.Identity()) << "the view is used again";
+        EXPECT_EQ(setup->SpareViews(), 0u);
+
+        // As a view fresh from the template, but for where its flight puts it.
+        GameObject& scratch = runtime.ActiveScene().CreateRoot("Scratch");
+        const BonusView& fresh = Assets::Gameplay::MakeFlyingBonusTemplate().Instantiate(scratch);
+        const auto& a = next->Rect();
+        const auto& b = fresh.Rect();
+        EXPECT_EQ(a.LocalRotation(), b.LocalRotation());
+        EXPECT_EQ(a.LocalScale().x, b.LocalScale().x);
+        EXPECT_EQ(a.SizeDelta().x, b.SizeDelta().x);
+        EXPECT_EQ(a.SizeDelta().y, b.SizeDelta().y);
+        EXPECT_EQ(a.Pivot().x, b.Pivot().x);
+        EXPECT_EQ(a.AnchorMin().x, b.AnchorMin().x);
+        EXPECT_EQ(a.AnchorMax().y, b.AnchorMax().y);
+        EXPECT_TRUE(next->GetGameObject().ActiveSelf());
+        EXPECT_EQ(next->GetGameObject().SiblingIndex(), container->ChildCount() - 1) << "drawn over what came before";
+        ASSERT_EQ(next->GetGameObject().ChildCount(), fresh.GetGameObject().ChildCount());
+        for (std::size_t i = 0; i < fresh.GetGameObject().ChildCount(); ++i) {
+            EXPECT_EQ(next->GetGameObject().Child(i).ActiveSelf(), fresh.GetGameObject().Child(i).ActiveSelf());
+        }
+        const auto* icon = next->GetGameObject().Child(1).GetComponent<Platform::UI::Image>();
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->GetSprite(), nullptr);
+        EXPECT_EQ(icon->GetSprite()->name, "bonus-flash") << "the new bonus's picture";
+        EXPECT_EQ(next->ViewModel()->Icon()->name, "bonus-flash");
+        Platform::Engine::Destroy(scratch);
+
+        // It flies the new bonus's own flight from an edge: two crossings of a second, spinning
+        // from upright.
+        const auto start = next->Rect().Position();
+        EXPECT_TRUE(std::fabs(start.x - leftX) < 0.5f || std::fabs(start.x - rightX) < 0.5f);
+        EXPECT_GE(start.y, 600.0f);
+        EXPECT_LE(start.y, 1300.0f);
+        Seconds(0.5f);
+        EXPECT_NEAR(next->Rect().Rotation(), 36.0f, 8.0f);
+        const auto mid = next->Rect().Position();
+        EXPECT_NEAR(mid.x, (leftX + rightX) / 2.0f, 60.0f) << "half way across after half a leg";
+
+        // One tap, one offer, of the new bonus.
+        Press(next);
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0].Id(), "flash");
+        EXPECT_FALSE(next->GetGameObject().ActiveSelf());
+        Seconds(1.3f);
+        EXPECT_FALSE(Gone(next)) << "still on its second crossing";
+        Seconds(0.4f);
+        EXPECT_TRUE(Gone(next)) << "gone after its own two crossings";
+        EXPECT_EQ(popups.size(), 1u);
+        Seconds(1.0f);
+    }
 }
 
 TEST_F(FlyingBonusesSetupTest, AnIdWithoutAuthoredFlightIsSkippedWithOneLogLine) {
