@@ -889,6 +889,9 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
         }
     }
     auto found = _textures.find(bitmap.Id());
+    if (found == _textures.end() && bitmap.PreviousId() != 0) {
+        found = Refresh(bitmap);
+    }
     if (found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty()) {
         auto& variants = found->second.variants;
         for (const Way& way : variants) {
@@ -1047,6 +1050,35 @@ TextureHandle Canvas::SampledCopy(SDL_Texture* texture, int width, int height) {
     return copied ? std::move(copy) : nullptr;
 }
 
+std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(const Bitmap& bitmap) {
+    auto previous = _textures.find(bitmap.PreviousId());
+    if (previous == _textures.end()) {
+        return _textures.end();
+    }
+    SDL_Surface* surface = bitmap.Surface();
+    bool refreshed = surface != nullptr && previous->second.owner.lock().get() == &bitmap;
+    for (const Way& way : previous->second.variants) {
+        Uint32 format = 0;
+        int width = 0;
+        int height = 0;
+        // Pixels go into a texture as they are only in its own format, and only into one of the
+        // whole picture.
+        refreshed = refreshed && IsWhole(way.part, bitmap) &&
+                    SDL_QueryTexture(way.texture.get(), &format, nullptr, &width, &height) == 0 &&
+                    format == surface->format->format && width == surface->w && height == surface->h &&
+                    SDL_UpdateTexture(way.texture.get(), nullptr, surface->pixels, surface->pitch) == 0;
+    }
+    if (!refreshed) {
+        // The old picture is gone: so are its textures.
+        _textures.erase(previous);
+        return _textures.end();
+    }
+    // Kept under the picture's new id, no new entry made.
+    auto entry = _textures.extract(previous);
+    entry.key() = bitmap.Id();
+    return _textures.insert(std::move(entry)).position;
+}
+
 TextureHandle Canvas::CopyTexture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
     SDL_Renderer* renderer = _renderer.get();
     Uint32 format = 0;
@@ -1091,6 +1123,14 @@ TextureHandle Canvas::CopyTexture(SDL_Texture* texture, const SDL_Rect& from, co
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     return copied ? std::move(copy) : nullptr;
+}
+
+std::size_t Canvas::TextureCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, entry] : _textures) {
+        count += entry.variants.size();
+    }
+    return count;
 }
 
 void Canvas::ForgetTextures() {

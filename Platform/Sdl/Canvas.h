@@ -76,6 +76,8 @@ public:
     void ShowKeptPicture();
     // The pixels painted again by the last EndFrame that differed (a measure for tests).
     std::int64_t RepaintedPixels() const { return _repaintedPixels; }
+    // The textures made of pictures and kept (a measure for tests).
+    std::size_t TextureCount() const;
 
     // The drawn pixels, as a picture.
     std::shared_ptr<Bitmap> Capture() const;
@@ -110,6 +112,9 @@ private:
         std::weak_ptr<const Bitmap> owner;
         std::vector<Way> variants;
     };
+    // The textures made of a renewed bitmap's former pixels, given its new pixels and filed under
+    // its new id; none (and those textures let go) when they cannot take them.
+    std::unordered_map<uint64_t, CachedTexture>::iterator Refresh(const Bitmap& bitmap);
     // A texture of the part to of a picture, copied from one that holds its part from (its
     // bitmap's pixels may be gone by then); what from lacks is transparent.
     TextureHandle CopyTexture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);

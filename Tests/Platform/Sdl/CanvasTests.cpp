@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -509,6 +510,106 @@ TEST_F(CanvasTest, FontsThatMadeNoTextForAWhileCloseAndTextsLookTheSameFromThemO
     shared.EndFrame();
     EXPECT_EQ(shared.OpenFontCount(), 1u) << "only the ticking number's font is left";
     drawAll(true);
+}
+
+// A text's picture as SDL_ttf makes it, on one line, as a picture.
+std::shared_ptr<Bitmap> SdlTtfPicture(TTF_Font* font, const std::string& text) {
+    SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+    return surface ? std::make_shared<Bitmap>(std::move(surface)) : nullptr;
+}
+
+TEST_F(CanvasTest, TextsOnOneLineLookExactlyAsSdlTtfMakesThemAlsoDrawnIntoAPictureLetGo) {
+    // Every pair of the characters the game's numbers, timers and short labels use (kerning and
+    // overlapping ink are pairwise), and whole numbers and words, at the sizes and outlines drawn.
+    const std::string characters = "0123456789.,:%$+-/ KMBTkmbtaAVWfijlyg()";
+    std::vector<std::string> texts;
+    for (const char first : characters) {
+        texts.emplace_back(1, first);
+        for (const char second : characters) {
+            texts.push_back(std::string{first, second});
+        }
+    }
+    for (const char* text : {"70.89M", "599:33", "1,234,567.89 aa", "12:00:59", "  1  ", "Take 152.43M", "~{|}@#&*"}) {
+        texts.emplace_back(text);
+    }
+    struct Face {
+        const char* path;
+        bool bold;
+    };
+    const Face faces[] = {{TextRasterizer::DefaultFontPath, false}, {TextRasterizer::DefaultBoldFontPath, true}};
+    TextRasterizer rasterizer;
+    for (const Face& face : faces) {
+        for (const int size : {9, 15, 22, 41}) {
+            for (const int outline : {0, 1, 2, 3}) {
+                FontHandle font(TTF_OpenFont(face.path, size));
+                ASSERT_TRUE(font);
+                TTF_SetFontOutline(font.get(), outline);
+                int differing = 0;
+                for (const std::string& text : texts) {
+                    auto expected = SdlTtfPicture(font.get(), text);
+                    auto picture = rasterizer.Render(text, size, 0, TextAlign::Center, face.bold, outline);
+                    ASSERT_TRUE(expected && picture) << text;
+                    const auto same = SamePixels(*picture, *expected);
+                    if (!same && ++differing <= 3) {
+                        ADD_FAILURE() << "\"" << text << "\" at " << size << " px, outline " << outline
+                                      << (face.bold ? ", bold: " : ": ") << same.message();
+                    }
+                    // Each text is let go at once: the next one of its size is drawn into its picture.
+                    rasterizer.EndFrame();
+                }
+                EXPECT_EQ(differing, 0) << size << " px, outline " << outline;
+            }
+        }
+    }
+    EXPECT_GT(rasterizer.SpareCount(), 0u) << "pictures let go were kept to draw into";
+}
+
+TEST_F(CanvasTest, ATextChangedToOneOfTheSameSizeIsDrawnIntoItsPictureAndTextureAndLooksAsMadeAnew) {
+    auto canvas = Canvas::Offscreen(160, 60);
+    canvas->SetRetained(true);
+    TextRasterizer texts;
+    // A balance ticking up and back (tabular digits: all of one size), outlined as the top panel's.
+    const std::vector<std::string> balances = {"70.89M", "70.90M", "70.91M", "70.90M", "70.89M", "70.91M", "70.92M"};
+    const auto draw = [](Canvas& target, TextRasterizer& rasterizer, const std::string& text) {
+        auto outline = rasterizer.Render(text, 22, 0, TextAlign::Center, true, 2);
+        auto fill = rasterizer.Render(text, 22, 0, TextAlign::Center, true);
+        target.BeginFrame();
+        target.Clear({20, 30, 50, 255});
+        const auto place = [](const Bitmap& picture, float at) {
+            return Box(at, at, static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
+        };
+        target.DrawQuad(outline.get(), place(*outline, 10.0f), {0, 0, 0, 255});
+        target.DrawQuad(fill.get(), place(*fill, 12.0f), {250, 220, 90, 255});
+        const bool shown = target.EndFrame();
+        target.Present();
+        rasterizer.EndFrame();
+        return std::pair{shown, fill};
+    };
+    std::size_t textures = 0;
+    std::vector<const Bitmap*> pictures;
+    for (std::size_t frame = 0; frame < balances.size(); ++frame) {
+        const auto [shown, fill] = draw(*canvas, texts, balances[frame]);
+        EXPECT_TRUE(shown) << balances[frame];
+        // The same text made by a rasterizer and canvas that drew nothing before.
+        auto fresh = Canvas::Offscreen(160, 60);
+        fresh->SetRetained(true);
+        TextRasterizer own;
+        draw(*fresh, own, balances[frame]);
+        EXPECT_TRUE(SamePixels(*canvas->Capture(), *fresh->Capture())) << "frame " << frame << ": " << balances[frame];
+        if (std::find(pictures.begin(), pictures.end(), fill.get()) == pictures.end()) {
+            pictures.push_back(fill.get());
+        }
+        if (frame == 1) {
+            // Two of each picture: the one shown and the one let go just after.
+            textures = canvas->TextureCount();
+        }
+        if (frame >= 1) {
+            EXPECT_EQ(canvas->TextureCount(), textures) << "no new texture at " << balances[frame];
+        }
+    }
+    EXPECT_EQ(pictures.size(), 2u) << "the balance took turns with two pictures";
+    // The same frame again shows nothing new.
+    EXPECT_FALSE(draw(*canvas, texts, balances.back()).first);
 }
 
 TEST_F(CanvasTest, WithoutABoldFaceBoldTextsAreTheRegularFaceMadeBold) {
