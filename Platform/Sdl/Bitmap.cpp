@@ -36,6 +36,13 @@ Bitmap::Bitmap(SurfaceHandle surface) : _surface(AsRgba(std::move(surface))), _i
     _height = _surface->h;
 }
 
+void Bitmap::Renew() {
+    _previousId = _id;
+    _id = NextBitmapId();
+    _opaque = -1;
+    _visibleKnown = false;
+}
+
 void Bitmap::ReleasePixels() const {
     if (_surface) {
         Opaque();

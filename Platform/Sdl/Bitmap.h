@@ -9,7 +9,7 @@
 namespace Platform::Sdl {
 
 // A picture in memory (32-bit RGBA), shared by the canvases that draw it; each canvas makes its
-// own texture of it on first use, so its pixels are fixed once it has been drawn.
+// own texture of it on first use, so its pixels are fixed once it has been drawn (until Renew).
 class Bitmap : public std::enable_shared_from_this<Bitmap> {
 public:
     explicit Bitmap(SurfaceHandle surface);
@@ -24,6 +24,12 @@ public:
     // The pixels; null once they were let go.
     SDL_Surface* Surface() const { return _surface.get(); }
     uint64_t Id() const { return _id; }
+
+    // After its owner drew new pixels into the same surface (same size): the picture takes a new
+    // id, so that canvases see another picture, and remembers the one it had, so that a canvas can
+    // refresh the textures it made of it instead of making new ones.
+    void Renew();
+    uint64_t PreviousId() const { return _previousId; }
 
     // Whether a canvas may let the pixels go once it has made its texture of them: set by makers
     // that can make the picture again (rasterized art and texts of a window), whose other users
@@ -48,6 +54,7 @@ private:
     int _width = 0;
     int _height = 0;
     uint64_t _id;
+    uint64_t _previousId = 0;
     mutable int _opaque = -1; // unknown, no, yes
     mutable bool _visibleKnown = false;
     mutable SDL_Rect _visible{};

@@ -26,7 +26,29 @@ enum VariantBit : std::uint8_t {
     Copied = 8,
     Flipped = 16,
     Triangles = 32,
+    // A copy of the whole picture sampled at one pixel less wide, or high, drawn at its own size.
+    Narrower = 64,
+    Shorter = 128,
 };
+
+// The copy of a picture that a blit of the whole of it scaled by one pixel draws unscaled: the
+// software renderer blends a scaled picture at twice the cost of one at its size, and vector art
+// moved by fractions of a pixel is drawn one pixel short every few steps. The copy samples the
+// picture as the scaled blit does; 0 where there is none.
+std::uint8_t SampledVariant(const SDL_Rect& source, const SDL_FRect& target, int width, int height) {
+    if (source.x != 0 || source.y != 0 || source.w != width || source.h != height) {
+        return 0;
+    }
+    const auto shorter = [](int own, float drawn) {
+        return drawn == static_cast<float>(own - 1) ? 1 : drawn == static_cast<float>(own) ? 0 : -1;
+    };
+    const int narrower = shorter(source.w, target.w);
+    const int lower = shorter(source.h, target.h);
+    if (narrower < 0 || lower < 0 || narrower + lower == 0 || source.w < 2 || source.h < 2) {
+        return 0;
+    }
+    return static_cast<std::uint8_t>((narrower != 0 ? Narrower : 0) | (lower != 0 ? Shorter : 0));
+}
 
 std::uint8_t BlitVariant(const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
                          SDL_RendererFlip flip) {
@@ -51,7 +73,9 @@ std::uint8_t BlitVariant(const SDL_Rect& source, const SDL_FRect& target, SDL_Co
 
 // The ways a pixel of the picture lands on a pixel of the screen, so that its texture may hold
 // only where the picture shows (a wholly transparent pixel blends to what was there).
-bool DrawnPixelToPixel(std::uint8_t variant) { return (variant & (Scaled | Flipped | Triangles)) == 0; }
+bool DrawnPixelToPixel(std::uint8_t variant) {
+    return (variant & (Scaled | Flipped | Triangles | Narrower | Shorter)) == 0;
+}
 
 bool IsWhole(const SDL_Rect& part, const Bitmap& bitmap) {
     return part.x == 0 && part.y == 0 && part.w == bitmap.Width() && part.h == bitmap.Height();
@@ -124,6 +148,8 @@ std::unique_ptr<Canvas> Canvas::ForRenderer(std::shared_ptr<SdlLibrary> library,
 Canvas::Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, RendererHandle renderer)
     : _library(std::move(library)), _target(std::move(target)), _renderer(std::move(renderer)) {
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Canvas::~Canvas() {
@@ -256,22 +282,47 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
         call.flip = static_cast<SDL_RendererFlip>(flip);
         return true;
     }
+    Blit(*bitmap, source, target, colour, false, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
+                  SDL_RendererFlip flip) {
+    SDL_Renderer* renderer = _renderer.get();
+    const std::uint8_t sampled =
+        _software && !copy && flip == SDL_FLIP_NONE ? SampledVariant(source, target, bitmap.Width(), bitmap.Height()) : 0;
+    // The copy is drawn at its own size, tinted as the call is.
+    const SDL_FRect own{0.0f, 0.0f, static_cast<float>(source.w), static_cast<float>(source.h)};
+    SDL_Rect from{0, 0, static_cast<int>(target.w), static_cast<int>(target.h)};
+    SDL_FRect to = target;
     SDL_Rect part{};
     SDL_Texture* texture =
-        TextureOf(*bitmap, BlitVariant(source, target, colour, false, static_cast<SDL_RendererFlip>(flip)), &part);
-    SDL_Rect from = source;
-    SDL_FRect to = target;
-    if (texture == nullptr || (!IsWhole(part, *bitmap) && !OntoPart(part, from, to))) {
-        return true;
+        sampled != 0 ? SampledTextureOf(bitmap, sampled | BlitVariant(source, own, colour, false, SDL_FLIP_NONE), part)
+                     : nullptr;
+    const bool wholeCopy = part.x == 0 && part.y == 0 && part.w == from.w && part.h == from.h;
+    if (texture != nullptr && !wholeCopy && !OntoPart(part, from, to)) {
+        return;
+    }
+    if (texture == nullptr) {
+        texture = TextureOf(bitmap, BlitVariant(source, target, colour, copy, flip), &part);
+        from = source;
+        if (texture == nullptr || (!IsWhole(part, bitmap) && !OntoPart(part, from, to))) {
+            return;
+        }
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
-    if (flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(_renderer.get(), texture, &from, &to);
-    } else {
-        SDL_RenderCopyExF(_renderer.get(), texture, &from, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (copy) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
-    return true;
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer, texture, &from, &to);
+    } else {
+        SDL_RenderCopyExF(renderer, texture, &from, &to, 0.0, nullptr, flip);
+    }
+    if (copy) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void Canvas::DrawQuad(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
@@ -809,27 +860,7 @@ void Canvas::Make(const Kept& call) {
     case Kept::Kind::Blit: {
         // Blending an opaque picture gives its own pixels: copying them is the same, and faster.
         const bool copy = call.covered.w > 0;
-        SDL_Rect part{};
-        SDL_Texture* texture =
-            TextureOf(*call.bitmap, BlitVariant(call.source, call.target, call.colour, copy, call.flip), &part);
-        SDL_Rect source = call.source;
-        SDL_FRect target = call.target;
-        if (texture == nullptr || (!IsWhole(part, *call.bitmap) && !OntoPart(part, source, target))) {
-            return;
-        }
-        SDL_SetTextureColorMod(texture, call.colour.r, call.colour.g, call.colour.b);
-        SDL_SetTextureAlphaMod(texture, call.colour.a);
-        if (copy) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        }
-        if (call.flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(renderer, texture, &source, &target);
-        } else {
-            SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr, call.flip);
-        }
-        if (copy) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        }
+        Blit(*call.bitmap, call.source, call.target, call.colour, copy, call.flip);
         return;
     }
     case Kept::Kind::Triangles: {
@@ -858,6 +889,9 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
         }
     }
     auto found = _textures.find(bitmap.Id());
+    if (found == _textures.end() && bitmap.PreviousId() != 0) {
+        found = Refresh(bitmap);
+    }
     if (found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty()) {
         auto& variants = found->second.variants;
         for (const Way& way : variants) {
@@ -914,6 +948,137 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
     return entry.variants.back().texture.get();
 }
 
+SDL_Texture* Canvas::SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Rect& part) {
+    auto found = _textures.find(bitmap.Id());
+    if (found != _textures.end() && !found->second.owner.expired()) {
+        for (const Way& way : found->second.variants) {
+            if (way.variant == variant) {
+                part = way.part;
+                return way.texture.get();
+            }
+        }
+    }
+    if (found == _textures.end() || found->second.owner.expired() || found->second.variants.empty()) {
+        // The picture's first texture holds its pixels from now on.
+        TextureOf(bitmap, static_cast<std::uint8_t>(variant & ~(Narrower | Shorter)));
+        found = _textures.find(bitmap.Id());
+    }
+    if (found == _textures.end() || found->second.owner.expired() || found->second.variants.empty()) {
+        // A picture that no shared pointer holds is drawn scaled, from its texture of one draw.
+        return nullptr;
+    }
+    // Made from a texture of the whole picture, scaled without blending: the same pixels a scaled
+    // blit of it samples.
+    const SDL_Rect whole{0, 0, bitmap.Width(), bitmap.Height()};
+    const Way& first = found->second.variants.front();
+    TextureHandle wholeCopy;
+    SDL_Texture* from = first.texture.get();
+    if (!SameRect(first.part, whole)) {
+        wholeCopy = CopyTexture(first.texture.get(), first.part, whole);
+        from = wholeCopy.get();
+    }
+    const int width = bitmap.Width() - ((variant & Narrower) != 0 ? 1 : 0);
+    const int height = bitmap.Height() - ((variant & Shorter) != 0 ? 1 : 0);
+    TextureHandle texture = from != nullptr ? SampledCopy(from, width, height) : nullptr;
+    // It keeps, as the ways drawn a pixel to a pixel, only about where the picture shows: a pixel
+    // more on each side than the scaled rectangle of it.
+    part = {0, 0, width, height};
+    const SDL_Rect visible = bitmap.Visible();
+    if (texture && bitmap.Releasable() && visible.w > 0 && visible.h > 0) {
+        const auto scaled = [](int at, int own, int drawn) {
+            return static_cast<int>(static_cast<std::int64_t>(at) * drawn / own);
+        };
+        const int left = std::max(scaled(visible.x, bitmap.Width(), width) - 1, 0);
+        const int top = std::max(scaled(visible.y, bitmap.Height(), height) - 1, 0);
+        const int right = std::min(scaled(visible.x + visible.w, bitmap.Width(), width) + 2, width);
+        const int bottom = std::min(scaled(visible.y + visible.h, bitmap.Height(), height) + 2, height);
+        const SDL_Rect shown{left, top, right - left, bottom - top};
+        if (!SameRect(shown, part)) {
+            TextureHandle cut = CopyTexture(texture.get(), part, shown);
+            if (cut) {
+                texture = std::move(cut);
+                part = shown;
+            }
+        }
+    }
+    if (!texture) {
+        // Drawn scaled instead.
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // The texture made first may hold the picture's only pixels: it stays first.
+    found->second.variants.push_back(Way{variant, std::move(texture), part});
+    return found->second.variants.back().texture.get();
+}
+
+TextureHandle Canvas::SampledCopy(SDL_Texture* texture, int width, int height) {
+    SDL_Renderer* renderer = _renderer.get();
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
+        return nullptr;
+    }
+    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!copy) {
+        return nullptr;
+    }
+    // Drawing goes on where it was, clipped as it was, once the copy is made.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    bool copied = SDL_SetRenderTarget(renderer, copy.get()) == 0;
+    if (copied) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        copied = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0;
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_SetTextureBlendMode(texture, blend);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    return copied ? std::move(copy) : nullptr;
+}
+
+std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(const Bitmap& bitmap) {
+    auto previous = _textures.find(bitmap.PreviousId());
+    if (previous == _textures.end()) {
+        return _textures.end();
+    }
+    SDL_Surface* surface = bitmap.Surface();
+    bool refreshed = surface != nullptr && previous->second.owner.lock().get() == &bitmap;
+    for (const Way& way : previous->second.variants) {
+        Uint32 format = 0;
+        int width = 0;
+        int height = 0;
+        // Pixels go into a texture as they are only in its own format, and only into one of the
+        // whole picture.
+        refreshed = refreshed && IsWhole(way.part, bitmap) &&
+                    SDL_QueryTexture(way.texture.get(), &format, nullptr, &width, &height) == 0 &&
+                    format == surface->format->format && width == surface->w && height == surface->h &&
+                    SDL_UpdateTexture(way.texture.get(), nullptr, surface->pixels, surface->pitch) == 0;
+    }
+    if (!refreshed) {
+        // The old picture is gone: so are its textures.
+        _textures.erase(previous);
+        return _textures.end();
+    }
+    // Kept under the picture's new id, no new entry made.
+    auto entry = _textures.extract(previous);
+    entry.key() = bitmap.Id();
+    return _textures.insert(std::move(entry)).position;
+}
+
 TextureHandle Canvas::CopyTexture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
     SDL_Renderer* renderer = _renderer.get();
     Uint32 format = 0;
@@ -958,6 +1123,14 @@ TextureHandle Canvas::CopyTexture(SDL_Texture* texture, const SDL_Rect& from, co
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     return copied ? std::move(copy) : nullptr;
+}
+
+std::size_t Canvas::TextureCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, entry] : _textures) {
+        count += entry.variants.size();
+    }
+    return count;
 }
 
 void Canvas::ForgetTextures() {

@@ -76,6 +76,8 @@ public:
     void ShowKeptPicture();
     // The pixels painted again by the last EndFrame that differed (a measure for tests).
     std::int64_t RepaintedPixels() const { return _repaintedPixels; }
+    // The textures made of pictures and kept (a measure for tests).
+    std::size_t TextureCount() const;
 
     // The drawn pixels, as a picture.
     std::shared_ptr<Bitmap> Capture() const;
@@ -97,6 +99,9 @@ private:
     SDL_Texture* TextureOf(const Bitmap& bitmap, std::uint8_t variant = 0, SDL_Rect* part = nullptr);
     bool DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
                      const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
+    // Blits a part of a bitmap (copy: without blending, for an opaque picture).
+    void Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
+              SDL_RendererFlip flip);
 
     struct Way {
         std::uint8_t variant = 0;
@@ -107,9 +112,18 @@ private:
         std::weak_ptr<const Bitmap> owner;
         std::vector<Way> variants;
     };
+    // The textures made of a renewed bitmap's former pixels, given its new pixels and filed under
+    // its new id; none (and those textures let go) when they cannot take them.
+    std::unordered_map<uint64_t, CachedTexture>::iterator Refresh(const Bitmap& bitmap);
     // A texture of the part to of a picture, copied from one that holds its part from (its
     // bitmap's pixels may be gone by then); what from lacks is transparent.
     TextureHandle CopyTexture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
+    // The texture of a copy of the whole bitmap sampled at one pixel less wide or high (variant
+    // tells which, and how it is drawn), made once; null where it cannot be made. part takes the
+    // part of the copy the texture holds.
+    SDL_Texture* SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Rect& part);
+    // A texture of a whole one at another size, sampled as a scaled blit of it samples.
+    TextureHandle SampledCopy(SDL_Texture* texture, int width, int height);
 
     // One kept call of retained drawing, with what it needs to be made later and compared.
     struct Kept {
@@ -191,6 +205,8 @@ private:
     bool KeepsPixels() const;
     bool _direct = false;
     bool _directKept = false;
+    // SDL's software renderer, whose scaled blits are the slow ones.
+    bool _software = false;
 };
 
 } // namespace Platform::Sdl

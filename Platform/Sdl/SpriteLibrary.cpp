@@ -119,14 +119,6 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixel
     if (!IsScalable(texture)) {
         return Get(texture);
     }
-    // Pictures put in by hand take the place of the file at every size.
-    if (auto put = _bitmaps.find(texture.path); put != _bitmaps.end() && put->second) {
-        return put->second;
-    }
-    const std::optional<std::string>& svg = SvgText(texture.path);
-    if (!svg) {
-        return nullptr;
-    }
     // Covers the quad in the texture's own aspect: a stretched quad shrinks the picture on one
     // axis rather than blowing it up on the other.
     const double ownWidth = texture.width > 0 ? texture.width : std::max(pixelWidth, 1);
@@ -134,10 +126,20 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixel
     const double scale = std::max(std::max(pixelWidth, 1) / ownWidth, std::max(pixelHeight, 1) / ownHeight);
     const int width = RasterSide(ownWidth * scale);
     const int height = RasterSide(ownHeight * scale);
+    // A raster made is the answer of most lookups, looked up first: a path with a picture put in
+    // by hand has none (putting one lets them go).
     auto found = _rasters.find(RasterLookup{texture.path, width, height});
     if (found != _rasters.end()) {
         found->second.lastFrame = _frame;
         return found->second.bitmap;
+    }
+    // Pictures put in by hand take the place of the file at every size.
+    if (auto put = _bitmaps.find(texture.path); put != _bitmaps.end() && put->second) {
+        return put->second;
+    }
+    const std::optional<std::string>& svg = SvgText(texture.path);
+    if (!svg) {
+        return nullptr;
     }
     if (_rastersThisFrame >= RastersPerFrame) {
         if (auto nearest = NearestRaster(texture.path, width)) {
@@ -170,7 +172,10 @@ std::shared_ptr<Bitmap> SpriteLibrary::NearestRaster(const std::string& path, in
     return nearest;
 }
 
-void SpriteLibrary::Put(const std::string& path, std::shared_ptr<Bitmap> bitmap) { _bitmaps[path] = std::move(bitmap); }
+void SpriteLibrary::Put(const std::string& path, std::shared_ptr<Bitmap> bitmap) {
+    std::erase_if(_rasters, [&](const auto& entry) { return std::get<0>(entry.first) == path; });
+    _bitmaps[path] = std::move(bitmap);
+}
 
 void SpriteLibrary::ForgetReleased() {
     const auto released = [](const std::shared_ptr<Bitmap>& bitmap) { return bitmap && bitmap->Surface() == nullptr; };

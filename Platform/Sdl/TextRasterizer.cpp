@@ -1,6 +1,9 @@
 #include "Platform/Sdl/TextRasterizer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -28,21 +31,21 @@ int WrappedAlign(TextAlign align) {
 TextRasterizer::TextRasterizer(std::string fontPath, std::string boldFontPath)
     : _library(SdlLibrary::Acquire()), _fontPaths{std::move(fontPath), std::move(boldFontPath)} {}
 
-TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
+TextRasterizer::OpenFont* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
     const int face = bold ? 1 : 0;
     auto found = _fonts[face].find({pixelSize, outline});
     if (found != _fonts[face].end()) {
         found->second.lastFrame = _frame;
-        return found->second.font.get();
+        return &found->second;
     }
     if (_fontMissing[face]) {
         if (!bold) {
             return nullptr;
         }
         // No bold face: the regular one, drawn bold.
-        TTF_Font* regular = FontAt(pixelSize, false, outline);
+        OpenFont* regular = FontAt(pixelSize, false, outline);
         if (regular != nullptr) {
-            TTF_SetFontStyle(regular, TTF_STYLE_BOLD);
+            TTF_SetFontStyle(regular->font.get(), TTF_STYLE_BOLD);
         }
         return regular;
     }
@@ -55,8 +58,141 @@ TTF_Font* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
     if (outline > 0) {
         TTF_SetFontOutline(font.get(), outline);
     }
-    auto& opened = _fonts[face].emplace(std::pair{pixelSize, outline}, OpenFont{std::move(font), _frame}).first->second;
-    return opened.font.get();
+    OpenFont opened{std::move(font), _frame, outline, 0, {}};
+    return &_fonts[face].emplace(std::pair{pixelSize, outline}, std::move(opened)).first->second;
+}
+
+const TextRasterizer::Glyph* TextRasterizer::GlyphOf(OpenFont& font, char character) {
+    if (character < FirstGlyph || character > LastGlyph) {
+        return nullptr;
+    }
+    if (font.glyphs.empty()) {
+        font.glyphs.resize(static_cast<std::size_t>(LastGlyph - FirstGlyph + 1));
+        // An outline grows the line by its width above and below.
+        font.lineHeight = TTF_FontHeight(font.font.get()) + 2 * font.outline;
+    }
+    Glyph& glyph = font.glyphs[static_cast<std::size_t>(character - FirstGlyph)];
+    if (glyph.loaded) {
+        return glyph.usable ? &glyph : nullptr;
+    }
+    glyph.loaded = true;
+    int minY = 0;
+    int maxY = 0;
+    const auto code = static_cast<Uint32>(character);
+    if (TTF_GlyphMetrics32(font.font.get(), code, &glyph.minX, &glyph.maxX, &minY, &maxY, &glyph.advance) != 0) {
+        return nullptr;
+    }
+    SurfaceHandle picture(TTF_RenderGlyph32_Blended(font.font.get(), code, SDL_Color{255, 255, 255, 255}));
+    if (!picture || picture->h != font.lineHeight || picture->format->BytesPerPixel != 4 ||
+        SDL_MUSTLOCK(picture.get())) {
+        return nullptr;
+    }
+    glyph.width = picture->w;
+    glyph.alpha.resize(static_cast<std::size_t>(picture->w) * static_cast<std::size_t>(picture->h));
+    std::size_t at = 0;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(picture->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            Uint8 r = 0;
+            Uint8 g = 0;
+            Uint8 b = 0;
+            Uint8 a = 0;
+            SDL_GetRGBA(row[x], picture->format, &r, &g, &b, &a);
+            glyph.alpha[at++] = a;
+        }
+    }
+    glyph.usable = true;
+    return &glyph;
+}
+
+std::shared_ptr<Bitmap> TextRasterizer::Compose(std::string_view text, OpenFont& font, const Lookup& key) {
+    // The line's extent around its pen: SDL_ttf's box of every glyph and of the pen's end (the
+    // outline's width on both sides included).
+    int pen = 0;
+    int left = 0;
+    int right = 0;
+    for (const char character : text) {
+        const Glyph* glyph = GlyphOf(font, character);
+        if (glyph == nullptr) {
+            return nullptr;
+        }
+        left = std::min(left, pen + glyph->minX);
+        right = std::max(right, pen + glyph->maxX);
+        pen += glyph->advance;
+    }
+    right = std::max(right, pen + 2 * font.outline);
+    const int width = right - left;
+    const int height = font.lineHeight;
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    Cache::node_type node;
+    for (auto spare = _spare.begin(); spare != _spare.end(); ++spare) {
+        const Bitmap& picture = *spare->mapped().bitmap;
+        if (picture.Width() == width && picture.Height() == height) {
+            node = std::move(*spare);
+            _spare.erase(spare);
+            break;
+        }
+    }
+    std::shared_ptr<Bitmap> bitmap;
+    if (node) {
+        bitmap = node.mapped().bitmap;
+        bitmap->Renew();
+    } else {
+        SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!surface) {
+            return nullptr;
+        }
+        bitmap = std::make_shared<Bitmap>(std::move(surface));
+    }
+    SDL_Surface* surface = bitmap->Surface();
+    // SDL_ttf's pixels: white everywhere, the glyphs' coverage as alpha.
+    const Uint32 clear = SDL_MapRGBA(surface->format, 255, 255, 255, 0);
+    const int alphaShift = surface->format->Ashift;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        std::fill(row, row + width, clear);
+    }
+    pen = 0;
+    for (const char character : text) {
+        const Glyph& glyph = *GlyphOf(font, character);
+        // A glyph's own picture starts where its ink does, or at its pen when the ink starts right of it.
+        const int column = pen - left - std::max(0, -glyph.minX);
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            const std::uint8_t* coverage =
+                glyph.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width);
+            for (int x = 0; x < glyph.width; ++x) {
+                const int at = column + x;
+                if (coverage[x] != 0 && at >= 0 && at < width) {
+                    row[at] |= static_cast<Uint32>(coverage[x]) << alphaShift;
+                }
+            }
+        }
+        pen += glyph.advance;
+    }
+    // Drawn into again later, so its pixels stay.
+    bitmap->SetReleasable(false);
+    if (node) {
+        Key& owned = node.key();
+        std::get<0>(owned).assign(text.data(), text.size());
+        std::get<1>(owned) = std::get<1>(key);
+        std::get<2>(owned) = std::get<2>(key);
+        std::get<3>(owned) = std::get<3>(key);
+        std::get<4>(owned) = std::get<4>(key);
+        std::get<5>(owned) = std::get<5>(key);
+        node.mapped().used = true;
+        _cache.insert(std::move(node));
+    } else {
+        _cache.emplace(Key{std::string(text), std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key),
+                           std::get<5>(key)},
+                       Entry{bitmap, true, true});
+    }
+    return bitmap;
 }
 
 std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
@@ -69,17 +205,26 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
     pixelSize = std::clamp(pixelSize, SmallestSize, LargestSize);
     wrapWidth = std::max(wrapWidth, 0);
     outline = std::clamp(outline, 0, LargestOutline);
-    auto found = _cache.find(Lookup{text, pixelSize, wrapWidth, static_cast<int>(align), bold, outline});
+    const Lookup lookup{text, pixelSize, wrapWidth, static_cast<int>(align), bold, outline};
+    auto found = _cache.find(lookup);
     if (found != _cache.end()) {
         found->second.used = true;
         return found->second.bitmap;
     }
-    TTF_Font* font = FontAt(pixelSize, bold, outline);
-    if (font == nullptr) {
+    OpenFont* open = FontAt(pixelSize, bold, outline);
+    if (open == nullptr) {
         return nullptr;
     }
+    TTF_Font* font = open->font.get();
     if (!bold && !_fontMissing[0]) {
         TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    }
+    // One line of its own face's glyphs (a bold made from the regular face changes the glyphs
+    // with the style); alignment changes nothing on a single line.
+    if (wrapWidth == 0 && !_fontMissing[0] && !_fontMissing[1]) {
+        if (auto composed = Compose(text, *open, lookup)) {
+            return composed;
+        }
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     Key key{std::string(text), pixelSize, wrapWidth, static_cast<int>(align), bold, outline};
@@ -99,9 +244,26 @@ void TextRasterizer::ForgetReleased() {
 }
 
 void TextRasterizer::EndFrame() {
-    std::erase_if(_cache, [](const auto& entry) { return !entry.second.used; });
-    for (auto& [key, entry] : _cache) {
-        entry.used = false;
+    for (auto entry = _cache.begin(); entry != _cache.end();) {
+        if (entry->second.used) {
+            entry->second.used = false;
+            ++entry;
+            continue;
+        }
+        if (!entry->second.composed) {
+            entry = _cache.erase(entry);
+            continue;
+        }
+        // The next text of its size is drawn into it, its entry and key reused.
+        auto next = std::next(entry);
+        if (_spare.capacity() == 0) {
+            _spare.reserve(SparesKept);
+        }
+        if (_spare.size() >= SparesKept) {
+            _spare.erase(_spare.begin());
+        }
+        _spare.push_back(_cache.extract(entry));
+        entry = next;
     }
     for (auto& fonts : _fonts) {
         std::erase_if(fonts, [this](const auto& entry) { return entry.second.lastFrame + FontFramesKept < _frame; });

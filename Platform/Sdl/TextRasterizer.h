@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "Platform/Sdl/Bitmap.h"
 #include "Platform/Sdl/SdlHandles.h"
@@ -23,7 +24,8 @@ enum class TextAlign {
 
 // Turns texts into white pictures (tinted when drawn) with one TrueType font, opened at each pixel
 // size and outline asked for. Pictures are kept while they are asked for each frame and let go
-// otherwise.
+// otherwise; a picture of one line let go is drawn into again for a later text of its size, under a
+// new id, so a picture is good for the frame it was asked for.
 class TextRasterizer {
 public:
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -54,10 +56,31 @@ public:
     void ForgetReleased();
 
     std::size_t CachedCount() const { return _cache.size(); }
+    // Pictures let go of whose pixels a later text of the same size is drawn into.
+    std::size_t SpareCount() const { return _spare.size(); }
     std::size_t OpenFontCount() const { return _fonts[0].size() + _fonts[1].size(); }
 
+    // At most this many pictures let go are kept for drawing later texts into.
+    static constexpr std::size_t SparesKept = 16;
+
 private:
-    TTF_Font* FontAt(int pixelSize, bool bold, int outline);
+    // The picture of a printable ASCII character as SDL_ttf makes it alone, and its metrics: a
+    // text on one line of such characters is these pictures laid side by side at their advances,
+    // their coverages or-ed where they overlap, exactly as SDL_ttf lays it, without the
+    // allocations SDL_ttf makes for every text.
+    static constexpr char FirstGlyph = ' ';
+    static constexpr char LastGlyph = '~';
+    struct Glyph {
+        bool loaded = false;
+        // False where its picture is taller than the line (it reaches beyond the font's ascent
+        // or descent), which would make the line taller: such texts are left to SDL_ttf.
+        bool usable = false;
+        int minX = 0;
+        int maxX = 0;
+        int advance = 0;
+        int width = 0;
+        std::vector<std::uint8_t> alpha;
+    };
 
     using Key = std::tuple<std::string, int, int, int, bool, int>;
     // A cached text is found without copying it.
@@ -65,19 +88,33 @@ private:
     struct Entry {
         std::shared_ptr<Bitmap> bitmap;
         bool used = true;
+        // Made of glyph pictures and keeping its pixels: drawn into again once let go.
+        bool composed = false;
     };
 
     struct OpenFont {
         FontHandle font;
         std::uint64_t lastFrame = 0;
+        int outline = 0;
+        int lineHeight = 0;
+        std::vector<Glyph> glyphs; // from ' ' to '~', loaded on first use
     };
+
+    OpenFont* FontAt(int pixelSize, bool bold, int outline);
+    const Glyph* GlyphOf(OpenFont& font, char character);
+    // The text made of its glyphs' pictures, into a spare picture of its size when there is one;
+    // empty when it is not made of usable glyphs.
+    std::shared_ptr<Bitmap> Compose(std::string_view text, OpenFont& font, const Lookup& key);
 
     std::shared_ptr<SdlLibrary> _library;
     std::string _fontPaths[2];
     // Fonts by pixel size and outline: SDL_ttf keeps the outline in the font.
     std::map<std::pair<int, int>, OpenFont> _fonts[2];
     std::uint64_t _frame = 0;
-    std::map<Key, Entry, TextKeyLess> _cache;
+    using Cache = std::map<Key, Entry, TextKeyLess>;
+    Cache _cache;
+    // Entries let go whose pictures are drawn into again, each with its key's text kept.
+    std::vector<Cache::node_type> _spare;
     bool _fontMissing[2] = {false, false};
     bool _releasable = false;
 };

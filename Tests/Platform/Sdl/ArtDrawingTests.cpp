@@ -134,6 +134,25 @@ TEST_F(ArtDrawingTest, ArtShakenBySubPixelStepsKeepsOneRasterOfItsSize) {
     EXPECT_EQ(sprites.RasterCount(), 1u) << "the one raster is of the drawn size";
 }
 
+TEST_F(ArtDrawingTest, APicturePutInForDrawnArtTakesItsPlaceAtEverySize) {
+    const std::string path = WriteSvg("half.svg", HalfBlackSvg);
+    ImageAt(100.0f, 100.0f, 40.0f, 20.0f, SpriteOf(path, 20, 10));
+    ASSERT_EQ(Draw(1)->PixelAt(90, 100), (SDL_Color{255, 255, 255, 255})) << "the art's white half";
+    auto red = Bitmap::Blank(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            red->SetPixel(x, y, SDL_Color{255, 0, 0, 255});
+        }
+    }
+    sprites.Put(path, red);
+    for (const int scale : {1, 2}) {
+        auto shot = Draw(scale);
+        EXPECT_EQ(shot->PixelAt(90 * scale, 100 * scale), (SDL_Color{255, 0, 0, 255})) << "scale " << scale;
+        EXPECT_EQ(shot->PixelAt(110 * scale, 100 * scale), (SDL_Color{255, 0, 0, 255})) << "scale " << scale;
+    }
+    EXPECT_EQ(sprites.RasterCount(), 0u) << "the art's rasters went with it";
+}
+
 TEST_F(ArtDrawingTest, ABrokenOrMissingSvgIsLoggedOnceAndDrawsNothing) {
     LogCapture log;
     const std::string broken = WriteSvg("broken.svg", "<svg this is not");

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -198,6 +201,202 @@ TEST_F(CanvasTest, APictureWithClearMarginsLooksTheSameInEveryWayWhenItsPixelsGo
     }
 }
 
+// A picture drawn whole one pixel narrower or lower than its size shows the pixels that SDL's
+// own scaled blit of it shows (blended in another order, so a partly clear pixel may differ by
+// a step or two), whether drawn at once or kept and painted, and after its pixels went.
+TEST_F(CanvasTest, APictureDrawnAPixelShortShowsWhatAScaledBlitOfItShows) {
+    // Columns and rows of their own colours, opaque but for a clear corner and a half-clear row,
+    // so that a column or row sampled from the wrong place is off by 20 or more; the second has
+    // clear margins, which its textures leave out.
+    auto paint = [](Bitmap& picture, int seed) {
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                const bool margin = seed != 0 && (x < 2 || x >= 9 || y < 3);
+                const Uint8 alpha = (x == 0 && y == 0) || margin ? 0 : y == 7 ? 128 : 255;
+                picture.SetPixel(x, y, SDL_Color{static_cast<Uint8>(20 * x + seed), static_cast<Uint8>(25 * y),
+                                                 static_cast<Uint8>(200 - 10 * x), alpha});
+            }
+        }
+    };
+    constexpr int Seeds[] = {0, 7};
+    std::vector<std::shared_ptr<Bitmap>> originals;
+    for (int seed : Seeds) {
+        originals.push_back(Bitmap::Blank(12, 10));
+        paint(*originals.back(), seed);
+    }
+    struct Case {
+        const char* way;
+        std::size_t picture;
+        SDL_Rect target;
+        SDL_Color tint;
+    };
+    const Case cases[] = {
+        {"narrower", 0, {2, 2, 11, 10}, {255, 255, 255, 255}},
+        {"lower", 0, {20, 2, 12, 9}, {255, 255, 255, 255}},
+        {"both", 0, {40, 2, 11, 9}, {255, 255, 255, 255}},
+        {"another picture, narrower", 1, {2, 20, 11, 10}, {255, 255, 255, 255}},
+        {"tinted", 0, {20, 20, 11, 10}, {255, 128, 0, 255}},
+        {"faded", 1, {40, 20, 12, 9}, {255, 255, 255, 160}},
+        {"tinted and faded", 1, {2, 38, 11, 9}, {0, 255, 255, 100}},
+        {"at its size", 0, {20, 38, 12, 10}, {255, 255, 255, 255}},
+    };
+    constexpr SDL_Color Background{30, 40, 50, 255};
+
+    SurfaceHandle expected(SDL_CreateRGBSurfaceWithFormat(0, 60, 50, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererHandle reference(SDL_CreateSoftwareRenderer(expected.get()));
+    ASSERT_TRUE(reference);
+    SDL_SetRenderDrawColor(reference.get(), Background.r, Background.g, Background.b, Background.a);
+    SDL_RenderClear(reference.get());
+    std::vector<TextureHandle> textures;
+    for (const auto& original : originals) {
+        textures.emplace_back(SDL_CreateTextureFromSurface(reference.get(), original->Surface()));
+        SDL_SetTextureBlendMode(textures.back().get(), SDL_BLENDMODE_BLEND);
+    }
+    for (const Case& c : cases) {
+        SDL_Texture* texture = textures[c.picture].get();
+        SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(texture, c.tint.a);
+        SDL_RenderCopy(reference.get(), texture, nullptr, &c.target);
+    }
+    SDL_RenderFlush(reference.get());
+
+    for (const bool retained : {false, true}) {
+        // Pictures of a canvas of their own: it lets their pixels go.
+        std::vector<std::shared_ptr<Bitmap>> pictures;
+        for (int seed : Seeds) {
+            pictures.push_back(Bitmap::Blank(12, 10));
+            paint(*pictures.back(), seed);
+            pictures.back()->SetReleasable(true);
+        }
+        auto canvas = Canvas::Offscreen(60, 50);
+        canvas->SetRetained(retained);
+        // The pictures are drawn whole once first, out of sight, so their pixels go to textures.
+        for (const auto& picture : pictures) {
+            canvas->DrawQuad(picture.get(), Box(60, 50, 12, 10), {255, 255, 255, 255});
+        }
+        canvas->BeginFrame();
+        canvas->Clear(Background);
+        for (const Case& c : cases) {
+            const auto x = static_cast<float>(c.target.x);
+            const auto y = static_cast<float>(c.target.y);
+            canvas->DrawQuad(pictures[c.picture].get(), Box(x, y, static_cast<float>(c.target.w),
+                                                            static_cast<float>(c.target.h)), c.tint);
+        }
+        canvas->EndFrame();
+        auto shot = canvas->Capture();
+        ASSERT_EQ(pictures[0]->Surface(), nullptr) << "the textures hold the pixels";
+        for (const Case& c : cases) {
+            int off = 0;
+            int exact = 0;
+            for (int y = c.target.y; y < c.target.y + c.target.h; ++y) {
+                for (int x = c.target.x; x < c.target.x + c.target.w; ++x) {
+                    const Uint32 pixel = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
+                    const SDL_Color want{static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8),
+                                         static_cast<Uint8>(pixel), 255};
+                    const SDL_Color got = shot->PixelAt(x, y);
+                    const int most = std::max({std::abs(want.r - got.r), std::abs(want.g - got.g),
+                                               std::abs(want.b - got.b)});
+                    off += most > 2 ? 1 : 0;
+                    exact += most == 0 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(off, 0) << c.way << (retained ? ", kept" : ", at once");
+            // Opaque pixels blend to their own colour either way.
+            EXPECT_GE(exact, c.target.w * (c.target.h - 2) * (c.tint.a == 255 ? 1 : 0)) << c.way;
+        }
+    }
+}
+
+// At every size up to that of the biggest art, the copy sampled a pixel short picks the columns
+// and rows that SDL's own scaled blit picks.
+TEST_F(CanvasTest, ACopySampledAPixelShortPicksTheColumnsAndRowsOfAScaledBlitAtEverySize) {
+    constexpr int Largest = 160;
+    constexpr SDL_Color Background{0, 0, 0, 255};
+    SurfaceHandle expected(SDL_CreateRGBSurfaceWithFormat(0, Largest, Largest, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererHandle reference(SDL_CreateSoftwareRenderer(expected.get()));
+    ASSERT_TRUE(reference);
+    for (int size = 2; size <= Largest; ++size) {
+        // Each column (or each row) of its own colour; one clear pixel keeps the picture from
+        // counting as opaque, so it is blended, not copied.
+        for (const bool rows : {false, true}) {
+            const int width = rows ? 3 : size;
+            const int height = rows ? size : 3;
+            auto original = Bitmap::Blank(width, height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int at = rows ? y : x;
+                    original->SetPixel(x, y, SDL_Color{static_cast<Uint8>(at), static_cast<Uint8>(255 - at), 7,
+                                                       static_cast<Uint8>(x == 0 && y == 0 ? 0 : 255)});
+                }
+            }
+            const SDL_Rect target{0, 0, rows ? width : width - 1, rows ? height - 1 : height};
+            SDL_SetRenderDrawColor(reference.get(), Background.r, Background.g, Background.b, Background.a);
+            SDL_RenderClear(reference.get());
+            TextureHandle texture(SDL_CreateTextureFromSurface(reference.get(), original->Surface()));
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(reference.get(), texture.get(), nullptr, &target);
+            SDL_RenderFlush(reference.get());
+            auto canvas = Canvas::Offscreen(Largest, Largest);
+            canvas->Clear(Background);
+            canvas->DrawQuad(original.get(), Box(0.0f, 0.0f, static_cast<float>(target.w), static_cast<float>(target.h)),
+                             {255, 255, 255, 255});
+            auto shot = canvas->Capture();
+            int off = 0;
+            for (int y = 0; y < target.h; ++y) {
+                for (int x = 0; x < target.w; ++x) {
+                    const Uint32 pixel = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
+                    const SDL_Color got = shot->PixelAt(x, y);
+                    off += got.r == static_cast<Uint8>(pixel >> 16) && got.g == static_cast<Uint8>(pixel >> 8) ? 0 : 1;
+                }
+            }
+            // Opaque pixels blend to their own colour, and the clear one to the background, either way.
+            EXPECT_EQ(off, 0) << size << (rows ? " rows" : " columns");
+        }
+    }
+}
+
+// Parts moving over a picture drawn a pixel short (from its copy sampled at that size) and one
+// stretched further cut them where they repaint: every kept frame equals its calls painted at once.
+TEST_F(CanvasTest, PartsMovingOverPicturesDrawnAPixelShortOrStretchedShowAsTheirCallsPaintedAtOnce) {
+    auto picture = Bitmap::Blank(40, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            picture->SetPixel(x, y, SDL_Color{static_cast<Uint8>(6 * x), static_cast<Uint8>(8 * y), 90,
+                                              static_cast<Uint8>(x == 0 && y == 0 ? 0 : y % 5 == 0 ? 140 : 255)});
+        }
+    }
+    auto draw = [&](Canvas& canvas, int frame) {
+        canvas.Clear({20, 30, 40, 255});
+        // One a pixel short each way, one stretched to twice its size and more.
+        canvas.DrawQuad(picture.get(), Box(4.0f, 4.0f, 39.0f, 29.0f), {255, 255, 255, 255});
+        canvas.DrawQuad(picture.get(), Box(48.0f, 40.0f, 87.0f, 63.0f), {255, 255, 255, 255});
+        const auto step = static_cast<float>(frame % 8);
+        canvas.DrawQuad(nullptr, Box(10.0f + 3.0f * step, 12.0f + step, 5.0f, 5.0f), {255, 0, 0, 200});
+        canvas.DrawQuad(nullptr, Box(60.0f + 4.0f * step, 60.0f + step, 5.0f, 5.0f), {0, 255, 0, 200});
+    };
+    auto kept = Canvas::Offscreen(140, 110);
+    kept->SetRetained(true);
+    for (int frame = 0; frame < 80; ++frame) {
+        kept->BeginFrame();
+        draw(*kept, frame);
+        ASSERT_TRUE(kept->EndFrame()) << "frame " << frame;
+        auto whole = Canvas::Offscreen(140, 110);
+        draw(*whole, frame);
+        const auto want = whole->Capture();
+        const auto got = kept->Capture();
+        int differing = 0;
+        for (int y = 0; y < 110; ++y) {
+            for (int x = 0; x < 140; ++x) {
+                differing += want->PixelAt(x, y) == got->PixelAt(x, y) ? 0 : 1;
+            }
+        }
+        ASSERT_EQ(differing, 0) << "frame " << frame;
+        if (frame > 0) {
+            EXPECT_LT(kept->RepaintedPixels(), 140 * 110 / 2) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(CanvasTest, ShapesAreWhiteInsideAndClearOutside) {
     auto circle = Shapes::Circle(20);
     EXPECT_EQ(circle->PixelAt(10, 10), (SDL_Color{255, 255, 255, 255}));
@@ -311,6 +510,106 @@ TEST_F(CanvasTest, FontsThatMadeNoTextForAWhileCloseAndTextsLookTheSameFromThemO
     shared.EndFrame();
     EXPECT_EQ(shared.OpenFontCount(), 1u) << "only the ticking number's font is left";
     drawAll(true);
+}
+
+// A text's picture as SDL_ttf makes it, on one line, as a picture.
+std::shared_ptr<Bitmap> SdlTtfPicture(TTF_Font* font, const std::string& text) {
+    SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+    return surface ? std::make_shared<Bitmap>(std::move(surface)) : nullptr;
+}
+
+TEST_F(CanvasTest, TextsOnOneLineLookExactlyAsSdlTtfMakesThemAlsoDrawnIntoAPictureLetGo) {
+    // Every pair of the characters the game's numbers, timers and short labels use (kerning and
+    // overlapping ink are pairwise), and whole numbers and words, at the sizes and outlines drawn.
+    const std::string characters = "0123456789.,:%$+-/ KMBTkmbtaAVWfijlyg()";
+    std::vector<std::string> texts;
+    for (const char first : characters) {
+        texts.emplace_back(1, first);
+        for (const char second : characters) {
+            texts.push_back(std::string{first, second});
+        }
+    }
+    for (const char* text : {"70.89M", "599:33", "1,234,567.89 aa", "12:00:59", "  1  ", "Take 152.43M", "~{|}@#&*"}) {
+        texts.emplace_back(text);
+    }
+    struct Face {
+        const char* path;
+        bool bold;
+    };
+    const Face faces[] = {{TextRasterizer::DefaultFontPath, false}, {TextRasterizer::DefaultBoldFontPath, true}};
+    TextRasterizer rasterizer;
+    for (const Face& face : faces) {
+        for (const int size : {9, 15, 22, 41}) {
+            for (const int outline : {0, 1, 2, 3}) {
+                FontHandle font(TTF_OpenFont(face.path, size));
+                ASSERT_TRUE(font);
+                TTF_SetFontOutline(font.get(), outline);
+                int differing = 0;
+                for (const std::string& text : texts) {
+                    auto expected = SdlTtfPicture(font.get(), text);
+                    auto picture = rasterizer.Render(text, size, 0, TextAlign::Center, face.bold, outline);
+                    ASSERT_TRUE(expected && picture) << text;
+                    const auto same = SamePixels(*picture, *expected);
+                    if (!same && ++differing <= 3) {
+                        ADD_FAILURE() << "\"" << text << "\" at " << size << " px, outline " << outline
+                                      << (face.bold ? ", bold: " : ": ") << same.message();
+                    }
+                    // Each text is let go at once: the next one of its size is drawn into its picture.
+                    rasterizer.EndFrame();
+                }
+                EXPECT_EQ(differing, 0) << size << " px, outline " << outline;
+            }
+        }
+    }
+    EXPECT_GT(rasterizer.SpareCount(), 0u) << "pictures let go were kept to draw into";
+}
+
+TEST_F(CanvasTest, ATextChangedToOneOfTheSameSizeIsDrawnIntoItsPictureAndTextureAndLooksAsMadeAnew) {
+    auto canvas = Canvas::Offscreen(160, 60);
+    canvas->SetRetained(true);
+    TextRasterizer texts;
+    // A balance ticking up and back (tabular digits: all of one size), outlined as the top panel's.
+    const std::vector<std::string> balances = {"70.89M", "70.90M", "70.91M", "70.90M", "70.89M", "70.91M", "70.92M"};
+    const auto draw = [](Canvas& target, TextRasterizer& rasterizer, const std::string& text) {
+        auto outline = rasterizer.Render(text, 22, 0, TextAlign::Center, true, 2);
+        auto fill = rasterizer.Render(text, 22, 0, TextAlign::Center, true);
+        target.BeginFrame();
+        target.Clear({20, 30, 50, 255});
+        const auto place = [](const Bitmap& picture, float at) {
+            return Box(at, at, static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
+        };
+        target.DrawQuad(outline.get(), place(*outline, 10.0f), {0, 0, 0, 255});
+        target.DrawQuad(fill.get(), place(*fill, 12.0f), {250, 220, 90, 255});
+        const bool shown = target.EndFrame();
+        target.Present();
+        rasterizer.EndFrame();
+        return std::pair{shown, fill};
+    };
+    std::size_t textures = 0;
+    std::vector<const Bitmap*> pictures;
+    for (std::size_t frame = 0; frame < balances.size(); ++frame) {
+        const auto [shown, fill] = draw(*canvas, texts, balances[frame]);
+        EXPECT_TRUE(shown) << balances[frame];
+        // The same text made by a rasterizer and canvas that drew nothing before.
+        auto fresh = Canvas::Offscreen(160, 60);
+        fresh->SetRetained(true);
+        TextRasterizer own;
+        draw(*fresh, own, balances[frame]);
+        EXPECT_TRUE(SamePixels(*canvas->Capture(), *fresh->Capture())) << "frame " << frame << ": " << balances[frame];
+        if (std::find(pictures.begin(), pictures.end(), fill.get()) == pictures.end()) {
+            pictures.push_back(fill.get());
+        }
+        if (frame == 1) {
+            // Two of each picture: the one shown and the one let go just after.
+            textures = canvas->TextureCount();
+        }
+        if (frame >= 1) {
+            EXPECT_EQ(canvas->TextureCount(), textures) << "no new texture at " << balances[frame];
+        }
+    }
+    EXPECT_EQ(pictures.size(), 2u) << "the balance took turns with two pictures";
+    // The same frame again shows nothing new.
+    EXPECT_FALSE(draw(*canvas, texts, balances.back()).first);
 }
 
 TEST_F(CanvasTest, WithoutABoldFaceBoldTextsAreTheRegularFaceMadeBold) {
