@@ -427,6 +427,49 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
            a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
 }
 
+// A new target texture of width x height into which draw(renderer) copies the texture, as it
+// is (not tinted, faded or blended); the renderer's target and clip are left as they were. Null
+// where the copy cannot be made.
+template <typename Draw>
+TextureHandle CopiedIntoNewTexture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+                                   const Draw& draw) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
+        return nullptr;
+    }
+    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!copy) {
+        return nullptr;
+    }
+    // Drawing goes on where it was, clipped as it was, once the copy is made.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    bool copied = SDL_SetRenderTarget(renderer, copy.get()) == 0;
+    if (copied) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        copied = draw(renderer);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_SetTextureBlendMode(texture, blend);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    return copied ? std::move(copy) : nullptr;
+}
+
 } // namespace
 
 Canvas::Kept& Canvas::Keep(Kept::Kind kind, const Bitmap* bitmap) {
@@ -1012,42 +1055,9 @@ SDL_Texture* Canvas::SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant
 }
 
 TextureHandle Canvas::SampledCopy(SDL_Texture* texture, int width, int height) {
-    SDL_Renderer* renderer = _renderer.get();
-    Uint32 format = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
-        return nullptr;
-    }
-    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!copy) {
-        return nullptr;
-    }
-    // Drawing goes on where it was, clipped as it was, once the copy is made.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer, &clip);
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    SDL_GetTextureBlendMode(texture, &blend);
-    bool copied = SDL_SetRenderTarget(renderer, copy.get()) == 0;
-    if (copied) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        copied = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0;
-        SDL_SetTextureColorMod(texture, r, g, b);
-        SDL_SetTextureAlphaMod(texture, a);
-        SDL_SetTextureBlendMode(texture, blend);
-    }
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    return copied ? std::move(copy) : nullptr;
+    return CopiedIntoNewTexture(_renderer.get(), texture, width, height, [texture](SDL_Renderer* renderer) {
+        return SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0;
+    });
 }
 
 std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(const Bitmap& bitmap) {
@@ -1080,49 +1090,16 @@ std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(co
 }
 
 TextureHandle Canvas::CopyTexture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
-    SDL_Renderer* renderer = _renderer.get();
-    Uint32 format = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
-        return nullptr;
-    }
-    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, to.w, to.h));
-    if (!copy) {
-        return nullptr;
-    }
-    // Drawing goes on where it was, clipped as it was, once the copy is made.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer, &clip);
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    SDL_GetTextureBlendMode(texture, &blend);
-    bool copied = SDL_SetRenderTarget(renderer, copy.get()) == 0;
-    if (copied) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        const SDL_Rect shared = Intersection(from, to);
+    const SDL_Rect shared = Intersection(from, to);
+    const SDL_Rect source{shared.x - from.x, shared.y - from.y, shared.w, shared.h};
+    const SDL_Rect place{shared.x - to.x, shared.y - to.y, shared.w, shared.h};
+    return CopiedIntoNewTexture(_renderer.get(), texture, to.w, to.h, [&](SDL_Renderer* renderer) {
         if (!SameRect(shared, to)) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
             SDL_RenderClear(renderer);
         }
-        const SDL_Rect source{shared.x - from.x, shared.y - from.y, shared.w, shared.h};
-        const SDL_Rect place{shared.x - to.x, shared.y - to.y, shared.w, shared.h};
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        copied = shared.w <= 0 || shared.h <= 0 || SDL_RenderCopy(renderer, texture, &source, &place) == 0;
-        SDL_SetTextureColorMod(texture, r, g, b);
-        SDL_SetTextureAlphaMod(texture, a);
-        SDL_SetTextureBlendMode(texture, blend);
-    }
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    return copied ? std::move(copy) : nullptr;
+        return shared.w <= 0 || shared.h <= 0 || SDL_RenderCopy(renderer, texture, &source, &place) == 0;
+    });
 }
 
 std::size_t Canvas::TextureCount() const {
