@@ -482,7 +482,11 @@ Canvas::Kept& Canvas::Keep(Kept::Kind kind, const Bitmap* bitmap) {
     call.bitmapId = bitmap != nullptr ? bitmap->Id() : 0;
     // A picture that no shared pointer holds may be gone, and its id reused, by the next frame:
     // such a call never counts as the same.
-    call.picture = bitmap != nullptr ? bitmap->weak_from_this().lock() : nullptr;
+    // A slot that holds the same picture already (the call two frames before) keeps its hold,
+    // without the shared count's atomic steps.
+    if (call.picture.get() != bitmap) {
+        call.picture = bitmap != nullptr ? bitmap->weak_from_this().lock() : nullptr;
+    }
     call.source = {};
     call.target = {};
     call.colour = {};
@@ -639,6 +643,12 @@ bool Canvas::EndFrame() {
             call.covered = {};
         }
     }
+    _opaqueCalls.clear();
+    for (std::size_t i = 0; i < _keptCount; ++i) {
+        if (_kept[i].covered.w > 0) {
+            _opaqueCalls.push_back(i);
+        }
+    }
     _damage.clear();
     _underDamage.clear();
     // Where the canvas keeps its own pixels between frames, they are the kept picture.
@@ -694,6 +704,12 @@ bool Canvas::EndFrame() {
         return false;
     }
     AdaptUnderlay();
+    _movingCalls.clear();
+    for (std::size_t i = 0; i < _keptCount; ++i) {
+        if (_moving[i] != 0) {
+            _movingCalls.push_back(i);
+        }
+    }
     Repaint();
     std::swap(_kept, _shown);
     _shownCount = _keptCount;
@@ -821,12 +837,18 @@ bool Canvas::Includes(Layers layers, std::size_t call) const {
 
 std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers) {
     SDL_Renderer* renderer = _renderer.get();
+    // Over the underlay only the calls that moved are drawn: the walks go over those alone, and
+    // over the few opaque calls for what hides the area, not over every call of the frame.
+    const bool over = layers == Layers::OverUnderlay;
+    const std::size_t candidates = over ? _movingCalls.size() : _keptCount;
+    const auto candidate = [&](std::size_t k) { return over ? _movingCalls[k] : k; };
     // SDL samples a stretched picture cut by the clip differently from the whole one: an area that
     // cuts one grows to take all of it (and what that reaches), so no seam shows. What the
     // underlay holds is copied, never cut.
     for (bool grown = true; grown;) {
         grown = false;
-        for (std::size_t i = 0; i < _keptCount; ++i) {
+        for (std::size_t k = 0; k < candidates; ++k) {
+            const std::size_t i = candidate(k);
             const Kept& call = _kept[i];
             const bool stretched = call.kind == Kept::Kind::Blit &&
                                    (static_cast<float>(call.source.w) != call.target.w ||
@@ -840,28 +862,38 @@ std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers) {
     }
     // What the last call covering the whole area hides needs no painting.
     std::size_t first = 0;
-    for (std::size_t i = _keptCount; i-- > 0;) {
+    for (std::size_t k = _opaqueCalls.size(); k-- > 0;) {
+        const std::size_t i = _opaqueCalls[k];
         const SDL_Rect& covered = _kept[i].covered;
-        if (covered.w > 0 && (layers != Layers::Still || _moving[i] == 0) &&
-            Intersection(covered, area).w == area.w && Intersection(covered, area).h == area.h) {
+        if ((layers != Layers::Still || _moving[i] == 0) && Intersection(covered, area).w == area.w &&
+            Intersection(covered, area).h == area.h) {
             first = i;
             break;
         }
     }
-    if (layers == Layers::OverUnderlay) {
+    if (over) {
         if (_moving[first] != 0) {
             // A moving call hides the rest: nothing of the underlay shows.
             return 0;
         }
+        // The calls from the first one drawn that reach the area, in their order.
+        _inArea.clear();
+        for (std::size_t i = first; i < _keptCount; ++i) {
+            if (Overlap(_kept[i].bounds, area)) {
+                _inArea.push_back(i);
+            }
+        }
         // Where a still call drawn after a moving one reaches it too, the still one would have to
         // be drawn again over it: those parts are painted again with every call afterwards.
         _conflicts.clear();
-        for (std::size_t i = first; i < _keptCount; ++i) {
-            if (_moving[i] == 0 || !Overlap(_kept[i].bounds, area)) {
+        for (std::size_t k = 0; k < _inArea.size(); ++k) {
+            const std::size_t i = _inArea[k];
+            if (_moving[i] == 0) {
                 continue;
             }
             const SDL_Rect moved = Intersection(_kept[i].bounds, area);
-            for (std::size_t j = i + 1; j < _keptCount; ++j) {
+            for (std::size_t l = k + 1; l < _inArea.size(); ++l) {
+                const std::size_t j = _inArea[l];
                 if (_moving[j] == 0 && Overlap(_kept[j].bounds, moved)) {
                     AddDamage(_conflicts, Intersection(_kept[j].bounds, moved));
                 }
@@ -869,26 +901,35 @@ std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers) {
         }
         SDL_RenderSetClipRect(renderer, &area);
         SDL_RenderCopy(renderer, _under.get(), &area, &area);
-    }
-    for (std::size_t i = first; i < _keptCount; ++i) {
-        const Kept& call = _kept[i];
-        if (!Includes(layers, i) || !Overlap(call.bounds, area)) {
-            continue;
+        for (const std::size_t i : _inArea) {
+            if (_moving[i] != 0) {
+                PaintCall(_kept[i], area);
+            }
         }
-        const SDL_Rect clip = call.clipped ? Intersection(call.clip, area) : area;
-        if (clip.w <= 0 || clip.h <= 0) {
-            continue;
+    } else {
+        for (std::size_t i = first; i < _keptCount; ++i) {
+            const Kept& call = _kept[i];
+            if (Includes(layers, i) && Overlap(call.bounds, area)) {
+                PaintCall(call, area);
+            }
         }
-        SDL_RenderSetClipRect(renderer, &clip);
-        Make(call);
     }
     std::int64_t painted = std::max<std::int64_t>(static_cast<std::int64_t>(area.w) * area.h, 1);
-    if (layers == Layers::OverUnderlay) {
+    if (over) {
         for (const SDL_Rect& conflict : _conflicts) {
             painted += PaintArea(conflict, Layers::All);
         }
     }
     return painted;
+}
+
+void Canvas::PaintCall(const Kept& call, const SDL_Rect& area) {
+    const SDL_Rect clip = call.clipped ? Intersection(call.clip, area) : area;
+    if (clip.w <= 0 || clip.h <= 0) {
+        return;
+    }
+    SDL_RenderSetClipRect(_renderer.get(), &clip);
+    Make(call);
 }
 
 void Canvas::Make(const Kept& call) {

@@ -157,6 +157,8 @@ private:
     // pixels painted.
     enum class Layers : std::uint8_t { All, Still, OverUnderlay };
     std::int64_t PaintArea(SDL_Rect area, Layers layers);
+    // Makes one kept call clipped to the area (and its own clip).
+    void PaintCall(const Kept& call, const SDL_Rect& area);
     bool Includes(Layers layers, std::size_t call) const;
     // Brings the underlay up to this frame's still calls: painted whole, or where they changed.
     void UpdateUnderlay(bool whole);
@@ -189,6 +191,11 @@ private:
     int _underHeight = 0;
     std::vector<SDL_Rect> _underDamage;
     std::vector<SDL_Rect> _conflicts;
+    // This frame's calls that are not in the underlay, and those that hide what is under them
+    // (in their order), so that painting an area looks at those alone; the calls reaching an area.
+    std::vector<std::size_t> _movingCalls;
+    std::vector<std::size_t> _opaqueCalls;
+    std::vector<std::size_t> _inArea;
     // By call: whether it differed from the frame before lately (it is not in the underlay), and
     // whether it did in the frames with changes counted since the last look.
     std::vector<std::uint8_t> _moving;
