@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Ref.h"
 
@@ -21,6 +23,17 @@ public:
 
 protected:
     Component() = default;
+    // Raises the change mark for a change of what this component shows: its object's own mark
+    // (see GameObject::MarkChanged), or the global one alone before it belongs to an object.
+    void MarkChanged() const noexcept;
+    // Raises the marks when the value differs; for setters.
+    template <typename T, typename U>
+    void AssignMarked(T& field, U&& value) {
+        if (!(field == value)) {
+            field = std::forward<U>(value);
+            MarkChanged();
+        }
+    }
     // Called once the component belongs to its object.
     virtual void OnAttached() {}
 

@@ -16,6 +16,31 @@ GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(s
     rect->_gameObject = this;
     _rect = rect.get();
     _components.push_back(std::move(rect));
+    MarkChanged();
+}
+
+void GameObject::MarkChanged() noexcept {
+    ChangeMark::Raise();
+    _ownRevision = ChangeMark::Revision();
+    MarkChildrenChanged();
+}
+
+void GameObject::MarkChildrenChanged() noexcept {
+    if (_ownRevision != ChangeMark::Revision()) {
+        ChangeMark::Raise();
+    }
+    const std::uint64_t revision = ChangeMark::Revision();
+    for (GameObject* at = this; at != nullptr; at = at->_parent) {
+        at->_treeRevision = revision;
+    }
+}
+
+void Component::MarkChanged() const noexcept {
+    if (_gameObject != nullptr) {
+        _gameObject->MarkChanged();
+    } else {
+        ChangeMark::Raise();
+    }
 }
 
 GameObject::~GameObject() = default;
@@ -45,7 +70,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     child->_parent = this;
     child->_activeInHierarchy = _activeInHierarchy;
     _children.push_back(std::move(child));
-    ChangeMark::Raise();
+    result.MarkChanged();
     NotifyLayoutChanged();
     return result;
 }
@@ -57,7 +82,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->_gameObject = this;
     Component& added = *component;
     _components.push_back(std::move(component));
-    ChangeMark::Raise();
+    MarkChanged();
     added.OnAttached();
     OwnerRuntime().OnAttached(added);
 }
@@ -67,7 +92,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     _activeSelf = active;
-    ChangeMark::Raise();
+    MarkChanged();
     if (_parent != nullptr) {
         _parent->NotifyLayoutChanged();
     }
@@ -79,7 +104,11 @@ void GameObject::DetachFromParent() {
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it != siblings.end()) {
         siblings.erase(it);
-        ChangeMark::Raise();
+        if (_parent != nullptr) {
+            _parent->MarkChildrenChanged();
+        } else {
+            ChangeMark::Raise();
+        }
     }
     if (_parent != nullptr) {
         _parent->NotifyLayoutChanged();
@@ -118,7 +147,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         _scene->_roots.push_back(std::move(self));
     }
-    ChangeMark::Raise();
+    MarkChanged();
 
     if (worldPositionStays) {
         // Keep the size first: the anchored position depends on it through the pivot.
@@ -163,7 +192,11 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     std::shared_ptr<GameObject> self = siblings[current];
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(target), std::move(self));
-    ChangeMark::Raise();
+    if (_parent != nullptr) {
+        _parent->MarkChildrenChanged();
+    } else {
+        ChangeMark::Raise();
+    }
     if (_parent != nullptr) {
         _parent->NotifyLayoutChanged();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -54,7 +55,24 @@ public:
 
     // Draw order among roots: lower first; equal orders keep their creation order.
     int SortOrder() const { return _sortOrder; }
-    void SetSortOrder(int order) { ChangeMark::Assign(_sortOrder, order); }
+    void SetSortOrder(int order) {
+        if (_sortOrder != order) {
+            _sortOrder = order;
+            MarkChanged();
+        }
+    }
+
+    // The change mark's revisions (see ChangeMark) at which the object itself last changed what
+    // it shows (its placement, activity, parent or components' looks, which place or show its whole
+    // subtree too), and at which anything in its subtree did (itself, a descendant, or the
+    // membership or order of children anywhere below). A drawer that saw the subtree at a later
+    // revision saw it as it is.
+    std::uint64_t OwnRevision() const { return _ownRevision; }
+    std::uint64_t TreeRevision() const { return _treeRevision; }
+    // Raises the change mark for a change of this object, here and up its parents.
+    void MarkChanged() noexcept;
+    // Raises the change mark for a change of which children this object has, or of their order.
+    void MarkChildrenChanged() noexcept;
 
     GameObject& CreateChild(std::string name);
 
@@ -146,6 +164,8 @@ private:
     std::vector<std::shared_ptr<Component>> _components;
     RectTransform* _rect = nullptr;
     bool _activeSelf = true;
+    std::uint64_t _ownRevision = 0;
+    std::uint64_t _treeRevision = 0;
     bool _activeInHierarchy = true;
     int _sortOrder = 0;
 };

@@ -16,7 +16,7 @@ void RectTransform::SetSizeDelta(Vec2 value) {
         return;
     }
     _sizeDelta = value;
-    ChangeMark::Raise();
+    MarkChanged();
     ShapesChanged();
     Changed();
 }
@@ -25,7 +25,7 @@ void RectTransform::SetFixedSize(Vec2 size) {
     Vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
     if (!(_anchorMin == anchor && _anchorMax == anchor)) {
         _anchorMin = _anchorMax = anchor;
-        ChangeMark::Raise();
+        MarkChanged();
         ShapesChanged();
     }
     SetSizeDelta(size);
@@ -72,7 +72,7 @@ Vec3 RectTransform::LocalPositionIn(const RectF& parent) const {
 
 void RectTransform::SetLocalPosition(Vec3 position) {
     Vec3 current = LocalPosition();
-    ChangeMark::Assign(_anchoredPosition, _anchoredPosition + (position - current));
+    AssignMarked(_anchoredPosition, _anchoredPosition + (position - current));
 }
 
 Affine2 RectTransform::ParentToWorld() const {
@@ -127,7 +127,7 @@ void RectTransform::SetPosition(Vec3 world) {
         z += at->Rect()._anchoredPosition.z;
     }
     float parentZ = z - _anchoredPosition.z;
-    ChangeMark::Assign(_anchoredPosition, Vec3{_anchoredPosition.x + (local.x - current.x),
+    AssignMarked(_anchoredPosition, Vec3{_anchoredPosition.x + (local.x - current.x),
                                                _anchoredPosition.y + (local.y - current.y), world.z - parentZ});
 }
 
@@ -140,7 +140,7 @@ float RectTransform::Rotation() const {
 }
 
 void RectTransform::SetRotation(float worldDegrees) {
-    ChangeMark::Assign(_localRotation, worldDegrees - (Rotation() - _localRotation));
+    AssignMarked(_localRotation, worldDegrees - (Rotation() - _localRotation));
 }
 
 Vec3 RectTransform::ParentLossyScale() const {

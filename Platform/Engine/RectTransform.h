@@ -35,12 +35,12 @@ public:
     }
     void SetPivot(Vec2 value) { AssignShape(_pivot, value); }
     void SetAnchoredPosition(Vec2 value) {
-        ChangeMark::Assign(_anchoredPosition, Vec3{value.x, value.y, _anchoredPosition.z});
+        AssignMarked(_anchoredPosition, Vec3{value.x, value.y, _anchoredPosition.z});
     }
-    void SetAnchoredPosition3D(Vec3 value) { ChangeMark::Assign(_anchoredPosition, value); }
+    void SetAnchoredPosition3D(Vec3 value) { AssignMarked(_anchoredPosition, value); }
     void SetSizeDelta(Vec2 value);
-    void SetLocalScale(Vec3 value) { ChangeMark::Assign(_localScale, value); }
-    void SetLocalRotation(float degrees) { ChangeMark::Assign(_localRotation, degrees); }
+    void SetLocalScale(Vec3 value) { AssignMarked(_localScale, value); }
+    void SetLocalRotation(float degrees) { AssignMarked(_localRotation, degrees); }
 
     // Sets anchors to one point so that SizeDelta is the size.
     void SetFixedSize(Vec2 size);
@@ -84,7 +84,7 @@ private:
     void AssignShape(Vec2& field, Vec2 value) {
         if (!(field == value)) {
             field = value;
-            ChangeMark::Raise();
+            MarkChanged();
             ShapesChanged();
         }
     }

@@ -431,7 +431,11 @@ void Runtime::RunDestroyCallbacks(GameObject& object) {
 
 void Runtime::MarkDestroyed(Component& component) {
     component._destroyed = true;
-    ChangeMark::Raise();
+    if (component._gameObject != nullptr) {
+        component._gameObject->MarkChanged();
+    } else {
+        ChangeMark::Raise();
+    }
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component); behaviour != nullptr && behaviour->_awake) {
         if (behaviour->_updateIndex < _updating.size() && _updating[behaviour->_updateIndex] == behaviour) {
             _updating[behaviour->_updateIndex] = nullptr;
@@ -521,7 +525,7 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
     };
     move(object);
     _persistent->_roots.push_back(std::move(held));
-    ChangeMark::Raise();
+    object.MarkChanged();
 }
 
 void Runtime::CollectRootsInDrawOrder(std::vector<GameObject*>& out) const {

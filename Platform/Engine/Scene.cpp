@@ -22,7 +22,7 @@ GameObject& Scene::CreateRoot(std::string name) {
     auto root = std::make_shared<GameObject>(*this, std::move(name));
     GameObject& result = *root;
     _roots.push_back(std::move(root));
-    ChangeMark::Raise();
+    result.MarkChanged();
     return result;
 }
 

@@ -476,6 +476,10 @@ Canvas::Kept& Canvas::Keep(Kept::Kind kind, const Bitmap* bitmap) {
     if (_keptCount == _kept.size()) {
         _kept.emplace_back();
     }
+    if (_known.size() < _kept.size()) {
+        _known.resize(_kept.size(), 0);
+    }
+    _known[_keptCount] = 0;
     Kept& call = _kept[_keptCount++];
     call.kind = kind;
     call.bitmap = bitmap;
@@ -500,6 +504,47 @@ Canvas::Kept& Canvas::Keep(Kept::Kind kind, const Bitmap* bitmap) {
     return call;
 }
 
+bool Canvas::RepeatShown(std::size_t first, std::size_t count) {
+    if (!_recording || first > _shownCount || count > _shownCount - first) {
+        return false;
+    }
+    for (std::size_t i = first; i < first + count; ++i) {
+        if (_shown[i].bitmap != nullptr && !_shown[i].picture) {
+            // A picture that no shared pointer holds may be gone by now.
+            return false;
+        }
+    }
+    if (_kept.size() < _keptCount + count) {
+        _kept.resize(_keptCount + count);
+    }
+    if (_known.size() < _kept.size()) {
+        _known.resize(_kept.size(), 0);
+    }
+    const bool inPlace = first == _keptCount;
+    for (std::size_t i = first; i < first + count; ++i) {
+        const Kept& from = _shown[i];
+        Kept& call = _kept[_keptCount];
+        _known[_keptCount++] = inPlace ? 1 : 0;
+        call.kind = from.kind;
+        if (call.picture != from.picture) {
+            call.picture = from.picture;
+        }
+        call.bitmap = from.bitmap;
+        call.bitmapId = from.bitmapId;
+        call.source = from.source;
+        call.target = from.target;
+        call.colour = from.colour;
+        call.flip = from.flip;
+        call.blend = from.blend;
+        call.vertices.assign(from.vertices.begin(), from.vertices.end());
+        call.indices.assign(from.indices.begin(), from.indices.end());
+        call.clipped = from.clipped;
+        call.clip = from.clip;
+        call.bounds = {};
+    }
+    return true;
+}
+
 bool Canvas::Same(const Kept& a, const Kept& b) {
     if (a.kind != b.kind || a.bitmapId != b.bitmapId || (a.bitmap != nullptr && (!a.picture || !b.picture)) ||
         a.flip != b.flip || a.blend != b.blend || a.clipped != b.clipped || !SameColour(a.colour, b.colour) ||
@@ -517,6 +562,7 @@ bool Canvas::Same(const Kept& a, const Kept& b) {
 
 void Canvas::SetRetained(bool retained) {
     _retained = retained;
+    ++_shownSerial;
     _recording = false;
     _picture.reset();
     _directKept = false;
@@ -573,9 +619,17 @@ bool Canvas::EndFrame() {
     const int width = Width();
     const int height = Height();
     const SDL_Rect whole{0, 0, width, height};
-    // What each call may touch: its rectangle grown by a pixel for rounding, within its clip.
+    // What each call may touch: its rectangle grown by a pixel for rounding, within its clip. A
+    // call known to be the one shown at its place, on a canvas of the same size, touches what it did.
+    const bool sameSize = width == _pictureWidth && height == _pictureHeight;
     for (std::size_t i = 0; i < _keptCount; ++i) {
         Kept& call = _kept[i];
+        if (_known[i] != 0 && sameSize && i < _shownCount) {
+            call.bounds = _shown[i].bounds;
+            call.reach = _shown[i].reach;
+            call.covered = _shown[i].covered;
+            continue;
+        }
         if (call.kind == Kept::Kind::Fill && !call.blend && call.target.w >= static_cast<float>(width) &&
             call.target.h >= static_cast<float>(height)) {
             call.bounds = whole;
@@ -679,7 +733,8 @@ bool Canvas::EndFrame() {
         _moving.resize(count, 1);
         _movedLately.resize(count, 1);
         for (std::size_t i = 0; i < count; ++i) {
-            const bool differs = i >= _keptCount || i >= _shownCount || !Same(_kept[i], _shown[i]);
+            const bool differs =
+                i >= _keptCount || i >= _shownCount || (_known[i] == 0 && !Same(_kept[i], _shown[i]));
             if (!differs) {
                 continue;
             }
@@ -699,6 +754,7 @@ bool Canvas::EndFrame() {
             }
         }
     }
+    ++_shownSerial;
     if (_damage.empty()) {
         _repaintedPixels = 0;
         return false;
@@ -1152,6 +1208,7 @@ std::size_t Canvas::TextureCount() const {
 }
 
 void Canvas::ForgetTextures() {
+    ++_shownSerial;
     _textures.clear();
     _uncached.reset();
 }

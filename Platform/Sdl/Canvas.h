@@ -74,6 +74,18 @@ public:
     bool EndFrame();
     // Copies the kept picture onto the canvas again (an uncovered window shows it anew).
     void ShowKeptPicture();
+    // Whether calls are being kept (between BeginFrame and EndFrame of retained drawing), and how
+    // many so far.
+    bool Recording() const { return _recording; }
+    std::size_t KeptCount() const { return _keptCount; }
+    // Changes with every frame ended and whenever the frames kept are let go: the calls of the
+    // last frame ended may be kept again (RepeatShown) while it reads as it did then.
+    std::uint64_t ShownSerial() const { return _shownSerial; }
+    // Keeps count calls of the last frame ended from first again, as they were; false (nothing
+    // kept) when not recording, when they are not all there, or when one holds no picture of
+    // its own. Calls kept again at the place they had are known to be the same, not compared.
+    bool RepeatShown(std::size_t first, std::size_t count);
+    bool Tracing() const { return _trace != nullptr; }
     // The pixels painted again by the last EndFrame that differed (a measure for tests).
     std::int64_t RepaintedPixels() const { return _repaintedPixels; }
     // The textures made of pictures and kept (a measure for tests).
@@ -181,6 +193,9 @@ private:
     std::size_t _keptCount = 0;
     std::vector<Kept> _shown;
     std::size_t _shownCount = 0;
+    std::uint64_t _shownSerial = 1;
+    // By kept call: whether it was kept again from the same place of the frame shown.
+    std::vector<std::uint8_t> _known;
     std::vector<SDL_Rect> _damage;
     // The still layers under what moves: the calls of the frame shown that did not change for a
     // while, painted alone. An area that changed is painted again by copying them and drawing the

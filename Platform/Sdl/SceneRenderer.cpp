@@ -48,6 +48,21 @@ float Spread(std::uint32_t seed, std::uint32_t index, std::uint32_t salt) {
     return static_cast<float>(h >> 8) / 16777216.0f;
 }
 
+bool SameClip(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+bool SameViewport(const Viewport& a, const Viewport& b) {
+    return a.referenceWidth == b.referenceWidth && a.referenceHeight == b.referenceHeight && a.scale == b.scale &&
+           a.offsetX == b.offsetX && a.offsetY == b.offsetY;
+}
+
+// A slot of an open-addressed table of size (a power of two) for an object.
+std::size_t SlotOf(const void* object, std::size_t size) {
+    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+    bits ^= bits >> 17;
+    bits *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(bits >> 32) & (size - 1);
+}
+
 SDL_Color Multiplied(SDL_Color colour, Uint8 alpha) {
     colour.a = static_cast<Uint8>((static_cast<int>(colour.a) * alpha + 127) / 255);
     return colour;
@@ -69,11 +84,21 @@ void SceneRenderer::SetBackground(SDL_Color inside, SDL_Color bars) {
 }
 
 void SceneRenderer::Draw(const Engine::Runtime& runtime) {
+    const std::uint64_t revision = Engine::ChangeMark::Revision();
     const Engine::Vec2 screen = runtime.ScreenSize();
-    _viewport = Viewport::Fit(screen.x, screen.y, _canvas.Width(), _canvas.Height());
+    const int width = _canvas.Width();
+    const int height = _canvas.Height();
+    _viewport = Viewport::Fit(screen.x, screen.y, width, height);
     _drawn = 0;
     _animation = false;
     _canvas.BeginFrame();
+    _keeping = _canvas.Recording() && !_canvas.Tracing();
+    _reuse = _keeping && _canvas.ShownSerial() == _lastSerial && width == _lastWidth && height == _lastHeight &&
+             SameViewport(_viewport, _lastViewport);
+    _keepable = true;
+    _keptSubtrees = 0;
+    _drawnNow.clear();
+    _asksNow.clear();
     _canvas.Clear(_bars);
     const SDL_Rect inside{static_cast<int>(std::floor(_viewport.offsetX)), static_cast<int>(std::floor(_viewport.offsetY)),
                           static_cast<int>(std::ceil(_viewport.referenceWidth * _viewport.scale)),
@@ -89,18 +114,148 @@ void SceneRenderer::Draw(const Engine::Runtime& runtime) {
                      _inside);
     runtime.CollectRootsInDrawOrder(_roots);
     for (Engine::GameObject* root : _roots) {
-        DrawObject(*root);
+        Walk(*root, !_reuse);
     }
     _canvas.SetClip(nullptr);
     _changed = _canvas.EndFrame();
+    EndReuseFrame(revision);
+    _lastWidth = width;
+    _lastHeight = height;
+    _lastViewport = _viewport;
     _texts.EndFrame();
     _sprites.EndFrame();
 }
 
-void SceneRenderer::DrawObject(const Engine::GameObject& object) {
+void SceneRenderer::EndReuseFrame(std::uint64_t revision) {
+    std::swap(_drawnNow, _drawnLast);
+    std::swap(_asksNow, _asksLast);
+    _drawnNow.clear();
+    _asksNow.clear();
+    if (!_keeping) {
+        _drawnLast.clear();
+        _asksLast.clear();
+    }
+    _keeping = false;
+    _lastRevision = revision;
+    _lastSerial = _canvas.ShownSerial();
+    std::size_t size = 64;
+    while (size < _drawnLast.size() * 2) {
+        size *= 2;
+    }
+    _lastIndex.assign(size, 0);
+    for (std::size_t i = 0; i < _drawnLast.size(); ++i) {
+        for (std::size_t slot = SlotOf(_drawnLast[i].object, size);; slot = (slot + 1) & (size - 1)) {
+            if (_lastIndex[slot] == 0) {
+                _lastIndex[slot] = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+        }
+    }
+}
+
+const SceneRenderer::Drawn* SceneRenderer::FindLast(const Engine::GameObject* object) const {
+    const std::size_t size = _lastIndex.size();
+    if (size == 0) {
+        return nullptr;
+    }
+    for (std::size_t slot = SlotOf(object, size);; slot = (slot + 1) & (size - 1)) {
+        const std::uint32_t index = _lastIndex[slot];
+        if (index == 0) {
+            return nullptr;
+        }
+        if (_drawnLast[index - 1].object == object) {
+            return &_drawnLast[index - 1];
+        }
+    }
+}
+
+void SceneRenderer::DrawObject(const Engine::GameObject& object) { Walk(object, true); }
+
+void SceneRenderer::Walk(const Engine::GameObject& object, bool whole) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
         return;
     }
+    if (!_keeping) {
+        WalkContent(object, true);
+        return;
+    }
+    if (!whole && object.TreeRevision() <= _lastRevision && Repeat(object)) {
+        return;
+    }
+    const std::size_t first = _canvas.KeptCount();
+    const std::size_t askFirst = _asksNow.size();
+    const int drawnBefore = _drawn;
+    const SDL_Rect clip = _clip;
+    const bool keepableAround = _keepable;
+    _keepable = true;
+    // An object changed itself: what it places and shows below it is walked whole.
+    WalkContent(object, whole || object.OwnRevision() > _lastRevision);
+    if (_keepable) {
+        _drawnNow.push_back(Drawn{&object, first, _canvas.KeptCount() - first, askFirst, _asksNow.size() - askFirst,
+                                  clip, _drawn - drawnBefore});
+    }
+    _keepable = keepableAround && _keepable;
+}
+
+bool SceneRenderer::Repeat(const Engine::GameObject& object) {
+    const Drawn* last = FindLast(&object);
+    if (last == nullptr || !SameClip(last->clip, _clip)) {
+        return false;
+    }
+    for (std::size_t i = last->askFirst; i < last->askFirst + last->askCount; ++i) {
+        const Ask& ask = _asksLast[i];
+        std::shared_ptr<Bitmap> given;
+        if (ask.text != nullptr) {
+            given = _texts.Render(ask.text->GetText(), ask.width, ask.height, ask.align, ask.text->Bold(), ask.outline);
+        } else if (ask.sized) {
+            given = _sprites.Get(*ask.texture, ask.width, ask.height);
+        } else {
+            given = _sprites.Get(*ask.texture);
+        }
+        if (given.get() != ask.bitmap || (given && given->Id() != ask.bitmapId)) {
+            return false;
+        }
+    }
+    const std::size_t first = _canvas.KeptCount();
+    if (!_canvas.RepeatShown(last->first, last->count)) {
+        return false;
+    }
+    const std::size_t askFirst = _asksNow.size();
+    _asksNow.insert(_asksNow.end(), _asksLast.begin() + static_cast<std::ptrdiff_t>(last->askFirst),
+                    _asksLast.begin() + static_cast<std::ptrdiff_t>(last->askFirst + last->askCount));
+    _drawnNow.push_back(Drawn{&object, first, last->count, askFirst, last->askCount, _clip, last->drawn});
+    _drawn += last->drawn;
+    ++_keptSubtrees;
+    return true;
+}
+
+std::shared_ptr<Bitmap> SceneRenderer::AskSprite(const UI::Texture& texture) {
+    auto bitmap = _sprites.Get(texture);
+    if (_keeping) {
+        _asksNow.push_back(Ask{nullptr, &texture, 0, 0, 0, TextAlign::Left, false, bitmap.get(), bitmap ? bitmap->Id() : 0});
+    }
+    return bitmap;
+}
+
+std::shared_ptr<Bitmap> SceneRenderer::AskSprite(const UI::Texture& texture, int width, int height) {
+    auto bitmap = _sprites.Get(texture, width, height);
+    if (_keeping) {
+        _asksNow.push_back(
+            Ask{nullptr, &texture, width, height, 0, TextAlign::Left, true, bitmap.get(), bitmap ? bitmap->Id() : 0});
+    }
+    return bitmap;
+}
+
+std::shared_ptr<Bitmap> SceneRenderer::AskText(const UI::Text& text, int pixelSize, int wrap, TextAlign align,
+                                               int outline) {
+    auto bitmap = _texts.Render(text.GetText(), pixelSize, wrap, align, text.Bold(), outline);
+    if (_keeping) {
+        _asksNow.push_back(Ask{&text, nullptr, pixelSize, wrap, outline, align, false, bitmap.get(), bitmap ? bitmap->Id() : 0});
+    }
+    return bitmap;
+}
+
+void SceneRenderer::WalkContent(const Engine::GameObject& object, bool whole) {
     bool clips = false;
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed()) {
@@ -110,6 +265,10 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
         switch (KindOf(part)) {
         case Kind::Image:
             if (const auto& image = static_cast<const UI::Image&>(part); image.Enabled()) {
+                if (image.Type() == UI::ImageType::Filled) {
+                    // A creeping fill moves without raising the marks each step.
+                    _keepable = false;
+                }
                 DrawImage(image);
             }
             break;
@@ -126,6 +285,7 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
         case Kind::Burst:
             if (const auto& burst = static_cast<const UI::ParticleBurst&>(part); burst.IsPlaying()) {
                 _animation = true;
+                _keepable = false;
                 DrawParticles(burst);
             }
             break;
@@ -140,7 +300,7 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
     }
     if (!clips) {
         for (const auto& child : object.Children()) {
-            DrawObject(*child);
+            Walk(*child, whole);
         }
         return;
     }
@@ -171,7 +331,7 @@ void SceneRenderer::DrawObject(const Engine::GameObject& object) {
     _clip = inner;
     _canvas.SetClip(&_clip);
     for (const auto& child : object.Children()) {
-        DrawObject(*child);
+        Walk(*child, whole);
     }
     _clip = outer;
     _canvas.SetClip(&_clip);
@@ -226,7 +386,7 @@ bool SceneRenderer::Prepare(const UI::Sprite& sprite, SpritePicture& picture) {
                                texture.height > 0 ? static_cast<float>(texture.height) : 64.0f};
         picture.bitmap.reset();
     } else {
-        picture.bitmap = _sprites.Get(texture);
+        picture.bitmap = AskSprite(texture);
         if (!picture.bitmap) {
             return false;
         }
@@ -257,8 +417,8 @@ bool SceneRenderer::Sharpen(const UI::Sprite& sprite, SpritePicture& picture, fl
     if (!std::isfinite(width) || !std::isfinite(height)) {
         return false;
     }
-    picture.bitmap = _sprites.Get(*sprite.texture, CoveringPixels(std::clamp(width, 1.0f, 4096.0f)),
-                                  CoveringPixels(std::clamp(height, 1.0f, 4096.0f)));
+    picture.bitmap = AskSprite(*sprite.texture, CoveringPixels(std::clamp(width, 1.0f, 4096.0f)),
+                               CoveringPixels(std::clamp(height, 1.0f, 4096.0f)));
     return picture.bitmap != nullptr;
 }
 
@@ -450,8 +610,8 @@ void SceneRenderer::DrawRawImage(const UI::RawImage& image) {
         const float repeatsY = std::max(std::abs(uvRect.height), 1.0f / 4096.0f);
         const float width = std::clamp(Distance(quad[0], quad[1]) / repeatsX, 1.0f, 4096.0f);
         const float height = std::clamp(Distance(quad[0], quad[3]) / repeatsY, 1.0f, 4096.0f);
-        bitmap = _sprites.Get(*image.GetTexture(), std::isfinite(width) ? CoveringPixels(width) : 1,
-                              std::isfinite(height) ? CoveringPixels(height) : 1);
+        bitmap = AskSprite(*image.GetTexture(), std::isfinite(width) ? CoveringPixels(width) : 1,
+                           std::isfinite(height) ? CoveringPixels(height) : 1);
         if (!bitmap) {
             return;
         }
@@ -539,7 +699,7 @@ void SceneRenderer::DrawText(const UI::Text& text) {
     // scale that rounds the font up) is squeezed onto its line, not split before its last letter.
     const bool oneWord = text.GetText().find_first_of(" \n") == std::string::npos;
     const auto wrap = oneWord ? 0 : static_cast<int>(width);
-    auto bitmap = _texts.Render(text.GetText(), fontPixels, wrap, align, text.Bold());
+    auto bitmap = AskText(text, fontPixels, wrap, align, 0);
     if (!bitmap) {
         return;
     }
@@ -569,7 +729,7 @@ void SceneRenderer::DrawText(const UI::Text& text) {
     if (text.OutlineWidth() > 0.0f && outlineColour.a > 0) {
         const float wanted = text.OutlineWidth() * toPixels;
         outlinePixels = std::isfinite(wanted) ? std::clamp(static_cast<int>(std::lround(wanted)), 1, 64) : 1;
-        outline = _texts.Render(text.GetText(), fontPixels, wrap, align, text.Bold(), outlinePixels);
+        outline = AskText(text, fontPixels, wrap, align, outlinePixels);
     }
     const Engine::Vec2 offset = text.ShadowOffset();
     const SDL_Color shadowColour = Multiplied(ToSdlColor(text.ShadowColor()), colour.a);

@@ -31,18 +31,59 @@ public:
     void Draw(const Engine::Runtime& runtime);
     // Whether the last Draw painted anything that differs from the frame before.
     bool Changed() const { return _changed; }
+    // Draws one object and its subtree (walked whole, as Draw walks what changed).
     void DrawObject(const Engine::GameObject& object);
 
     void SetBackground(SDL_Color inside, SDL_Color bars);
     const Viewport& CurrentViewport() const { return _viewport; }
     // Graphics drawn in the last frame (a measure for tests and benchmarks).
     int DrawnGraphics() const { return _drawn; }
+    // Subtrees whose calls the last frame kept from the one before, not walked (a measure for tests).
+    int KeptSubtrees() const { return _keptSubtrees; }
     // Whether the last frame showed something that moves by itself (a playing particle burst), so
     // the next frame differs even when nothing in the scene was changed.
     bool DrewAnimation() const { return _animation; }
 
 private:
     using Quad = std::array<SDL_FPoint, 4>;
+
+    // On a retained canvas, a subtree that did not change since the last frame (by its objects'
+    // change marks), entered with the same clip, keeps its calls of that frame as they were
+    // instead of being walked and drawn again; so does each such subtree inside one that changed.
+    // What it asked of the sprite library and the text rasterizer is asked again (so they keep
+    // those pictures), and a different answer walks the subtree. Where its drawing depends on
+    // what the marks do not follow (a playing burst, a creeping fill), it is always walked.
+    void Walk(const Engine::GameObject& object, bool whole);
+    void WalkContent(const Engine::GameObject& object, bool whole);
+    bool Repeat(const Engine::GameObject& object);
+    std::shared_ptr<Bitmap> AskSprite(const UI::Texture& texture);
+    std::shared_ptr<Bitmap> AskSprite(const UI::Texture& texture, int width, int height);
+    std::shared_ptr<Bitmap> AskText(const UI::Text& text, int pixelSize, int wrap, TextAlign align, int outline);
+    void EndReuseFrame(std::uint64_t revision);
+
+    // A picture asked for while drawing a subtree, and the one given.
+    struct Ask {
+        const UI::Text* text = nullptr;
+        const UI::Texture* texture = nullptr;
+        int width = 0; // a text's pixel size
+        int height = 0; // a text's wrap width
+        int outline = 0;
+        TextAlign align = TextAlign::Left;
+        bool sized = false;
+        const Bitmap* bitmap = nullptr;
+        std::uint64_t bitmapId = 0;
+    };
+    // A subtree's calls and asks in a frame.
+    struct Drawn {
+        const Engine::GameObject* object = nullptr;
+        std::size_t first = 0;
+        std::size_t count = 0;
+        std::size_t askFirst = 0;
+        std::size_t askCount = 0;
+        SDL_Rect clip{};
+        int drawn = 0;
+    };
+    const Drawn* FindLast(const Engine::GameObject* object) const;
 
     // What a component is to drawing, by its own class (those that draw are final).
     enum class Kind : std::uint8_t { Other, Image, RawImage, Text, Burst, Clipper };
@@ -88,6 +129,23 @@ private:
     int _drawn = 0;
     bool _animation = false;
     bool _changed = true;
+    // Whether this frame keeps subtrees' calls (a Draw on a retained canvas), whether the last
+    // frame's may be kept again, and whether the subtree walked now may be kept by the next.
+    bool _keeping = false;
+    int _keptSubtrees = 0;
+    bool _reuse = false;
+    bool _keepable = true;
+    std::uint64_t _lastRevision = 0;
+    std::uint64_t _lastSerial = 0;
+    Viewport _lastViewport;
+    int _lastWidth = 0;
+    int _lastHeight = 0;
+    std::vector<Drawn> _drawnNow;
+    std::vector<Drawn> _drawnLast;
+    std::vector<Ask> _asksNow;
+    std::vector<Ask> _asksLast;
+    // Open addressing over _drawnLast by object (index + 1; 0 is empty).
+    std::vector<std::uint32_t> _lastIndex;
 };
 
 // The 0-255 form of an engine colour (channels clamped to 0..1, NaN as 0).

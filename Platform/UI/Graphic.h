@@ -14,11 +14,11 @@ using Engine::Color;
 class Graphic : public Engine::Component, public Engine::IRaycastTarget {
 public:
     bool Enabled() const { return _enabled; }
-    void SetEnabled(bool enabled) { Engine::ChangeMark::Assign(_enabled, enabled); }
+    void SetEnabled(bool enabled) { AssignMarked(_enabled, enabled); }
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { Engine::ChangeMark::Assign(_color, color); }
+    void SetColor(Color color) { AssignMarked(_color, color); }
     float Alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { Engine::ChangeMark::Assign(_color.a, alpha); }
+    void SetAlpha(float alpha) { AssignMarked(_color.a, alpha); }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 

@@ -16,17 +16,17 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image final : public Graphic {
 public:
     const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { Engine::ChangeMark::Assign(_sprite, std::move(sprite)); }
+    void SetSprite(SpritePtr sprite) { AssignMarked(_sprite, std::move(sprite)); }
     // A sprite shown in place of the own one while set (a button's pressed state sets it).
     const SpritePtr& OverrideSprite() const { return _overrideSprite; }
-    void SetOverrideSprite(SpritePtr sprite) { Engine::ChangeMark::Assign(_overrideSprite, std::move(sprite)); }
+    void SetOverrideSprite(SpritePtr sprite) { AssignMarked(_overrideSprite, std::move(sprite)); }
     // What the renderer draws.
     const SpritePtr& ActiveSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
 
     ImageType Type() const { return _type; }
-    void SetType(ImageType type) { Engine::ChangeMark::Assign(_type, type); }
+    void SetType(ImageType type) { AssignMarked(_type, type); }
     FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod method) { Engine::ChangeMark::Assign(_fillMethod, method); }
+    void SetFillMethod(FillMethod method) { AssignMarked(_fillMethod, method); }
     // Kept between 0 and 1 (a NaN counts as 0).
     float FillAmount() const { return _fillAmount; }
     // A creeping fill (a timer's progress) moves no pixel over most of its steps: the change mark
@@ -39,11 +39,11 @@ public:
         _fillAmount = kept;
         if (std::abs(kept - _markedFillAmount) >= 1.0f / 4096.0f || kept == 0.0f || kept == 1.0f) {
             _markedFillAmount = kept;
-            Engine::ChangeMark::Raise();
+            MarkChanged();
         }
     }
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool value) { Engine::ChangeMark::Assign(_preserveAspect, value); }
+    void SetPreserveAspect(bool value) { AssignMarked(_preserveAspect, value); }
 
 private:
     SpritePtr _sprite;

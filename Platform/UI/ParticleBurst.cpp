@@ -9,16 +9,16 @@ void ParticleBurst::Play() {
     _playing = true;
     _startTime = Engine::Runtime::Current().Clock().UnscaledTime();
     _seed = _nextSeed++;
-    Engine::ChangeMark::Raise();
+    MarkChanged();
 }
 
 void ParticleBurst::SetSettings(Settings settings) {
     _settings = std::move(settings);
-    Engine::ChangeMark::Raise();
+    MarkChanged();
 }
 
 void ParticleBurst::Stop() {
-    Engine::ChangeMark::Assign(_playing, false);
+    AssignMarked(_playing, false);
 }
 
 float ParticleBurst::Elapsed() const {

@@ -11,13 +11,13 @@ namespace Platform::UI {
 class RawImage final : public Graphic {
 public:
     const TexturePtr& GetTexture() const { return _texture; }
-    void SetTexture(TexturePtr texture) { Engine::ChangeMark::Assign(_texture, std::move(texture)); }
+    void SetTexture(TexturePtr texture) { AssignMarked(_texture, std::move(texture)); }
     Engine::RectF UvRect() const { return _uvRect; }
     // Without a texture the rectangle shows its colour alone, so a scrolling offset changes
     // nothing on screen until a texture comes (which raises the mark itself).
     void SetUvRect(Engine::RectF rect) {
         if (_texture) {
-            Engine::ChangeMark::Assign(_uvRect, rect);
+            AssignMarked(_uvRect, rect);
         } else {
             _uvRect = rect;
         }

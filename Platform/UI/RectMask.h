@@ -10,7 +10,7 @@ namespace Platform::UI {
 class RectMask final : public Engine::Component, public Engine::IChildClipper {
 public:
     bool Enabled() const { return _enabled; }
-    void SetEnabled(bool enabled) { _enabled = enabled; }
+    void SetEnabled(bool enabled) { AssignMarked(_enabled, enabled); }
     bool ClipsChildren() const override { return _enabled && !IsDestroyed(); }
 
 private:

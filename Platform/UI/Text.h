@@ -21,26 +21,26 @@ public:
     Text() { SetRaycastTarget(false); }
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { Engine::ChangeMark::Assign(_text, std::move(text)); }
+    void SetText(std::string text) { AssignMarked(_text, std::move(text)); }
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { Engine::ChangeMark::Assign(_fontSize, size); }
+    void SetFontSize(float size) { AssignMarked(_fontSize, size); }
     TextAlignment Alignment() const { return _alignment; }
-    void SetAlignment(TextAlignment alignment) { Engine::ChangeMark::Assign(_alignment, alignment); }
+    void SetAlignment(TextAlignment alignment) { AssignMarked(_alignment, alignment); }
     bool Bold() const { return _bold; }
-    void SetBold(bool bold) { Engine::ChangeMark::Assign(_bold, bold); }
+    void SetBold(bool bold) { AssignMarked(_bold, bold); }
 
     float OutlineWidth() const { return _outlineWidth; }
     Color OutlineColor() const { return _outlineColor; }
     void SetOutline(Color color, float width) {
-        Engine::ChangeMark::Assign(_outlineColor, color);
-        Engine::ChangeMark::Assign(_outlineWidth, width);
+        AssignMarked(_outlineColor, color);
+        AssignMarked(_outlineWidth, width);
     }
     Engine::Vec2 ShadowOffset() const { return _shadowOffset; }
     Color ShadowColor() const { return _shadowColor; }
     // The offset counts y up, as positions do: (3, -3) puts the shadow below and to the right.
     void SetShadow(Color color, Engine::Vec2 offset) {
-        Engine::ChangeMark::Assign(_shadowColor, color);
-        Engine::ChangeMark::Assign(_shadowOffset, offset);
+        AssignMarked(_shadowColor, color);
+        AssignMarked(_shadowOffset, offset);
     }
 
 private:

@@ -1,6 +1,10 @@
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -338,6 +342,118 @@ TEST_F(SceneRenderingTest, TheReferenceAreaScalesToFitAWiderCanvas) {
     EXPECT_EQ(shot->PixelAt(155, 95), (SDL_Color{255, 0, 255, 255}));
     EXPECT_EQ(shot->PixelAt(100, 95), (SDL_Color{0, 0, 0, 255})) << "the bars stay black";
     EXPECT_EQ(renderer.DrawnGraphics(), 1);
+}
+
+
+// A window's renderer keeps the calls of subtrees that did not change; after every kind of change,
+// in order and then in a random run of them, its frame is the one a renderer walking the whole
+// scene draws, and a still frame walks nothing it kept.
+TEST_F(SceneRenderingTest, AKeptSceneDrawsAsAWholeWalkAfterEveryKindOfChange) {
+    GameObject& panel = Box(nullptr, "panel", 100.0f, 100.0f, 180.0f, 180.0f);
+    panel.AddComponent<UI::Image>().SetColor({0.2f, 0.2f, 0.25f, 1.0f});
+    GameObject& row = Box(&panel, "row", 100.0f, 150.0f, 160.0f, 40.0f);
+    GameObject& a = Box(&row, "a", 40.0f, 150.0f, 30.0f, 30.0f);
+    auto& aImage = a.AddComponent<UI::Image>();
+    aImage.SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    GameObject& b = Box(&row, "b", 90.0f, 150.0f, 30.0f, 30.0f);
+    b.AddComponent<UI::Image>().SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    auto& label = Box(&b, "label", 90.0f, 150.0f, 40.0f, 20.0f).AddComponent<UI::Text>();
+    label.SetText("12");
+    label.SetFontSize(14.0f);
+    label.SetColor(Engine::Color::White());
+    label.SetOutline({0.0f, 0.0f, 0.0f, 1.0f}, 1.0f);
+    GameObject& c = Box(&row, "c", 140.0f, 150.0f, 30.0f, 30.0f);
+    c.AddComponent<UI::Image>().SetColor({0.0f, 0.0f, 1.0f, 0.7f});
+    GameObject& window = Box(&panel, "window", 100.0f, 80.0f, 100.0f, 50.0f);
+    auto& mask = window.AddComponent<UI::RectMask>();
+    Box(&window, "inside", 100.0f, 80.0f, 160.0f, 30.0f).AddComponent<UI::Image>().SetColor({1.0f, 1.0f, 0.0f, 1.0f});
+    GameObject& deep = Box(&window, "deep", 80.0f, 90.0f, 30.0f, 30.0f);
+    GameObject& deeper = Box(&deep, "deeper", 80.0f, 90.0f, 20.0f, 20.0f);
+    deeper.AddComponent<UI::Image>().SetColor({1.0f, 0.0f, 1.0f, 1.0f});
+    auto& timer = Box(&panel, "timer", 100.0f, 30.0f, 120.0f, 10.0f).AddComponent<UI::Image>();
+    timer.SetColor({0.0f, 1.0f, 1.0f, 1.0f});
+    timer.SetType(UI::ImageType::Filled);
+    timer.SetFillAmount(0.5f);
+    GameObject& hud = Box(nullptr, "hud", 60.0f, 185.0f, 100.0f, 24.0f);
+    auto& score = hud.AddComponent<UI::Text>();
+    score.SetText("Score");
+    score.SetFontSize(16.0f);
+    score.SetColor(Engine::Color::White());
+    Box(&hud, "badge", 100.0f, 185.0f, 12.0f, 12.0f).AddComponent<UI::Image>().SetColor({1.0f, 0.5f, 0.0f, 1.0f});
+
+    GameObject* added = nullptr;
+    int step = 0;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"move a child deep in a still subtree",
+         [&] { deeper.Rect().SetAnchoredPosition({static_cast<float>(step % 7), static_cast<float>(step % 3)}); }},
+        {"recolour", [&] { aImage.SetColor({1.0f, static_cast<float>(step % 5) / 5.0f, 0.0f, 1.0f}); }},
+        {"retext", [&] { label.SetText(std::to_string(step * 37 % 1000)); }},
+        {"hide or show a subtree", [&] { row.SetActive(!row.ActiveSelf()); }},
+        {"move to another parent", [&] { c.SetParent(c.Parent() == &row ? &window : &row); }},
+        {"reorder", [&] { a.SetAsLastSibling(); }},
+        {"move a clipping parent",
+         [&] { window.Rect().SetAnchoredPosition({static_cast<float>(step % 9) - 4.0f, window.Rect().AnchoredPosition().y}); }},
+        {"clip or not", [&] { mask.SetEnabled(!mask.Enabled()); }},
+        {"add a child",
+         [&] {
+             added = &Box(&b, "added", 80.0f + static_cast<float>(step % 4), 140.0f, 8.0f, 8.0f);
+             added->AddComponent<UI::Image>().SetColor(Engine::Color::White());
+         }},
+        {"destroy an object",
+         [&] {
+             if (added != nullptr) {
+                 runtime.DestroyImmediate(*added);
+                 added = nullptr;
+             }
+         }},
+        {"move a root", [&] { panel.Rect().SetAnchoredPosition({static_cast<float>(step % 5), 0.0f}); }},
+        {"creep a fill", [&] { timer.SetFillAmount(timer.FillAmount() + 0.0001f); }},
+        {"sort the roots", [&] { hud.SetSortOrder(hud.SortOrder() == 0 ? -1 : 0); }},
+        {"change the reference size",
+         [&] { runtime.SetScreenSize(runtime.ScreenSize().x == 200.0f ? Engine::Vec2{220.0f, 200.0f} : Engine::Vec2{200.0f, 200.0f}); }},
+    };
+
+    auto canvas = Canvas::Offscreen(200, 200);
+    canvas->SetRetained(true);
+    SpriteLibrary sprites;
+    TextRasterizer texts;
+    SceneRenderer renderer(*canvas, sprites, texts);
+    renderer.Draw(runtime);
+    auto check = [&](const std::string& name) {
+        renderer.Draw(runtime);
+        auto whole = Canvas::Offscreen(200, 200);
+        SpriteLibrary wholeSprites;
+        TextRasterizer wholeTexts;
+        SceneRenderer walker(*whole, wholeSprites, wholeTexts);
+        walker.Draw(runtime);
+        const auto want = whole->Capture();
+        const auto got = canvas->Capture();
+        int differing = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                differing += want->PixelAt(x, y) == got->PixelAt(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "after step " << step << ": " << name;
+        EXPECT_EQ(renderer.DrawnGraphics(), walker.DrawnGraphics()) << "after step " << step << ": " << name;
+    };
+    for (const auto& [name, change] : changes) {
+        ++step;
+        change();
+        check(name);
+        if (name == "nothing") {
+            EXPECT_GT(renderer.KeptSubtrees(), 0);
+            EXPECT_FALSE(renderer.Changed()) << "a still frame paints nothing";
+        }
+    }
+    std::mt19937 random(7);
+    for (int i = 0; i < 80; ++i) {
+        ++step;
+        const auto& [name, change] = changes[random() % changes.size()];
+        change();
+        check(name);
+    }
 }
 
 } // namespace
