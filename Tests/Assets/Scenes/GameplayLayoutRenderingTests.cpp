@@ -105,6 +105,56 @@ TEST(GameplayLayoutTest, TheCountersFieldShopStripAndTabBarStackWithoutOverlappi
     EXPECT_GE(bar.bottom, 0.0f);
 }
 
+
+// A window's renderer keeps what did not change from frame to frame: on the field as it plays (the
+// offline income popup, then the field with its moving parts), each frame it paints is the one a
+// fresh renderer walking the whole scene draws, in two window shapes.
+TEST(GameplayLayoutTest, TheFieldOnAWindowsKeptCanvasLooksFrameAfterFrameAsAWholeWalkDrawsIt) {
+    GameplayRun run;
+    ASSERT_TRUE(run.PumpUntil([&run] { return !run.At("Canvas/Main/MergePanel/Grid").Children().empty(); }));
+    struct Window {
+        int width;
+        int height;
+    };
+    for (const Window window : {Window{540, 960}, Window{800, 900}}) {
+        auto canvas = Platform::Sdl::Canvas::Offscreen(window.width, window.height);
+        canvas->SetRetained(true);
+        Platform::Sdl::SpriteLibrary sprites(ORVEL_SOURCE_DIR "/Assets");
+        Platform::Sdl::TextRasterizer texts;
+        Platform::Sdl::SceneRenderer renderer(*canvas, sprites, texts);
+        // Drawn whole every frame, so that its libraries hold the same rasters.
+        auto whole = Platform::Sdl::Canvas::Offscreen(window.width, window.height);
+        Platform::Sdl::SpriteLibrary wholeSprites(ORVEL_SOURCE_DIR "/Assets");
+        Platform::Sdl::TextRasterizer wholeTexts;
+        Platform::Sdl::SceneRenderer walker(*whole, wholeSprites, wholeTexts);
+        int kept = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame == 40 && run.Shown("Canvas/Popups/OfflineIncomePopup")) {
+                run.Click("Canvas/Popups/OfflineIncomePopup/Panel/SkipButton");
+            }
+            run.Pump(1);
+            renderer.Draw(*run.runtime);
+            walker.Draw(*run.runtime);
+            kept += renderer.KeptSubtrees();
+            if (frame % 3 != 0) {
+                continue;
+            }
+            const auto want = whole->Capture();
+            const auto got = canvas->Capture();
+            int differing = 0;
+            for (int y = 0; y < window.height; ++y) {
+                for (int x = 0; x < window.width; ++x) {
+                    const SDL_Color w = want->PixelAt(x, y);
+                    const SDL_Color g = got->PixelAt(x, y);
+                    differing += w.r == g.r && w.g == g.g && w.b == g.b && w.a == g.a ? 0 : 1;
+                }
+            }
+            ASSERT_EQ(differing, 0) << window.width << " x " << window.height << ", frame " << frame;
+        }
+        EXPECT_GT(kept, 0) << window.width << " x " << window.height << ": still parts were kept, not walked";
+    }
+}
+
 } // namespace
 } // namespace GameplaySceneTests
 
@@ -138,6 +188,7 @@ TEST(GameplayLayoutTest, TheTopFillButtonsCarryTheirNamesAndStayClearOfTheCounte
         EXPECT_GE(lit.left, panel.left);
     }
 }
+
 
 } // namespace
 } // namespace GameplaySceneTests
