@@ -22,13 +22,15 @@ GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(s
 void GameObject::MarkChanged() noexcept {
     ChangeMark::Raise();
     _ownRevision = ChangeMark::Revision();
-    MarkChildrenChanged();
+    MarkSubtrees();
 }
 
 void GameObject::MarkChildrenChanged() noexcept {
-    if (_ownRevision != ChangeMark::Revision()) {
-        ChangeMark::Raise();
-    }
+    ChangeMark::Raise();
+    MarkSubtrees();
+}
+
+void GameObject::MarkSubtrees() noexcept {
     const std::uint64_t revision = ChangeMark::Revision();
     for (GameObject* at = this; at != nullptr; at = at->_parent) {
         at->_treeRevision = revision;

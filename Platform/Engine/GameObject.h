@@ -155,6 +155,8 @@ private:
     void DetachFromParent();
     void MoveToScene(Scene& scene);
     void NotifyLayoutChanged();
+    // Puts the change mark's revision on this object's subtree and each parent's.
+    void MarkSubtrees() noexcept;
     Runtime& OwnerRuntime() const;
 
     Scene* _scene;

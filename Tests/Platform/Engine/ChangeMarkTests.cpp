@@ -19,7 +19,7 @@ namespace {
 // root
 //   a
 //     a1
-//       a1x (an image)
+//       a1x (an image, moved about by the cases)
 //     a2
 //   b (a text)
 //     b1 (a mask)
@@ -76,15 +76,20 @@ TEST_F(ChangeMarkTest, AChangeMarksItsObjectAndTheSubtreesUpToTheRootAndNothingB
     const std::vector<Case> cases = {
         {"a move", [&] { a1.Rect().SetAnchoredPosition({3.0f, 4.0f}); }, {"a1"}, {"a1", "a", "root"}},
         {"a size", [&] { a1.Rect().SetSizeDelta({30.0f, 40.0f}); }, {"a1"}, {"a1", "a", "root"}},
+        // Nothing between: the subtree's mark must still move past the parent's own.
+        {"a child taken from an object that changed just before",
+         [&] { a1x.SetParent(&a2); },
+         {"a1x"},
+         {"a1x", "a1", "a2", "a", "root"}},
         {"a turn", [&] { a2.Rect().SetLocalRotation(10.0f); }, {"a2"}, {"a2", "a", "root"}},
-        {"a colour", [&] { image->SetColor({0.5f, 0.5f, 0.5f, 1.0f}); }, {"a1x"}, {"a1x", "a1", "a", "root"}},
+        {"a colour", [&] { image->SetColor({0.5f, 0.5f, 0.5f, 1.0f}); }, {"a1x"}, {"a1x", "a2", "a", "root"}},
         {"a text", [&] { text->SetText("new"); }, {"b"}, {"b", "root"}},
         {"a mask let off", [&] { mask->SetEnabled(false); }, {"b1"}, {"b1", "b", "root"}},
         {"activity", [&] { a1.SetActive(false); }, {"a1"}, {"a1", "a", "root"}},
         {"a component added", [&] { a2.AddComponent<Platform::UI::Image>(); }, {"a2"}, {"a2", "a", "root"}},
         {"a child added", [&] { a2.CreateChild("new"); }, {}, {"a2", "a", "root"}},
         {"children reordered", [&] { a2.SetAsFirstSibling(); }, {}, {"a", "root"}},
-        {"a move to another parent", [&] { a1x.SetParent(&b1); }, {"a1x"}, {"a1x", "a1", "a", "b1", "b", "root"}},
+        {"a move to another parent", [&] { a1x.SetParent(&b1); }, {"a1x"}, {"a1x", "a2", "a", "b1", "b", "root"}},
         {"a child destroyed", [&] { runtime.DestroyImmediate(gone); }, {}, {"b", "root"}},
         {"the same values again",
          [&] {

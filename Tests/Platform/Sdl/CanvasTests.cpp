@@ -564,6 +564,50 @@ TEST_F(CanvasTest, TextsOnOneLineLookExactlyAsSdlTtfMakesThemAlsoDrawnIntoAPictu
     EXPECT_GT(rasterizer.SpareCount(), 0u) << "pictures let go were kept to draw into";
 }
 
+// Calls of the frame shown kept again in their place are that frame's calls: nothing differs and
+// nothing is painted. A call of a picture that no shared pointer holds, or one past the frame's
+// end, is not kept again, nor is anything outside a frame being kept.
+TEST_F(CanvasTest, CallsOfTheFrameShownKeptAgainPaintNothingNewAndOnlyHeldPicturesAreKeptAgain) {
+    auto held = Shapes::Circle(8);
+    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(pixels);
+    SDL_FillRect(pixels.get(), nullptr, SDL_MapRGBA(pixels->format, 200, 0, 0, 255));
+    Bitmap unheld(std::move(pixels));
+    auto canvas = Canvas::Offscreen(40, 30);
+    canvas->SetRetained(true);
+    const auto frame = [&](bool again) {
+        canvas->BeginFrame();
+        canvas->Clear({10, 20, 30, 255});
+        if (again) {
+            EXPECT_TRUE(canvas->RepeatShown(1, 2)) << "the held picture and the fill";
+            EXPECT_FALSE(canvas->RepeatShown(3, 1)) << "the picture no pointer holds";
+            EXPECT_FALSE(canvas->RepeatShown(3, 5)) << "past the frame's end";
+            EXPECT_EQ(canvas->KeptCount(), 3u);
+        } else {
+            canvas->DrawQuad(held.get(), Box(2, 2, 8, 8), {255, 255, 255, 255});
+            canvas->DrawQuad(nullptr, Box(12, 4, 6, 6), {0, 200, 0, 255});
+        }
+        canvas->DrawQuad(&unheld, Box(22, 4, 8, 8), {255, 255, 255, 255});
+        return canvas->EndFrame();
+    };
+    ASSERT_TRUE(frame(false));
+    const auto first = canvas->Capture();
+    EXPECT_TRUE(frame(true)) << "the call of the picture no pointer holds never counts as the same";
+    EXPECT_TRUE(SamePixels(*first, *canvas->Capture()));
+    // Without the picture no pointer holds: the frame differs by that call, then by nothing.
+    for (const bool differs : {true, false}) {
+        canvas->BeginFrame();
+        canvas->Clear({10, 20, 30, 255});
+        EXPECT_TRUE(canvas->RepeatShown(1, 2));
+        EXPECT_EQ(canvas->EndFrame(), differs);
+    }
+    EXPECT_FALSE(canvas->RepeatShown(1, 1)) << "no frame is being kept";
+    canvas->SetRetained(true);
+    canvas->BeginFrame();
+    EXPECT_FALSE(canvas->RepeatShown(1, 1)) << "the frames kept were let go";
+    canvas->EndFrame();
+}
+
 TEST_F(CanvasTest, ATextChangedToOneOfTheSameSizeIsDrawnIntoItsPictureAndTextureAndLooksAsMadeAnew) {
     auto canvas = Canvas::Offscreen(160, 60);
     canvas->SetRetained(true);

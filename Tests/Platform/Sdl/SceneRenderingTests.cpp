@@ -381,6 +381,8 @@ TEST_F(SceneRenderingTest, AKeptSceneDrawsAsAWholeWalkAfterEveryKindOfChange) {
     score.SetColor(Engine::Color::White());
     Box(&hud, "badge", 100.0f, 185.0f, 12.0f, 12.0f).AddComponent<UI::Image>().SetColor({1.0f, 0.5f, 0.0f, 1.0f});
 
+    auto canvas = Canvas::Offscreen(200, 200);
+    canvas->SetRetained(true);
     GameObject* added = nullptr;
     int step = 0;
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
@@ -410,12 +412,11 @@ TEST_F(SceneRenderingTest, AKeptSceneDrawsAsAWholeWalkAfterEveryKindOfChange) {
         {"move a root", [&] { panel.Rect().SetAnchoredPosition({static_cast<float>(step % 5), 0.0f}); }},
         {"creep a fill", [&] { timer.SetFillAmount(timer.FillAmount() + 0.0001f); }},
         {"sort the roots", [&] { hud.SetSortOrder(hud.SortOrder() == 0 ? -1 : 0); }},
+        {"let the kept frames go (a resize, a lost device)", [&] { canvas->SetRetained(true); }},
         {"change the reference size",
          [&] { runtime.SetScreenSize(runtime.ScreenSize().x == 200.0f ? Engine::Vec2{220.0f, 200.0f} : Engine::Vec2{200.0f, 200.0f}); }},
     };
 
-    auto canvas = Canvas::Offscreen(200, 200);
-    canvas->SetRetained(true);
     SpriteLibrary sprites;
     TextRasterizer texts;
     SceneRenderer renderer(*canvas, sprites, texts);
@@ -445,6 +446,9 @@ TEST_F(SceneRenderingTest, AKeptSceneDrawsAsAWholeWalkAfterEveryKindOfChange) {
         if (name == "nothing") {
             EXPECT_GT(renderer.KeptSubtrees(), 0);
             EXPECT_FALSE(renderer.Changed()) << "a still frame paints nothing";
+        }
+        if (name.starts_with("let the kept frames go")) {
+            EXPECT_EQ(renderer.KeptSubtrees(), 0) << "everything is walked";
         }
     }
     std::mt19937 random(7);
