@@ -19,6 +19,8 @@ uint64_t NextBitmapId() {
     return next++;
 }
 
+std::atomic<std::uint64_t> gone{0};
+
 SurfaceHandle AsRgba(SurfaceHandle surface) {
     if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) {
         return surface;
@@ -35,6 +37,10 @@ Bitmap::Bitmap(SurfaceHandle surface) : _surface(AsRgba(std::move(surface))), _i
     _width = _surface->w;
     _height = _surface->h;
 }
+
+Bitmap::~Bitmap() { gone.fetch_add(1, std::memory_order_relaxed); }
+
+std::uint64_t Bitmap::GoneCount() noexcept { return gone.load(std::memory_order_relaxed); }
 
 void Bitmap::Renew() {
     _previousId = _id;

@@ -13,6 +13,11 @@ namespace Platform::Sdl {
 class Bitmap : public std::enable_shared_from_this<Bitmap> {
 public:
     explicit Bitmap(SurfaceHandle surface);
+    ~Bitmap();
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+    // How many bitmaps have gone so far: a canvas looks for textures to let go only after one did.
+    static std::uint64_t GoneCount() noexcept;
 
     // An empty result (and a logged reason) when the file is missing or not a PNG.
     static std::shared_ptr<Bitmap> LoadPng(const std::string& path);

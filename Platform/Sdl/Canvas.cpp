@@ -1215,7 +1215,11 @@ void Canvas::ForgetTextures() {
 
 void Canvas::Present() {
     SDL_RenderPresent(_renderer.get());
-    std::erase_if(_textures, [](const auto& entry) { return entry.second.owner.expired(); });
+    // A texture's picture can only have gone if some picture went since the last look.
+    if (const std::uint64_t gone = Bitmap::GoneCount(); gone != _goneAtSweep) {
+        _goneAtSweep = gone;
+        std::erase_if(_textures, [](const auto& entry) { return entry.second.owner.expired(); });
+    }
 }
 
 std::shared_ptr<Bitmap> Canvas::Capture() const {

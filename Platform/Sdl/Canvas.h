@@ -182,6 +182,7 @@ private:
     SurfaceHandle _target;
     RendererHandle _renderer;
     std::unordered_map<uint64_t, CachedTexture> _textures;
+    std::uint64_t _goneAtSweep = ~std::uint64_t{0};
     TextureHandle _uncached;
     std::vector<DrawCall>* _trace = nullptr;
 
