@@ -56,9 +56,19 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 const auto FramePeriod =
     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds));
 
+// A count of seconds from the environment, or the fallback when it is unset or not a count.
+int SecondsFromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
+    }
+    char* end = nullptr;
+    const long seconds = std::strtol(text, &end, 10);
+    return *end == '\0' && seconds >= 0 && seconds <= 3600 ? static_cast<int>(seconds) : fallback;
+}
+
 int SecondsPerSide() {
-    const char* text = std::getenv("ORVEL_BENCH_SECONDS");
-    const int seconds = text != nullptr ? std::atoi(text) : 0;
+    const int seconds = SecondsFromEnvironment("ORVEL_BENCH_SECONDS", 4);
     return seconds > 0 ? seconds : 4;
 }
 
@@ -215,8 +225,8 @@ void Report(benchmark::State& state, const Tally& floor, const Tally& game) {
 // hint's first start, the first flying bonus (20 s in, crossing for up to 12 s), and the first
 // blocks of the recycling pool and the lists their first use grows; in a window also the art and
 // glyphs rasterized as they first show and their textures. Their allocations are reported apart
-// (warm_up_mallocs).
-constexpr int WarmUpSeconds = 40;
+// (warm_up_mallocs). ORVEL_BENCH_WARM_UP_SECONDS shortens it, for a smoke run.
+int WarmUpSeconds() { return SecondsFromEnvironment("ORVEL_BENCH_WARM_UP_SECONDS", 40); }
 
 void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
     auto game = Launch();
@@ -230,7 +240,7 @@ void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
     };
     Tally warmUp;
     Platform::Engine::FramePacer warmUpPacer(FramePeriod);
-    for (int second = 0; second < WarmUpSeconds; ++second) {
+    for (int second = 0; second < WarmUpSeconds(); ++second) {
         Turn(warmUp, [&] { playFrame(warmUpPacer); });
     }
     Bench::TraceMainThreadMallocs(false);
@@ -288,7 +298,7 @@ void WindowedOnTheField(benchmark::State& state, FieldMotion motion) {
         host.RunFrame(FrameSeconds);
         pacer.WaitForNextFrame(*game->runtime);
     });
-    for (int second = 1; second < WarmUpSeconds; ++second) {
+    for (int second = 1; second < WarmUpSeconds(); ++second) {
         Turn(warmUp, [&] {
             host.RunFrame(FrameSeconds);
             pacer.WaitForNextFrame(*game->runtime);
