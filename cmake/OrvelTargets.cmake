@@ -57,6 +57,7 @@ function(orvel_bench name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} orvel_bench_support benchmark::benchmark_main)
   if(ORVEL_BUILD_TESTS)
     add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.001)
-    set_tests_properties(${name}.smoke PROPERTIES LABELS bench)
+    # A smoke run checks that each bench runs, not its figures: the paced loops skip most of their warm-up.
+    set_tests_properties(${name}.smoke PROPERTIES LABELS bench ENVIRONMENT ORVEL_BENCH_WARM_UP_SECONDS=2)
   endif()
 endfunction()

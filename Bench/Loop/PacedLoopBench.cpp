@@ -56,9 +56,19 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 const auto FramePeriod =
     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds));
 
+// A count of seconds from the environment, or the fallback when it is unset or not a count.
+int SecondsFromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
+    }
+    char* end = nullptr;
+    const long seconds = std::strtol(text, &end, 10);
+    return *end == '\0' && seconds >= 0 && seconds <= 3600 ? static_cast<int>(seconds) : fallback;
+}
+
 int SecondsPerSide() {
-    const char* text = std::getenv("ORVEL_BENCH_SECONDS");
-    const int seconds = text != nullptr ? std::atoi(text) : 0;
+    const int seconds = SecondsFromEnvironment("ORVEL_BENCH_SECONDS", 4);
     return seconds > 0 ? seconds : 4;
 }
 
@@ -211,11 +221,12 @@ void Report(benchmark::State& state, const Tally& floor, const Tally& game) {
         game.wallSeconds > 0.0 ? static_cast<double>(game.frames) / game.wallSeconds : 0.0;
 }
 
-// Paced play on the field before the headless measure, so that it is of play in its steady state:
-// the hint's first start, the first flying bonus (20 s in, crossing for up to 12 s), and the
-// first blocks of the recycling pool and the lists their first use grows. Their allocations are
-// reported apart (warm_up_mallocs).
-constexpr int HeadlessWarmUpSeconds = 40;
+// Paced play on the field before the measure, so that it is of play in its steady state: the
+// hint's first start, the first flying bonus (20 s in, crossing for up to 12 s), and the first
+// blocks of the recycling pool and the lists their first use grows; in a window also the art and
+// glyphs rasterized as they first show and their textures. Their allocations are reported apart
+// (warm_up_mallocs). ORVEL_BENCH_WARM_UP_SECONDS shortens it, for a smoke run.
+int WarmUpSeconds() { return SecondsFromEnvironment("ORVEL_BENCH_WARM_UP_SECONDS", 40); }
 
 void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
     auto game = Launch();
@@ -229,7 +240,7 @@ void BM_HeadlessPacedIdleAgainstBareWakeUp(benchmark::State& state) {
     };
     Tally warmUp;
     Platform::Engine::FramePacer warmUpPacer(FramePeriod);
-    for (int second = 0; second < HeadlessWarmUpSeconds; ++second) {
+    for (int second = 0; second < WarmUpSeconds(); ++second) {
         Turn(warmUp, [&] { playFrame(warmUpPacer); });
     }
     Bench::TraceMainThreadMallocs(false);
@@ -270,21 +281,28 @@ void WindowedOnTheField(benchmark::State& state, FieldMotion motion) {
     Platform::Sdl::WindowOptions options;
     options.accelerated = false;
     Platform::Sdl::WindowHost host(*game->runtime, options, ORVEL_SOURCE_DIR "/Assets");
-    // The first frames rasterize the art; the measure is of the field as it idles. Stopping the
-    // tweens over these frames also ends each flying bonus's crossings, one a frame.
+    // The measure is of the field as it idles, after the warm-up. Stopping the tweens over its
+    // first second also ends each flying bonus's crossings, one a frame.
     const bool stopTweens = motion != FieldMotion::AsShipped;
     if (motion == FieldMotion::Still) {
         if (auto* hint = Platform::Engine::FindActiveByPath(game->runtime->ActiveScene(), "Canvas/Overlay/Tooltip")) {
             hint->SetActive(false);
         }
     }
+    Tally warmUp;
     Platform::Engine::FramePacer pacer(FramePeriod);
-    for (int frame = 0; frame < 60; ++frame) {
+    Turn(warmUp, [&] {
         if (stopTweens) {
             Platform::Tween::TweenManager::Main().KillAll();
         }
         host.RunFrame(FrameSeconds);
         pacer.WaitForNextFrame(*game->runtime);
+    });
+    for (int second = 1; second < WarmUpSeconds(); ++second) {
+        Turn(warmUp, [&] {
+            host.RunFrame(FrameSeconds);
+            pacer.WaitForNextFrame(*game->runtime);
+        });
     }
     Bench::TraceMainThreadMallocs(false);
     Tally floor;
@@ -314,6 +332,7 @@ void WindowedOnTheField(benchmark::State& state, FieldMotion motion) {
         100.0 * PerFrame(repainted, played.frames) / static_cast<double>(std::max(canvas.Width() * canvas.Height(), 1));
     state.counters["shown_frames_%"] =
         100.0 * PerFrame(static_cast<double>(host.PresentedFrames() - shownBefore), played.frames);
+    state.counters["warm_up_mallocs"] = static_cast<double>(warmUp.mallocs);
 }
 
 void BM_WindowedIdleOnAStillFieldAgainstBareWindow(benchmark::State& state) {

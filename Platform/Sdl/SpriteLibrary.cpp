@@ -184,7 +184,41 @@ void SpriteLibrary::ForgetReleased() {
 }
 
 void SpriteLibrary::EndFrame() {
-    std::erase_if(_rasters, [this](const auto& entry) { return entry.second.lastFrame + FramesKept < _frame; });
+    const auto undrawn = [this](const Raster& raster) { return raster.lastFrame + FramesKept < _frame; };
+    const auto bytes = [](const Raster& raster) {
+        return static_cast<std::size_t>(raster.bitmap->Width()) * static_cast<std::size_t>(raster.bitmap->Height()) * 4u;
+    };
+    std::size_t undrawnBytes = 0;
+    for (const auto& [key, raster] : _rasters) {
+        undrawnBytes += undrawn(raster) ? bytes(raster) : 0u;
+    }
+    if (undrawnBytes > UndrawnBytesKept) {
+        // The most lately drawn are kept first, each while it fits with those kept before it: art
+        // larger than what is kept goes without taking small art with it.
+        std::size_t keptBytes = 0;
+        for (std::uint64_t below = std::numeric_limits<std::uint64_t>::max();;) {
+            std::uint64_t latest = 0; // frames count from 1
+            for (const auto& [key, raster] : _rasters) {
+                if (undrawn(raster) && raster.lastFrame < below) {
+                    latest = std::max(latest, raster.lastFrame);
+                }
+            }
+            if (latest == 0) {
+                break;
+            }
+            below = latest;
+            for (auto it = _rasters.begin(); it != _rasters.end();) {
+                if (!undrawn(it->second) || it->second.lastFrame != below) {
+                    ++it;
+                } else if (keptBytes + bytes(it->second) <= UndrawnBytesKept) {
+                    keptBytes += bytes(it->second);
+                    ++it;
+                } else {
+                    it = _rasters.erase(it);
+                }
+            }
+        }
+    }
     ++_frame;
     _rastersThisFrame = 0;
 }

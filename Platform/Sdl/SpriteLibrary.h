@@ -32,6 +32,10 @@ public:
     // A size not drawn for this many frames is let go: longer than the hint's hand takes to pulse
     // through its sizes and back (over two seconds), which rasterized each of them again.
     static constexpr std::uint64_t FramesKept = 300;
+    // ... unless the sizes undrawn for that long fit together in this many bytes of pixels: art
+    // that comes and goes (a flying bonus, every 20 s or so) is then not rasterized and made a
+    // texture of again each time it comes. Past it the least lately drawn go first.
+    static constexpr std::size_t UndrawnBytesKept = 256 * 1024;
 
     explicit SpriteLibrary(std::filesystem::path assetsRoot = {});
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -34,7 +35,7 @@ TextRasterizer::TextRasterizer(std::string fontPath, std::string boldFontPath)
 TextRasterizer::OpenFont* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
     const int face = bold ? 1 : 0;
     auto found = _fonts[face].find({pixelSize, outline});
-    if (found != _fonts[face].end()) {
+    if (found != _fonts[face].end() && found->second.font) {
         found->second.lastFrame = _frame;
         return &found->second;
     }
@@ -49,17 +50,60 @@ TextRasterizer::OpenFont* TextRasterizer::FontAt(int pixelSize, bool bold, int o
         }
         return regular;
     }
-    FontHandle font(TTF_OpenFont(_fontPaths[face].c_str(), pixelSize));
+    FontHandle font = Open(face, pixelSize, outline);
     if (!font) {
         Platform::Log::Error("Could not open the font " + _fontPaths[face] + ": " + TTF_GetError());
         _fontMissing[face] = true;
+        if (found != _fonts[face].end()) {
+            _fonts[face].erase(found);
+        }
         return FontAt(pixelSize, bold, outline);
     }
-    if (outline > 0) {
+    if (found != _fonts[face].end()) {
+        // Opened again, with the glyphs it kept closed.
+        found->second.font = std::move(font);
+        found->second.lastFrame = _frame;
+        return &found->second;
+    }
+    OpenFont opened{std::move(font), _frame, outline, 0, {}, 0};
+    return &_fonts[face].emplace(std::pair{pixelSize, outline}, std::move(opened)).first->second;
+}
+
+FontHandle TextRasterizer::Open(int face, int pixelSize, int outline) {
+    FontHandle font(TTF_OpenFont(_fontPaths[face].c_str(), pixelSize));
+    if (font && outline > 0) {
         TTF_SetFontOutline(font.get(), outline);
     }
-    OpenFont opened{std::move(font), _frame, outline, 0, {}};
-    return &_fonts[face].emplace(std::pair{pixelSize, outline}, std::move(opened)).first->second;
+    return font;
+}
+
+bool TextRasterizer::GlyphsLoaded(std::string_view text, const OpenFont& font) {
+    if (font.glyphs.empty()) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [&](char character) {
+        return character >= FirstGlyph && character <= LastGlyph &&
+               font.glyphs[static_cast<std::size_t>(character - FirstGlyph)].loaded;
+    });
+}
+
+std::size_t TextRasterizer::OpenFontCount() const {
+    std::size_t count = 0;
+    for (const auto& fonts : _fonts) {
+        count += static_cast<std::size_t>(
+            std::count_if(fonts.begin(), fonts.end(), [](const auto& entry) { return entry.second.font != nullptr; }));
+    }
+    return count;
+}
+
+std::size_t TextRasterizer::ClosedGlyphBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& fonts : _fonts) {
+        for (const auto& [key, font] : fonts) {
+            bytes += font.font ? 0u : font.glyphBytes;
+        }
+    }
+    return bytes;
 }
 
 const TextRasterizer::Glyph* TextRasterizer::GlyphOf(OpenFont& font, char character) {
@@ -68,6 +112,7 @@ const TextRasterizer::Glyph* TextRasterizer::GlyphOf(OpenFont& font, char charac
     }
     if (font.glyphs.empty()) {
         font.glyphs.resize(static_cast<std::size_t>(LastGlyph - FirstGlyph + 1));
+        font.glyphBytes += font.glyphs.size() * sizeof(Glyph);
         // An outline grows the line by its width above and below.
         font.lineHeight = TTF_FontHeight(font.font.get()) + 2 * font.outline;
     }
@@ -89,6 +134,7 @@ const TextRasterizer::Glyph* TextRasterizer::GlyphOf(OpenFont& font, char charac
     }
     glyph.width = picture->w;
     glyph.alpha.resize(static_cast<std::size_t>(picture->w) * static_cast<std::size_t>(picture->h));
+    font.glyphBytes += glyph.alpha.size();
     std::size_t at = 0;
     for (int y = 0; y < picture->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(picture->pixels) +
@@ -211,6 +257,18 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
         found->second.used = true;
         return found->second.bitmap;
     }
+    // One line of glyphs a closed font kept needs no font.
+    const bool oneLine = wrapWidth == 0 && !_fontMissing[0] && !_fontMissing[1];
+    if (oneLine) {
+        auto& fonts = _fonts[bold ? 1 : 0];
+        if (auto closed = fonts.find({pixelSize, outline});
+            closed != fonts.end() && !closed->second.font && GlyphsLoaded(text, closed->second)) {
+            closed->second.lastFrame = _frame;
+            if (auto composed = Compose(text, closed->second, lookup)) {
+                return composed;
+            }
+        }
+    }
     OpenFont* open = FontAt(pixelSize, bold, outline);
     if (open == nullptr) {
         return nullptr;
@@ -221,7 +279,7 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
     }
     // One line of its own face's glyphs (a bold made from the regular face changes the glyphs
     // with the style); alignment changes nothing on a single line.
-    if (wrapWidth == 0 && !_fontMissing[0] && !_fontMissing[1]) {
+    if (oneLine) {
         if (auto composed = Compose(text, *open, lookup)) {
             return composed;
         }
@@ -265,8 +323,47 @@ void TextRasterizer::EndFrame() {
         _spare.push_back(_cache.extract(entry));
         entry = next;
     }
+    std::size_t closedBytes = 0;
     for (auto& fonts : _fonts) {
-        std::erase_if(fonts, [this](const auto& entry) { return entry.second.lastFrame + FontFramesKept < _frame; });
+        for (auto& [key, font] : fonts) {
+            if (font.font && font.lastFrame + FontFramesKept < _frame) {
+                font.font.reset();
+            }
+            closedBytes += font.font ? 0u : font.glyphBytes;
+        }
+    }
+    if (closedBytes > ClosedGlyphBytesKept) {
+        // The most lately used are kept first, each while it fits with those kept before it:
+        // large glyphs go without taking small ones with them.
+        std::size_t keptBytes = 0;
+        for (std::uint64_t below = std::numeric_limits<std::uint64_t>::max();;) {
+            std::uint64_t latest = 0;
+            bool any = false;
+            for (const auto& fonts : _fonts) {
+                for (const auto& [key, font] : fonts) {
+                    if (!font.font && font.lastFrame < below && (!any || font.lastFrame > latest)) {
+                        latest = font.lastFrame;
+                        any = true;
+                    }
+                }
+            }
+            if (!any) {
+                break;
+            }
+            below = latest;
+            for (auto& fonts : _fonts) {
+                for (auto it = fonts.begin(); it != fonts.end();) {
+                    if (it->second.font || it->second.lastFrame != latest) {
+                        ++it;
+                    } else if (keptBytes + it->second.glyphBytes <= ClosedGlyphBytesKept) {
+                        keptBytes += it->second.glyphBytes;
+                        ++it;
+                    } else {
+                        it = fonts.erase(it);
+                    }
+                }
+            }
+        }
     }
     ++_frame;
 }

@@ -35,6 +35,10 @@ public:
     // only the changing ones again. Those keep their fonts open, so that a ticking number costs
     // no new opening (nor a font set to another size and emptied of its glyphs) at each change.
     static constexpr std::uint64_t FontFramesKept = 120;
+    // A closed font's glyph pictures stay while those of all closed fonts fit in this many bytes
+    // (the most lately used first): a one-line text that changes more slowly than fonts are kept
+    // (the balance, every two seconds or more) is laid out of them without opening its font again.
+    static constexpr std::size_t ClosedGlyphBytesKept = 64 * 1024;
 
     explicit TextRasterizer(std::string fontPath = DefaultFontPath, std::string boldFontPath = DefaultBoldFontPath);
 
@@ -58,7 +62,9 @@ public:
     std::size_t CachedCount() const { return _cache.size(); }
     // Pictures let go of whose pixels a later text of the same size is drawn into.
     std::size_t SpareCount() const { return _spare.size(); }
-    std::size_t OpenFontCount() const { return _fonts[0].size() + _fonts[1].size(); }
+    std::size_t OpenFontCount() const;
+    // The bytes of the glyph pictures kept of closed fonts.
+    std::size_t ClosedGlyphBytes() const;
 
     // At most this many pictures let go are kept for drawing later texts into.
     static constexpr std::size_t SparesKept = 16;
@@ -92,15 +98,21 @@ private:
         bool composed = false;
     };
 
+    // A font at one size and outline; closed (no font) when it made no text for a while, keeping
+    // its glyphs.
     struct OpenFont {
         FontHandle font;
         std::uint64_t lastFrame = 0;
         int outline = 0;
         int lineHeight = 0;
         std::vector<Glyph> glyphs; // from ' ' to '~', loaded on first use
+        std::size_t glyphBytes = 0;
     };
 
     OpenFont* FontAt(int pixelSize, bool bold, int outline);
+    FontHandle Open(int face, int pixelSize, int outline);
+    // Whether every character of the text has its glyph loaded (a closed font can lay it out).
+    static bool GlyphsLoaded(std::string_view text, const OpenFont& font);
     const Glyph* GlyphOf(OpenFont& font, char character);
     // The text made of its glyphs' pictures, into a spare picture of its size when there is one;
     // empty when it is not made of usable glyphs.

@@ -134,6 +134,85 @@ TEST_F(ArtDrawingTest, ArtShakenBySubPixelStepsKeepsOneRasterOfItsSize) {
     EXPECT_EQ(sprites.RasterCount(), 1u) << "the one raster is of the drawn size";
 }
 
+// A window's art, whose pixels live only in the canvas's textures once drawn: art that is away
+// for a while (a flying bonus between its flights) comes back as it was, from the same raster and
+// textures.
+TEST_F(ArtDrawingTest, ArtUndrawnForLongerThanTheKeepTimeAndDrawnAgainMakesNoRasterNorTexture) {
+    const std::string path = WriteSvg("half.svg", HalfBlackSvg);
+    const UI::SpritePtr sprite = SpriteOf(path, 20, 10);
+    auto& image = ImageAt(100.0f, 100.0f, 60.0f, 30.0f, sprite);
+    sprites.SetReleasable(true);
+    canvas = Canvas::Offscreen(200, 200);
+    renderer = std::make_unique<SceneRenderer>(*canvas, sprites, texts);
+    const auto frame = [&] {
+        renderer->Draw(runtime);
+        canvas->Present();
+    };
+    frame();
+    ASSERT_EQ(sprites.RasterCount(), 1u);
+    const std::size_t textures = canvas->TextureCount();
+    ASSERT_GE(textures, 1u);
+    const std::weak_ptr<Bitmap> raster = sprites.Get(*sprite->texture, 60, 30);
+    ASSERT_FALSE(raster.expired());
+    ASSERT_EQ(raster.lock()->Surface(), nullptr) << "its pixels are in its texture alone";
+
+    image.GetGameObject().SetActive(false);
+    for (std::uint64_t away = 0; away < 3 * SpriteLibrary::FramesKept; ++away) {
+        frame();
+    }
+    EXPECT_FALSE(raster.expired());
+    EXPECT_EQ(canvas->TextureCount(), textures);
+
+    image.GetGameObject().SetActive(true);
+    frame();
+    EXPECT_EQ(sprites.Get(*sprite->texture, 60, 30), raster.lock()) << "not rasterized again";
+    EXPECT_EQ(canvas->TextureCount(), textures) << "no texture made again";
+    const auto shot = canvas->Capture();
+    EXPECT_EQ(shot->PixelAt(85, 100), (SDL_Color{255, 255, 255, 255}));
+    EXPECT_EQ(shot->PixelAt(115, 100), (SDL_Color{0, 0, 0, 255}));
+}
+
+// What is undrawn for longer than the keep time stays only while it fits the kept bytes, so that
+// art gone for good (the sizes of a window before it was resized, a screen left) is still let go.
+TEST_F(ArtDrawingTest, UndrawnArtIsKeptOnlyWhileItFitsTheKeptBytesTheMostLatelyDrawnFirst) {
+    const std::string path = WriteSvg("half.svg", HalfBlackSvg);
+    const UI::Texture texture{path, 20, 10};
+    struct Size {
+        int width;
+        bool kept;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Size> drawnInOrder; // each twice as wide as high
+    };
+    static_assert(SpriteLibrary::UndrawnBytesKept == 256 * 1024, "the sizes below are chosen around it");
+    const Case cases[] = {
+        {"small art", {{40, true}, {80, true}}},
+        {"art larger than the kept bytes alone", {{400, false}}},
+        // 80 + 115 + 51 + 65 KB: 311 KB, 231 KB without the first drawn.
+        {"art that passes them together", {{200, false}, {240, true}, {160, true}, {180, true}}},
+        {"art larger than the kept bytes behind small art", {{40, true}, {400, false}}},
+    };
+    for (const Case& c : cases) {
+        SpriteLibrary library;
+        std::vector<std::weak_ptr<Bitmap>> rasters;
+        for (const Size& size : c.drawnInOrder) {
+            rasters.push_back(library.Get(texture, size.width, size.width / 2));
+            ASSERT_FALSE(rasters.back().expired()) << c.what;
+            library.EndFrame();
+        }
+        for (std::uint64_t frame = 0; frame <= SpriteLibrary::FramesKept + 1; ++frame) {
+            library.EndFrame();
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < rasters.size(); ++i) {
+            EXPECT_EQ(!rasters[i].expired(), c.drawnInOrder[i].kept) << c.what << ", width " << c.drawnInOrder[i].width;
+            kept += c.drawnInOrder[i].kept ? 1 : 0;
+        }
+        EXPECT_EQ(library.RasterCount(), kept) << c.what;
+    }
+}
+
 TEST_F(ArtDrawingTest, APicturePutInForDrawnArtTakesItsPlaceAtEverySize) {
     const std::string path = WriteSvg("half.svg", HalfBlackSvg);
     ImageAt(100.0f, 100.0f, 40.0f, 20.0f, SpriteOf(path, 20, 10));

@@ -512,6 +512,44 @@ TEST_F(CanvasTest, FontsThatMadeNoTextForAWhileCloseAndTextsLookTheSameFromThemO
     drawAll(true);
 }
 
+// A balance that changes every few seconds, more slowly than fonts are kept open: its next
+// value is laid out of the glyphs its closed fonts kept, opening nothing, and looks as made anew.
+TEST_F(CanvasTest, AOneLineTextChangingMoreSlowlyThanFontsAreKeptIsLaidOutOfTheGlyphsOfItsClosedFonts) {
+    TextRasterizer texts;
+    const auto closeFonts = [&] {
+        for (std::uint64_t frame = 0; frame <= TextRasterizer::FontFramesKept + 1; ++frame) {
+            texts.EndFrame();
+        }
+    };
+    const auto balance = [&](const std::string& text, std::size_t openAfter, const char* why) {
+        for (const int outline : {2, 0}) {
+            auto picture = texts.Render(text, 22, 0, TextAlign::Center, true, outline);
+            TextRasterizer own;
+            auto fresh = own.Render(text, 22, 0, TextAlign::Center, true, outline);
+            ASSERT_TRUE(picture && fresh) << text;
+            EXPECT_TRUE(SamePixels(*picture, *fresh)) << text << ", outline " << outline;
+        }
+        EXPECT_EQ(texts.OpenFontCount(), openAfter) << text << ": " << why;
+    };
+    balance("72.49M", 2, "opened");
+    closeFonts();
+    ASSERT_EQ(texts.OpenFontCount(), 0u);
+    EXPECT_GT(texts.ClosedGlyphBytes(), 0u);
+    balance("74.29M", 0, "its glyphs were kept");
+    closeFonts();
+    balance("72.50M", 2, "new glyphs open the fonts again");
+    closeFonts();
+
+    // Large glyphs closed past the bytes kept go, the balance's stay.
+    texts.Render("0123456789", 160, 0, TextAlign::Center, true);
+    closeFonts();
+    EXPECT_LE(texts.ClosedGlyphBytes(), TextRasterizer::ClosedGlyphBytesKept);
+    balance("70.54M", 0, "kept past the large glyphs");
+    // Texts on several lines are made by the font, opened again.
+    EXPECT_TRUE(texts.Render("72.49 M", 22, 30, TextAlign::Center, true, 0));
+    EXPECT_EQ(texts.OpenFontCount(), 1u);
+}
+
 // A text's picture as SDL_ttf makes it, on one line, as a picture.
 std::shared_ptr<Bitmap> SdlTtfPicture(TTF_Font* font, const std::string& text) {
     SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
