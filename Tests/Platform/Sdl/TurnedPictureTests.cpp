@@ -114,15 +114,16 @@ std::shared_ptr<Bitmap> Gradient(int width, int height) {
 
 // The picture turned by degrees about (cx, cy), scaled, tinted by colour, as the four vertices
 // of a quad (top left, top right, bottom right, bottom left of the picture).
+constexpr std::array<SDL_FPoint, 4> Whole{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+
 std::array<SDL_Vertex, 4> Turned(const Bitmap& picture, float cx, float cy, float degrees, float scale,
-                                 SDL_Color colour) {
+                                 SDL_Color colour, const std::array<SDL_FPoint, 4>& uvs = Whole) {
     const float radians = degrees * 3.14159265f / 180.0f;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
     const float hw = static_cast<float>(picture.Width()) * scale / 2.0f;
     const float hh = static_cast<float>(picture.Height()) * scale / 2.0f;
     const std::array<SDL_FPoint, 4> corners{{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}}};
-    const std::array<SDL_FPoint, 4> uvs{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < 4; ++i) {
         const SDL_FPoint p{cx + corners[i].x * cosine - corners[i].y * sine, cy + corners[i].x * sine + corners[i].y * cosine};
@@ -158,7 +159,7 @@ Difference Compare(const Bitmap& got, const Bitmap& want) {
 using TurnedPictureTest = HeadlessSdlTest;
 
 // SDL's own triangles of the same vertices are what a turned picture must look like: the same
-// pixels of the picture at the same places, tinted and faded as the vertex colour says. Where the
+// pixels of the picture (whole, a part of it, mirrored) at the same places, tinted and faded as the vertex colour says. Where the
 // picture is opaque and not faded, every pixel is the same; where it blends (translucent pixels, a
 // fade), a plain blit rounds the blend otherwise than the triangles do, by at most 3 of 255.
 TEST_F(TurnedPictureTest, ATurnedPictureLooksAsSdlsTrianglesDrawIt) {
@@ -187,6 +188,13 @@ TEST_F(TurnedPictureTest, ATurnedPictureLooksAsSdlsTrianglesDrawIt) {
                                        {"clipped", 58.0f, 40.0f, &cut},
                                        {"off the top left", 6.5f, 3.2f, nullptr},
                                        {"off the bottom right", 113.7f, 86.1f, nullptr}}};
+    struct Part {
+        const char* name;
+        std::array<SDL_FPoint, 4> uvs;
+    };
+    const std::array<Part, 3> parts{{{"whole", Whole},
+                                     {"a part", {{{0.2f, 0.1f}, {0.85f, 0.1f}, {0.85f, 0.9f}, {0.2f, 0.9f}}}},
+                                     {"mirrored", {{{1, 0}, {0, 0}, {0, 1}, {1, 1}}}}}};
     int checked = 0;
     for (const bool translucent : {false, true}) {
         const auto picture = Pattern(translucent);
@@ -195,32 +203,37 @@ TEST_F(TurnedPictureTest, ATurnedPictureLooksAsSdlsTrianglesDrawIt) {
         TextureHandle texture(SDL_CreateTextureFromSurface(reference->Renderer(), picture->Surface()));
         ASSERT_TRUE(texture);
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        const auto check = [&](const Way& way, float angle, float scale, const Place& place, const Part& part) {
+            const auto vertices = Turned(*picture, place.x, place.y, angle, scale, way.colour, part.uvs);
+            DrawBackground(*canvas, background);
+            canvas->SetClip(place.clip);
+            canvas->DrawTriangles(picture.get(), vertices, QuadIndices);
+            canvas->SetClip(nullptr);
+            DrawBackground(*reference, background);
+            SDL_RenderSetClipRect(reference->Renderer(), place.clip);
+            SDL_RenderGeometry(reference->Renderer(), texture.get(), vertices.data(), 4, QuadIndices.data(), 6);
+            SDL_RenderSetClipRect(reference->Renderer(), nullptr);
+            const Difference difference = Compare(*canvas->Capture(), *reference->Capture());
+            const bool exact = !translucent && way.colour.a == 255;
+            EXPECT_LE(difference.largest, exact ? 0 : 3)
+                << (translucent ? "translucent, " : "opaque, ") << way.name << ", " << angle << " degrees, x" << scale
+                << ", " << place.name << ", " << part.name << ": " << difference.pixels << " pixels differ, first at "
+                << difference.first;
+            ++checked;
+        };
         for (const Way& way : ways) {
             for (const float angle : angles) {
                 for (const float scale : scales) {
                     for (const Place& place : places) {
-                        const auto vertices = Turned(*picture, place.x, place.y, angle, scale, way.colour);
-                        DrawBackground(*canvas, background);
-                        canvas->SetClip(place.clip);
-                        canvas->DrawTriangles(picture.get(), vertices, QuadIndices);
-                        canvas->SetClip(nullptr);
-                        DrawBackground(*reference, background);
-                        SDL_RenderSetClipRect(reference->Renderer(), place.clip);
-                        SDL_RenderGeometry(reference->Renderer(), texture.get(), vertices.data(), 4, QuadIndices.data(), 6);
-                        SDL_RenderSetClipRect(reference->Renderer(), nullptr);
-                        const Difference difference = Compare(*canvas->Capture(), *reference->Capture());
-                        const bool exact = !translucent && way.colour.a == 255;
-                        EXPECT_LE(difference.largest, exact ? 0 : 3)
-                            << (translucent ? "translucent, " : "opaque, ") << way.name << ", " << angle << " degrees, x"
-                            << scale << ", " << place.name << ": " << difference.pixels << " pixels differ, first at "
-                            << difference.first;
-                        ++checked;
+                        for (const Part& part : parts) {
+                            check(way, angle, scale, place, part);
+                        }
                     }
                 }
             }
         }
     }
-    EXPECT_EQ(checked, 2 * 4 * 14 * 3 * 4);
+    EXPECT_EQ(checked, 2 * 4 * 14 * 3 * 4 * 3);
 }
 
 // The retained canvas paints a moving turned picture again only where it changed: what it shows
