@@ -29,9 +29,6 @@ public:
     bool Draw(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Texture* texture,
               std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
-    // The pictures whose pixels are kept (a measure for tests).
-    std::size_t PictureCount() const { return _pixels.size(); }
-
 private:
     struct Pixels {
         std::weak_ptr<const Bitmap> owner;
