@@ -199,12 +199,16 @@ Canvas::Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, Render
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software) {
+        _turned = std::make_unique<TurnedPicture>();
+    }
 }
 
 Canvas::~Canvas() {
     // Textures belong to the renderer: they go first, the renderer before its surface.
     _picture.reset();
     _under.reset();
+    _turned.reset();
     _textures.clear();
     _uncached.reset();
     _renderer.reset();
@@ -437,6 +441,9 @@ void Canvas::DrawTriangles(const Bitmap* bitmap, std::span<const SDL_Vertex> ver
     if (_trace != nullptr) {
         _trace->push_back(DrawCall{bitmap, {}, {}, {}, SDL_FLIP_NONE, {vertices.begin(), vertices.end()},
                                    {indices.begin(), indices.end()}});
+    }
+    if (texture != nullptr && _turned && _turned->Draw(_renderer.get(), *bitmap, texture, vertices, indices)) {
+        return;
     }
     SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
@@ -1088,6 +1095,9 @@ void Canvas::Make(const Kept& call) {
         if (texture != nullptr) {
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
+        }
+        if (texture != nullptr && _turned && _turned->Draw(renderer, *call.bitmap, texture, call.vertices, call.indices)) {
+            return;
         }
         SDL_RenderGeometry(renderer, texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
                            call.indices.empty() ? nullptr : call.indices.data(), static_cast<int>(call.indices.size()));

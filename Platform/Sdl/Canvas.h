@@ -11,6 +11,7 @@
 #include "Platform/Sdl/Bitmap.h"
 #include "Platform/Sdl/SdlHandles.h"
 #include "Platform/Sdl/SdlLibrary.h"
+#include "Platform/Sdl/TurnedPicture.h"
 
 namespace Platform::Sdl {
 
@@ -257,6 +258,8 @@ private:
     bool _directKept = false;
     // SDL's software renderer, whose scaled blits are the slow ones.
     bool _software = false;
+    // Its turned pictures, drawn without its triangles.
+    std::unique_ptr<TurnedPicture> _turned;
 };
 
 } // namespace Platform::Sdl
