@@ -97,31 +97,80 @@ bool OntoPart(const SDL_Rect& part, SDL_Rect& source, SDL_FRect& target) {
     return true;
 }
 
-// A texture of part of a bitmap's pixels.
-TextureHandle TextureFromPixels(SDL_Renderer* renderer, const Bitmap& bitmap, const SDL_Rect& part) {
-    SDL_Surface* pixels = bitmap.Surface();
-    if (IsWhole(part, bitmap)) {
-        return TextureHandle(SDL_CreateTextureFromSurface(renderer, pixels));
+// Copies a rectangle of 32-bit pixels into another pixel order: red and blue swapped between
+// SDL's RGBA32 and ARGB8888 by hand (the common case, without SDL's temporary surfaces), any
+// other pair by SDL.
+bool ConvertPixels(const SDL_Surface& from, const SDL_Rect& part, Uint32 format, Uint8* to, int pitch) {
+    const auto* start = static_cast<const Uint8*>(from.pixels) + static_cast<std::ptrdiff_t>(part.y) * from.pitch +
+                        part.x * from.format->BytesPerPixel;
+    const Uint32 own = from.format->format;
+    const bool swap = (own == SDL_PIXELFORMAT_ABGR8888 && format == SDL_PIXELFORMAT_ARGB8888) ||
+                      (own == SDL_PIXELFORMAT_ARGB8888 && format == SDL_PIXELFORMAT_ABGR8888);
+    if (!swap) {
+        return SDL_ConvertPixels(part.w, part.h, own, start, from.pitch, format, to, pitch) == 0;
     }
-    void* start = static_cast<Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(part.y) * pixels->pitch +
-                  part.x * pixels->format->BytesPerPixel;
-    // In a format the renderer takes, made as SDL makes a texture of a surface (its pixels copied
-    // as they are) but without a surface for the part, two allocations more for each picture.
-    SDL_RendererInfo info{};
-    const Uint32 format = pixels->format->format;
-    if (SDL_GetRendererInfo(renderer, &info) == 0 &&
-        std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
-            info.texture_formats + info.num_texture_formats) {
-        TextureHandle texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
-        return texture && SDL_UpdateTexture(texture.get(), nullptr, start, pixels->pitch) == 0 ? std::move(texture)
-                                                                                              : nullptr;
+    for (int y = 0; y < part.h; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(start + static_cast<std::ptrdiff_t>(y) * from.pitch);
+        auto* out = reinterpret_cast<Uint32*>(to + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < part.w; ++x) {
+            const Uint32 pixel = in[x];
+            out[x] = (pixel & 0xFF00FF00u) | ((pixel & 0xFFu) << 16) | ((pixel >> 16) & 0xFFu);
+        }
     }
-    SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(start, part.w, part.h, pixels->format->BitsPerPixel,
-                                                          pixels->pitch, format));
-    return view ? TextureHandle(SDL_CreateTextureFromSurface(renderer, view.get())) : nullptr;
+    return true;
 }
 
 } // namespace
+
+Uint32 Canvas::TextureFormat(const SDL_Surface& pixels) const {
+    // SDL's software blits blend a picture in the screen's own channel order fastest.
+    const Uint32 screen = PixelFormat();
+    if (_software && pixels.format->BytesPerPixel == 4 && pixels.format->Amask != 0 &&
+        (screen == SDL_PIXELFORMAT_RGB888 || screen == SDL_PIXELFORMAT_ARGB8888)) {
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    return pixels.format->format;
+}
+
+bool Canvas::Upload(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_Rect& part) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
+        return false;
+    }
+    if (format == pixels.format->format) {
+        const auto* start = static_cast<const Uint8*>(pixels.pixels) +
+                            static_cast<std::ptrdiff_t>(part.y) * pixels.pitch + part.x * pixels.format->BytesPerPixel;
+        return SDL_UpdateTexture(texture, nullptr, start, pixels.pitch) == 0;
+    }
+    const int pitch = part.w * 4;
+    _converted.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(part.h));
+    return ConvertPixels(pixels, part, format, _converted.data(), pitch) &&
+           SDL_UpdateTexture(texture, nullptr, _converted.data(), pitch) == 0;
+}
+
+// A texture of part of a bitmap's pixels, made as SDL makes one of a surface (its pixels copied
+// as they are) where it can, but without a surface for the part.
+TextureHandle Canvas::TextureFromPixels(const Bitmap& bitmap, const SDL_Rect& part) {
+    SDL_Renderer* renderer = _renderer.get();
+    SDL_Surface* pixels = bitmap.Surface();
+    const Uint32 format = TextureFormat(*pixels);
+    SDL_RendererInfo info{};
+    const bool taken = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                       std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+                           info.texture_formats + info.num_texture_formats;
+    if (!taken) {
+        if (IsWhole(part, bitmap)) {
+            return TextureHandle(SDL_CreateTextureFromSurface(renderer, pixels));
+        }
+        void* start = static_cast<Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(part.y) * pixels->pitch +
+                      part.x * pixels->format->BytesPerPixel;
+        SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(start, part.w, part.h, pixels->format->BitsPerPixel,
+                                                              pixels->pitch, pixels->format->format));
+        return view ? TextureHandle(SDL_CreateTextureFromSurface(renderer, view.get())) : nullptr;
+    }
+    TextureHandle texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
+    return texture && Upload(texture.get(), *pixels, part) ? std::move(texture) : nullptr;
+}
 
 std::unique_ptr<Canvas> Canvas::Offscreen(int width, int height) {
     auto library = SdlLibrary::Acquire();
@@ -150,12 +199,16 @@ Canvas::Canvas(std::shared_ptr<SdlLibrary> library, SurfaceHandle target, Render
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software) {
+        _turned = std::make_unique<TurnedPicture>();
+    }
 }
 
 Canvas::~Canvas() {
     // Textures belong to the renderer: they go first, the renderer before its surface.
     _picture.reset();
     _under.reset();
+    _turned.reset();
     _textures.clear();
     _uncached.reset();
     _renderer.reset();
@@ -304,8 +357,22 @@ void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect&
         return;
     }
     if (texture == nullptr) {
-        texture = TextureOf(bitmap, BlitVariant(source, target, colour, copy, flip), &part);
+        const std::uint8_t way = BlitVariant(source, target, colour, copy, flip);
+        texture = _software ? BakedTextureOf(bitmap, way, colour, flip, part) : nullptr;
         from = source;
+        if (texture != nullptr) {
+            // Tinted and mirrored already: the source is where the mirrored picture holds it.
+            if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+                from.x = bitmap.Width() - source.x - source.w;
+            }
+            if ((flip & SDL_FLIP_VERTICAL) != 0) {
+                from.y = bitmap.Height() - source.y - source.h;
+            }
+            colour = SDL_Color{255, 255, 255, 255};
+            flip = SDL_FLIP_NONE;
+        } else {
+            texture = TextureOf(bitmap, way, &part);
+        }
         if (texture == nullptr || (!IsWhole(part, bitmap) && !OntoPart(part, from, to))) {
             return;
         }
@@ -375,6 +442,9 @@ void Canvas::DrawTriangles(const Bitmap* bitmap, std::span<const SDL_Vertex> ver
         _trace->push_back(DrawCall{bitmap, {}, {}, {}, SDL_FLIP_NONE, {vertices.begin(), vertices.end()},
                                    {indices.begin(), indices.end()}});
     }
+    if (texture != nullptr && _turned && _turned->Draw(_renderer.get(), *bitmap, texture, vertices, indices)) {
+        return;
+    }
     SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
@@ -427,20 +497,11 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
            a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
 }
 
-// A new target texture of width x height into which draw(renderer) copies the texture, as it
-// is (not tinted, faded or blended); the renderer's target and clip are left as they were. Null
-// where the copy cannot be made.
+// Draws into a target texture: draw(renderer) copies the texture into it, as it is (not tinted,
+// faded or blended) unless draw says otherwise; the renderer's target and clip, and the
+// texture's tint and blending, are left as they were. False where it could not be drawn.
 template <typename Draw>
-TextureHandle CopiedIntoNewTexture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
-                                   const Draw& draw) {
-    Uint32 format = 0;
-    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
-        return nullptr;
-    }
-    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!copy) {
-        return nullptr;
-    }
+bool DrawnInto(SDL_Renderer* renderer, SDL_Texture* into, SDL_Texture* texture, const Draw& draw) {
     // Drawing goes on where it was, clipped as it was, once the copy is made.
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
@@ -454,7 +515,7 @@ TextureHandle CopiedIntoNewTexture(SDL_Renderer* renderer, SDL_Texture* texture,
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &a);
     SDL_GetTextureBlendMode(texture, &blend);
-    bool copied = SDL_SetRenderTarget(renderer, copy.get()) == 0;
+    bool copied = SDL_SetRenderTarget(renderer, into) == 0;
     if (copied) {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -467,7 +528,30 @@ TextureHandle CopiedIntoNewTexture(SDL_Renderer* renderer, SDL_Texture* texture,
     }
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    return copied ? std::move(copy) : nullptr;
+    return copied;
+}
+
+// A new target texture of width x height, drawn into as DrawnInto draws. Null where the copy
+// cannot be made.
+template <typename Draw>
+TextureHandle CopiedIntoNewTexture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+                                   const Draw& draw) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
+        return nullptr;
+    }
+    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+    return copy && DrawnInto(renderer, copy.get(), texture, draw) ? std::move(copy) : nullptr;
+}
+
+// Copies a picture's plain texture tinted and mirrored into a texture of its size, replacing
+// what it held.
+bool Baked(SDL_Renderer* renderer, SDL_Texture* into, SDL_Texture* plain, SDL_Color tint, SDL_RendererFlip flip) {
+    return DrawnInto(renderer, into, plain, [plain, tint, flip](SDL_Renderer* target) {
+        SDL_SetTextureColorMod(plain, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(plain, tint.a);
+        return SDL_RenderCopyEx(target, plain, nullptr, nullptr, 0.0, nullptr, flip) == 0;
+    });
 }
 
 } // namespace
@@ -1012,6 +1096,9 @@ void Canvas::Make(const Kept& call) {
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
         }
+        if (texture != nullptr && _turned && _turned->Draw(renderer, *call.bitmap, texture, call.vertices, call.indices)) {
+            return;
+        }
         SDL_RenderGeometry(renderer, texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
                            call.indices.empty() ? nullptr : call.indices.data(), static_cast<int>(call.indices.size()));
         return;
@@ -1035,7 +1122,7 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
     if (found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty()) {
         auto& variants = found->second.variants;
         for (const Way& way : variants) {
-            if (way.variant == variant) {
+            if (way.variant == variant && !way.baked) {
                 if (part != nullptr) {
                     *part = way.part;
                 }
@@ -1045,7 +1132,7 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
         // The bitmap's pixels may be gone into the first texture: the new one copies that.
         TextureHandle texture =
             bitmap.Surface() != nullptr
-                ? TextureFromPixels(_renderer.get(), bitmap, wanted)
+                ? TextureFromPixels(bitmap, wanted)
                 : CopyTexture(variants.front().texture.get(), variants.front().part, wanted);
         if (!texture) {
             Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
@@ -1062,7 +1149,7 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
         // Its pixels went with the texture of the canvas that drew it first.
         return nullptr;
     }
-    TextureHandle texture = TextureFromPixels(_renderer.get(), bitmap, wanted);
+    TextureHandle texture = TextureFromPixels(bitmap, wanted);
     if (!texture) {
         Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
         return nullptr;
@@ -1092,7 +1179,7 @@ SDL_Texture* Canvas::SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant
     auto found = _textures.find(bitmap.Id());
     if (found != _textures.end() && !found->second.owner.expired()) {
         for (const Way& way : found->second.variants) {
-            if (way.variant == variant) {
+            if (way.variant == variant && !way.baked) {
                 part = way.part;
                 return way.texture.get();
             }
@@ -1157,6 +1244,96 @@ TextureHandle Canvas::SampledCopy(SDL_Texture* texture, int width, int height) {
     });
 }
 
+bool Canvas::CachedTexture::AskedSince(SDL_Color tint, std::uint64_t frame, std::uint64_t since) {
+    for (std::size_t i = 0; i < tintsSeen; ++i) {
+        if (SameColour(tints[i], tint)) {
+            return tintsSince[i] <= since;
+        }
+    }
+    std::copy_backward(tints.begin(), tints.end() - 1, tints.end());
+    std::copy_backward(tintsSince.begin(), tintsSince.end() - 1, tintsSince.end());
+    tints[0] = tint;
+    tintsSince[0] = frame;
+    tintsSeen = static_cast<std::uint8_t>(std::min<std::size_t>(tintsSeen + 1u, tints.size()));
+    return false;
+}
+
+SDL_Texture* Canvas::BakedTextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Color tint, SDL_RendererFlip flip,
+                                    SDL_Rect& part) {
+    // Large pictures are seldom drawn over and over, and their copies would cost memory.
+    constexpr int MaxBakedPixels = 256 * 256;
+    const bool tinted = (variant & (Tinted | Faded)) != 0;
+    if (!tinted && flip == SDL_FLIP_NONE) {
+        return nullptr;
+    }
+    const auto known = [this, &bitmap] {
+        auto found = _textures.find(bitmap.Id());
+        const bool made = found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty();
+        return made ? &found->second : nullptr;
+    };
+    CachedTexture* entry = known();
+    if (entry != nullptr) {
+        for (Way& way : entry->variants) {
+            if (!way.baked || way.variant != variant || way.flip != flip || !SameColour(way.tint, tint)) {
+                continue;
+            }
+            if (way.stale) {
+                // Baked again from the new pixels, into the texture it had.
+                const auto plain = std::find_if(entry->variants.begin(), entry->variants.end(), [&](const Way& other) {
+                    return !other.baked && other.variant == variant;
+                });
+                if (plain == entry->variants.end() ||
+                    !Baked(_renderer.get(), way.texture.get(), plain->texture.get(), tint, flip)) {
+                    return nullptr;
+                }
+                way.stale = false;
+            }
+            part = way.part;
+            return way.texture.get();
+        }
+    }
+    // Half a second, in frames shown.
+    constexpr std::uint64_t SteadyFrames = 30;
+    if (tinted && (entry == nullptr ||
+                   !entry->AskedSince(tint, _presented, _presented - std::min(_presented, SteadyFrames)) ||
+                   _presented < SteadyFrames)) {
+        // A tint is drawn as it is first: it may be a fade's step.
+        return nullptr;
+    }
+    SDL_Rect from{};
+    SDL_Texture* plain = TextureOf(bitmap, variant, &from);
+    entry = known();
+    if (plain == nullptr || entry == nullptr || from.w * from.h > MaxBakedPixels) {
+        return nullptr;
+    }
+    // A few tints of one way at most (a text's outline and its shadow, a shape in the colours of
+    // a few parts); the others stay tinted as they are drawn, so that none is made again and again.
+    constexpr std::ptrdiff_t MaxBakedWays = 4;
+    const auto sameWay = [variant](const Way& way) { return way.baked && way.variant == variant; };
+    if (std::count_if(entry->variants.begin(), entry->variants.end(), sameWay) >= MaxBakedWays) {
+        return nullptr;
+    }
+    Uint32 format = 0;
+    if (SDL_QueryTexture(plain, &format, nullptr, nullptr, nullptr) != 0) {
+        return nullptr;
+    }
+    TextureHandle texture(SDL_CreateTexture(_renderer.get(), format, SDL_TEXTUREACCESS_TARGET, from.w, from.h));
+    if (!texture || !Baked(_renderer.get(), texture.get(), plain, tint, flip)) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Mirrored, the part held is mirrored in the picture too.
+    part = from;
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+        part.x = bitmap.Width() - from.x - from.w;
+    }
+    if ((flip & SDL_FLIP_VERTICAL) != 0) {
+        part.y = bitmap.Height() - from.y - from.h;
+    }
+    entry->variants.push_back(Way{variant, std::move(texture), part, true, tint, flip});
+    return entry->variants.back().texture.get();
+}
+
 std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(const Bitmap& bitmap) {
     auto previous = _textures.find(bitmap.PreviousId());
     if (previous == _textures.end()) {
@@ -1165,20 +1342,28 @@ std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(co
     SDL_Surface* surface = bitmap.Surface();
     bool refreshed = surface != nullptr && previous->second.owner.lock().get() == &bitmap;
     for (const Way& way : previous->second.variants) {
+        if (way.baked) {
+            continue;
+        }
         Uint32 format = 0;
         int width = 0;
         int height = 0;
-        // Pixels go into a texture as they are only in its own format, and only into one of the
-        // whole picture.
+        // Pixels go only into a texture in the order the canvas makes them in, and only into one
+        // of the whole picture.
         refreshed = refreshed && IsWhole(way.part, bitmap) &&
                     SDL_QueryTexture(way.texture.get(), &format, nullptr, &width, &height) == 0 &&
-                    format == surface->format->format && width == surface->w && height == surface->h &&
-                    SDL_UpdateTexture(way.texture.get(), nullptr, surface->pixels, surface->pitch) == 0;
+                    format == TextureFormat(*surface) && width == surface->w && height == surface->h &&
+                    Upload(way.texture.get(), *surface, way.part);
     }
     if (!refreshed) {
         // The old picture is gone: so are its textures.
         _textures.erase(previous);
         return _textures.end();
+    }
+    // The baked ways are baked again from the new pixels when next asked for: one not asked for
+    // again costs nothing.
+    for (Way& way : previous->second.variants) {
+        way.stale = way.baked;
     }
     // Kept under the picture's new id, no new entry made.
     auto entry = _textures.extract(previous);
@@ -1215,6 +1400,7 @@ void Canvas::ForgetTextures() {
 
 void Canvas::Present() {
     SDL_RenderPresent(_renderer.get());
+    ++_presented;
     // A texture's picture can only have gone if some picture went since the last look.
     if (const std::uint64_t gone = Bitmap::GoneCount(); gone != _goneAtSweep) {
         _goneAtSweep = gone;

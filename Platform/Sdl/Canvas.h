@@ -11,6 +11,7 @@
 #include "Platform/Sdl/Bitmap.h"
 #include "Platform/Sdl/SdlHandles.h"
 #include "Platform/Sdl/SdlLibrary.h"
+#include "Platform/Sdl/TurnedPicture.h"
 
 namespace Platform::Sdl {
 
@@ -109,6 +110,11 @@ private:
     // takes the part of the picture the texture holds: a picture whose pixels the canvas lets go
     // keeps, for the ways drawn a pixel to a pixel, only the rectangle where it shows.
     SDL_Texture* TextureOf(const Bitmap& bitmap, std::uint8_t variant = 0, SDL_Rect* part = nullptr);
+    // The pixel order of the canvas's textures of a picture in that surface's order.
+    Uint32 TextureFormat(const SDL_Surface& pixels) const;
+    // Puts a part of the pixels into a texture of the part's size, in the texture's pixel order.
+    bool Upload(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_Rect& part);
+    TextureHandle TextureFromPixels(const Bitmap& bitmap, const SDL_Rect& part);
     bool DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
                      const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
     // Blits a part of a bitmap (copy: without blending, for an opaque picture).
@@ -119,11 +125,30 @@ private:
         std::uint8_t variant = 0;
         TextureHandle texture;
         SDL_Rect part{}; // of the picture, in its pixels
+        // A baked way holds the picture already tinted and mirrored so, drawn plainly; stale
+        // once the picture took new pixels, until it is next asked for and baked again.
+        bool baked = false;
+        SDL_Color tint{255, 255, 255, 255};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        bool stale = false;
     };
     struct CachedTexture {
         std::weak_ptr<const Bitmap> owner;
         std::vector<Way> variants;
+        // The last tints asked for, with the frame each was first asked in: a tint is baked only
+        // once it has stayed a while, not for a fade's steps.
+        std::array<SDL_Color, 4> tints{};
+        std::array<std::uint64_t, 4> tintsSince{};
+        std::uint8_t tintsSeen = 0;
+        // Whether the tint has been asked for since frame `since` or earlier; remembers it if new.
+        bool AskedSince(SDL_Color tint, std::uint64_t frame, std::uint64_t since);
     };
+    // In the software renderer, whose tinted blits cost three plain ones and whose mirrored ones
+    // allocate on every draw: a texture of the picture tinted and mirrored as asked, made once and
+    // drawn plainly, for a small picture drawn so again and again. Null where the way is not
+    // baked; part takes the part of the picture it holds.
+    SDL_Texture* BakedTextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Color tint, SDL_RendererFlip flip,
+                                SDL_Rect& part);
     // The textures made of a renewed bitmap's former pixels, given its new pixels and filed under
     // its new id; none (and those textures let go) when they cannot take them.
     std::unordered_map<uint64_t, CachedTexture>::iterator Refresh(const Bitmap& bitmap);
@@ -182,7 +207,10 @@ private:
     SurfaceHandle _target;
     RendererHandle _renderer;
     std::unordered_map<uint64_t, CachedTexture> _textures;
+    // Pixels on their way into a texture of another pixel order, kept for the next.
+    std::vector<Uint8> _converted;
     std::uint64_t _goneAtSweep = ~std::uint64_t{0};
+    std::uint64_t _presented = 0;
     TextureHandle _uncached;
     std::vector<DrawCall>* _trace = nullptr;
 
@@ -230,6 +258,8 @@ private:
     bool _directKept = false;
     // SDL's software renderer, whose scaled blits are the slow ones.
     bool _software = false;
+    // Its turned pictures, drawn without its triangles.
+    std::unique_ptr<TurnedPicture> _turned;
 };
 
 } // namespace Platform::Sdl

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +125,84 @@ TEST_F(CanvasTest, APictureDrawnInEveryWayAfterItsPixelsWentKeepsItsLooks) {
         EXPECT_NEAR(got.r, c.want.r, 2) << c.way;
         EXPECT_NEAR(got.g, c.want.g, 2) << c.way;
         EXPECT_NEAR(got.b, c.want.b, 2) << c.way;
+    }
+}
+
+// In the software renderer a tint that stays (half a second of frames shown) and a mirroring
+// are baked into a texture of their own, made once: drawn from it, the picture looks as its
+// tinted blit did, or as a plain blit of its pixels mirrored by hand, within SDL's rounding. A
+// fade's tint changes every frame and bakes nothing.
+TEST_F(CanvasTest, SteadyTintsAndMirroringsAreBakedOnceAndLookAsTheirBlitsDid) {
+    // Its pixels go into the first texture a canvas makes of it: each canvas has its own.
+    const auto makePicture = [](bool mirrored, bool upsideDown) {
+        auto picture = Bitmap::Blank(12, 10);
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                picture->SetPixel(mirrored ? 11 - x : x, upsideDown ? 9 - y : y,
+                                  {static_cast<Uint8>(x * 20), static_cast<Uint8>(200 - y * 15), 90,
+                                   static_cast<Uint8>(x < 2 ? 0 : 60 + x * 15)});
+            }
+        }
+        picture->SetReleasable(true);
+        return picture;
+    };
+    struct Case {
+        const char* way;
+        std::array<SDL_FPoint, 4> corners;
+        SDL_Color tint;
+        bool fading;
+        bool mirrored;
+        bool upsideDown;
+    };
+    const Case cases[] = {
+        {"tinted", Box(3, 2, 12, 10), {200, 120, 255, 255}, false, false, false},
+        {"faded", Box(3, 2, 12, 10), {255, 255, 255, 115}, false, false, false},
+        {"mirrored", {{{15, 2}, {3, 2}, {3, 12}, {15, 12}}}, {255, 255, 255, 255}, false, true, false},
+        {"upside down", {{{3, 12}, {15, 12}, {15, 2}, {3, 2}}}, {255, 255, 255, 255}, false, false, true},
+        {"mirrored, scaled and tinted", {{{27, 2}, {3, 2}, {3, 22}, {27, 22}}}, {20, 26, 58, 180}, false, true, false},
+        {"fading", Box(3, 2, 12, 10), {255, 255, 255, 255}, true, false, false},
+    };
+    const auto frame = [](Canvas& canvas, const Bitmap& picture, const std::array<SDL_FPoint, 4>& corners,
+                          const Case& c, int index) {
+        canvas.Clear({30, 40, 60, 255});
+        SDL_Color tint = c.tint;
+        if (c.fading) {
+            tint.a = static_cast<Uint8>(250 - index * 3);
+        }
+        canvas.DrawQuad(&picture, corners, tint);
+        canvas.Present();
+    };
+    for (const Case& c : cases) {
+        auto canvas = Canvas::Offscreen(32, 24);
+        const auto picture = makePicture(false, false);
+        std::size_t textures = 0;
+        for (int index = 0; index < 40; ++index) {
+            frame(*canvas, *picture, c.corners, c, index);
+            if (index == 35) {
+                textures = canvas->TextureCount();
+            }
+        }
+        EXPECT_EQ(canvas->TextureCount(), textures) << c.way << ": made once";
+        // Drawn once upright from pixels mirrored by hand, as a plain or tinted blit draws them.
+        auto fresh = Canvas::Offscreen(32, 24);
+        const float left = std::min(c.corners[0].x, c.corners[1].x);
+        const float top = std::min(c.corners[0].y, c.corners[3].y);
+        const float width = std::abs(c.corners[1].x - c.corners[0].x);
+        const float height = std::abs(c.corners[3].y - c.corners[0].y);
+        frame(*fresh, *makePicture(c.mirrored, c.upsideDown), Box(left, top, width, height), c, 39);
+        EXPECT_EQ(fresh->TextureCount() + (c.fading ? 0 : 1), textures) << c.way;
+        const auto want = fresh->Capture();
+        const auto got = canvas->Capture();
+        int differing = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const SDL_Color a = want->PixelAt(x, y);
+                const SDL_Color b = got->PixelAt(x, y);
+                const auto near = [](Uint8 p, Uint8 q) { return std::abs(p - q) <= 2; };
+                differing += near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.way;
     }
 }
 

@@ -411,7 +411,10 @@ TEST_F(WindowShowingTest, PartsMovingEveryFrameOverStillLayersShowAsAFrameDrawnW
             for (int x = 0; x < expected->Width(); ++x) {
                 const SDL_Color want = expected->PixelAt(x, y);
                 const SDL_Color got = actual->PixelAt(x, y);
-                count += want.r == got.r && want.g == got.g && want.b == got.b ? 0 : 1;
+                // Tints that stay are baked into textures of their own after half a second: SDL's
+                // plain blend of those rounds a channel up to 2 apart from its tinted blend.
+                const auto near = [](Uint8 a, Uint8 b) { return std::abs(a - b) <= 2; };
+                count += near(want.r, got.r) && near(want.g, got.g) && near(want.b, got.b) ? 0 : 1;
             }
         }
         return count;
