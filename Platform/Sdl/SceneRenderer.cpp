@@ -204,15 +204,15 @@ bool SceneRenderer::Repeat(const Engine::GameObject& object) {
     }
     for (std::size_t i = last->askFirst; i < last->askFirst + last->askCount; ++i) {
         const Ask& ask = _asksLast[i];
-        std::shared_ptr<Bitmap> given;
+        const Bitmap* given = nullptr;
         if (ask.text != nullptr) {
-            given = _texts.Render(ask.text->GetText(), ask.width, ask.height, ask.align, ask.text->Bold(), ask.outline);
+            given = _texts.Picture(ask.text->GetText(), ask.width, ask.height, ask.align, ask.text->Bold(), ask.outline);
         } else if (ask.sized) {
-            given = _sprites.Get(*ask.texture, ask.width, ask.height);
+            given = _sprites.Picture(*ask.texture, ask.width, ask.height);
         } else {
-            given = _sprites.Get(*ask.texture);
+            given = _sprites.Picture(*ask.texture);
         }
-        if (given.get() != ask.bitmap || (given && given->Id() != ask.bitmapId)) {
+        if (given != ask.bitmap || (given != nullptr && given->Id() != ask.bitmapId)) {
             return false;
         }
     }
@@ -229,28 +229,27 @@ bool SceneRenderer::Repeat(const Engine::GameObject& object) {
     return true;
 }
 
-std::shared_ptr<Bitmap> SceneRenderer::AskSprite(const UI::Texture& texture) {
-    auto bitmap = _sprites.Get(texture);
+const Bitmap* SceneRenderer::AskSprite(const UI::Texture& texture) {
+    const Bitmap* bitmap = _sprites.Picture(texture);
     if (_keeping) {
-        _asksNow.push_back(Ask{nullptr, &texture, 0, 0, 0, TextAlign::Left, false, bitmap.get(), bitmap ? bitmap->Id() : 0});
+        _asksNow.push_back(Ask{nullptr, &texture, 0, 0, 0, TextAlign::Left, false, bitmap, bitmap ? bitmap->Id() : 0});
     }
     return bitmap;
 }
 
-std::shared_ptr<Bitmap> SceneRenderer::AskSprite(const UI::Texture& texture, int width, int height) {
-    auto bitmap = _sprites.Get(texture, width, height);
+const Bitmap* SceneRenderer::AskSprite(const UI::Texture& texture, int width, int height) {
+    const Bitmap* bitmap = _sprites.Picture(texture, width, height);
     if (_keeping) {
         _asksNow.push_back(
-            Ask{nullptr, &texture, width, height, 0, TextAlign::Left, true, bitmap.get(), bitmap ? bitmap->Id() : 0});
+            Ask{nullptr, &texture, width, height, 0, TextAlign::Left, true, bitmap, bitmap ? bitmap->Id() : 0});
     }
     return bitmap;
 }
 
-std::shared_ptr<Bitmap> SceneRenderer::AskText(const UI::Text& text, int pixelSize, int wrap, TextAlign align,
-                                               int outline) {
-    auto bitmap = _texts.Render(text.GetText(), pixelSize, wrap, align, text.Bold(), outline);
+const Bitmap* SceneRenderer::AskText(const UI::Text& text, int pixelSize, int wrap, TextAlign align, int outline) {
+    const Bitmap* bitmap = _texts.Picture(text.GetText(), pixelSize, wrap, align, text.Bold(), outline);
     if (_keeping) {
-        _asksNow.push_back(Ask{&text, nullptr, pixelSize, wrap, outline, align, false, bitmap.get(), bitmap ? bitmap->Id() : 0});
+        _asksNow.push_back(Ask{&text, nullptr, pixelSize, wrap, outline, align, false, bitmap, bitmap ? bitmap->Id() : 0});
     }
     return bitmap;
 }
@@ -384,10 +383,10 @@ bool SceneRenderer::Prepare(const UI::Sprite& sprite, SpritePicture& picture) {
     if (picture.scalable) {
         picture.textureSize = {texture.width > 0 ? static_cast<float>(texture.width) : 64.0f,
                                texture.height > 0 ? static_cast<float>(texture.height) : 64.0f};
-        picture.bitmap.reset();
+        picture.bitmap = nullptr;
     } else {
         picture.bitmap = AskSprite(texture);
-        if (!picture.bitmap) {
+        if (picture.bitmap == nullptr) {
             return false;
         }
         picture.textureSize = {static_cast<float>(picture.bitmap->Width()), static_cast<float>(picture.bitmap->Height())};
@@ -480,16 +479,16 @@ void SceneRenderer::DrawImage(const UI::Image& image) {
             break;
         case UI::FillMethod::Radial360:
             if (amount < 1.0f) {
-                DrawRadial(rect, picture.bitmap.get(), uv, amount, colour);
+                DrawRadial(rect, picture.bitmap, uv, amount, colour);
                 return;
             }
             break;
         }
-        _canvas.DrawQuad(picture.bitmap.get(), ScreenQuad(rect, x0, y0, x1, y1),
+        _canvas.DrawQuad(picture.bitmap, ScreenQuad(rect, x0, y0, x1, y1),
                          {{{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}}}, colour);
         return;
     }
-    _canvas.DrawQuad(picture.bitmap.get(), quad, {{{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}}},
+    _canvas.DrawQuad(picture.bitmap, quad, {{{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}}},
                      colour);
 }
 
@@ -547,7 +546,7 @@ void SceneRenderer::DrawSliced(const UI::Image& image, const UI::Sprite& sprite,
             if (!(xs[i + 1] > xs[i])) {
                 continue;
             }
-            _canvas.DrawQuad(picture.bitmap.get(),
+            _canvas.DrawQuad(picture.bitmap,
                              {point(xs[i], ys[j + 1]), point(xs[i + 1], ys[j + 1]), point(xs[i + 1], ys[j]),
                               point(xs[i], ys[j])},
                              {{{us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}, {us[i], vs[j]}}},
@@ -602,7 +601,7 @@ void SceneRenderer::DrawRawImage(const UI::RawImage& image) {
         return;
     }
     const Engine::RectF uvRect = image.UvRect();
-    std::shared_ptr<Bitmap> bitmap;
+    const Bitmap* bitmap = nullptr;
     if (image.GetTexture()) {
         // Vector art at the size of one repeat of the texture on screen.
         const Quad quad = ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f);
@@ -622,7 +621,7 @@ void SceneRenderer::DrawRawImage(const UI::RawImage& image) {
     const float u1 = uvRect.x + uvRect.width;
     const float v1 = uvRect.y + uvRect.height;
     if (!bitmap || !std::isfinite(u0 + u1 + v0 + v1) || uvRect.width == 0.0f || uvRect.height == 0.0f) {
-        _canvas.DrawQuad(bitmap.get(), ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f), colour);
+        _canvas.DrawQuad(bitmap, ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f), colour);
         return;
     }
     const float firstU = std::floor(std::min(u0, u1));
@@ -630,7 +629,7 @@ void SceneRenderer::DrawRawImage(const UI::RawImage& image) {
     const float tilesU = std::ceil(std::max(u0, u1)) - firstU;
     const float tilesV = std::ceil(std::max(v0, v1)) - firstV;
     if (tilesU * tilesV > static_cast<float>(MaxTiles)) {
-        _canvas.DrawQuad(bitmap.get(), ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f), colour);
+        _canvas.DrawQuad(bitmap, ScreenQuad(rect, 0.0f, 0.0f, 1.0f, 1.0f), colour);
         return;
     }
     // The texture repeats: each whole texture cell that the rectangle's texture range crosses
@@ -664,7 +663,7 @@ void SceneRenderer::DrawRawImage(const UI::RawImage& image) {
             const float tv1 = 1.0f - (highV - cellV);
             // Corners in the order top left, top right, bottom right, bottom left of the tile
             // on screen (a flipped range flips the texture with it).
-            _canvas.DrawQuad(bitmap.get(), {point(fx0, fy1), point(fx1, fy1), point(fx1, fy0), point(fx0, fy0)},
+            _canvas.DrawQuad(bitmap, {point(fx0, fy1), point(fx1, fy1), point(fx1, fy0), point(fx0, fy0)},
                              {{{tu0, tv1}, {tu1, tv1}, {tu1, tv0}, {tu0, tv0}}}, colour);
         }
     }
@@ -699,8 +698,8 @@ void SceneRenderer::DrawText(const UI::Text& text) {
     // scale that rounds the font up) is squeezed onto its line, not split before its last letter.
     const bool oneWord = text.GetText().find_first_of(" \n") == std::string::npos;
     const auto wrap = oneWord ? 0 : static_cast<int>(width);
-    auto bitmap = AskText(text, fontPixels, wrap, align, 0);
-    if (!bitmap) {
+    const Bitmap* bitmap = AskText(text, fontPixels, wrap, align, 0);
+    if (bitmap == nullptr) {
         return;
     }
     ++_drawn;
@@ -723,7 +722,7 @@ void SceneRenderer::DrawText(const UI::Text& text) {
     };
 
     const float toPixels = std::abs(scale.y) * _viewport.scale;
-    std::shared_ptr<Bitmap> outline;
+    const Bitmap* outline = nullptr;
     int outlinePixels = 0;
     const SDL_Color outlineColour = Multiplied(ToSdlColor(text.OutlineColor()), colour.a);
     if (text.OutlineWidth() > 0.0f && outlineColour.a > 0) {
@@ -759,7 +758,7 @@ void SceneRenderer::DrawParticles(const UI::ParticleBurst& burst) {
         return;
     }
     const float half = settings.size * _viewport.scale / 2.0f;
-    std::shared_ptr<Bitmap> bitmap;
+    const Bitmap* bitmap = nullptr;
     std::array<float, 4> uv{0.0f, 0.0f, 1.0f, 1.0f};
     SpritePicture picture;
     if (settings.sprite && settings.sprite->texture) {
@@ -768,7 +767,8 @@ void SceneRenderer::DrawParticles(const UI::ParticleBurst& burst) {
             uv = picture.uv;
         }
     } else {
-        bitmap = _sprites.Get(UI::Texture{"shape:circle", 64, 64});
+        static const UI::Texture Dot{"shape:circle", 64, 64};
+        bitmap = _sprites.Picture(Dot);
     }
     Engine::Color tint = settings.color;
     tint.a *= 1.0f - t / lifetime;
@@ -785,7 +785,7 @@ void SceneRenderer::DrawParticles(const UI::ParticleBurst& burst) {
         const float x = origin.x + std::cos(angle) * speed * t;
         const float y = origin.y + std::sin(angle) * speed * t + 0.5f * settings.gravity * t * t;
         const SDL_FPoint centre = _viewport.ToScreen(x, y);
-        _canvas.DrawQuad(bitmap.get(),
+        _canvas.DrawQuad(bitmap,
                          {{{centre.x - half, centre.y - half},
                            {centre.x + half, centre.y - half},
                            {centre.x + half, centre.y + half},

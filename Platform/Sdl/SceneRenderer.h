@@ -56,9 +56,10 @@ private:
     void Walk(const Engine::GameObject& object, bool whole);
     void WalkContent(const Engine::GameObject& object, bool whole);
     bool Repeat(const Engine::GameObject& object);
-    std::shared_ptr<Bitmap> AskSprite(const UI::Texture& texture);
-    std::shared_ptr<Bitmap> AskSprite(const UI::Texture& texture, int width, int height);
-    std::shared_ptr<Bitmap> AskText(const UI::Text& text, int pixelSize, int wrap, TextAlign align, int outline);
+    // The pictures are the libraries' until their EndFrame, after the frame is drawn.
+    const Bitmap* AskSprite(const UI::Texture& texture);
+    const Bitmap* AskSprite(const UI::Texture& texture, int width, int height);
+    const Bitmap* AskText(const UI::Text& text, int pixelSize, int wrap, TextAlign align, int outline);
     void EndReuseFrame(std::uint64_t revision);
 
     // A picture asked for while drawing a subtree, and the one given.
@@ -92,7 +93,7 @@ private:
     // A sprite's picture and its part: for vector art the picture is made once the drawn size is
     // known (Sharpen).
     struct SpritePicture {
-        std::shared_ptr<Bitmap> bitmap;
+        const Bitmap* bitmap = nullptr;
         std::array<float, 4> uv{0.0f, 0.0f, 1.0f, 1.0f}; // u from left to right, v from top to bottom
         Engine::RectF part;                             // in texture pixels, from the lower left
         Engine::Vec2 textureSize;

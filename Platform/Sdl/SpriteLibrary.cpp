@@ -98,13 +98,46 @@ bool SpriteLibrary::IsScalable(const UI::Texture& texture) {
 }
 
 std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture) {
+    Bitmap* bitmap = Picture(texture);
+    return bitmap != nullptr ? bitmap->shared_from_this() : nullptr;
+}
+
+std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixelWidth, int pixelHeight) {
+    Bitmap* bitmap = Picture(texture, pixelWidth, pixelHeight);
+    return bitmap != nullptr ? bitmap->shared_from_this() : nullptr;
+}
+
+SpriteLibrary::Recent* SpriteLibrary::RecentOf(const UI::Texture& texture, int width, int height) {
+    if (!_recalling) {
+        return nullptr;
+    }
+    if (_recent.empty()) {
+        _recent.resize(RecentSlots);
+    }
+    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&texture));
+    bits ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 40 ^
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(height)) << 18;
+    bits ^= bits >> 29;
+    bits *= 0x9E3779B97F4A7C15ull;
+    return &_recent[static_cast<std::size_t>(bits >> 40) & (RecentSlots - 1)];
+}
+
+Bitmap* SpriteLibrary::Picture(const UI::Texture& texture) {
     if (IsScalable(texture)) {
-        return Get(texture, texture.width > 0 ? texture.width : DefaultShapeSide,
-                   texture.height > 0 ? texture.height : DefaultShapeSide);
+        return Picture(texture, texture.width > 0 ? texture.width : DefaultShapeSide,
+                       texture.height > 0 ? texture.height : DefaultShapeSide);
+    }
+    Recent* recent = RecentOf(texture, -1, -1);
+    if (recent != nullptr && recent->own != nullptr && recent->generation == _generation &&
+        recent->own->first == texture.path) {
+        return recent->own->second.get();
     }
     auto found = _bitmaps.find(texture.path);
     if (found != _bitmaps.end()) {
-        return found->second;
+        if (recent != nullptr && found->second) {
+            *recent = Recent{nullptr, &*found, _generation};
+        }
+        return found->second.get();
     }
     auto bitmap = Load(texture);
     if (bitmap) {
@@ -112,12 +145,12 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture) {
     }
     // A failure is kept too, so that a missing file is not tried (and logged) every frame.
     _bitmaps.emplace(texture.path, bitmap);
-    return bitmap;
+    return bitmap.get();
 }
 
-std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixelWidth, int pixelHeight) {
+Bitmap* SpriteLibrary::Picture(const UI::Texture& texture, int pixelWidth, int pixelHeight) {
     if (!IsScalable(texture)) {
-        return Get(texture);
+        return Picture(texture);
     }
     // Covers the quad in the texture's own aspect: a stretched quad shrinks the picture on one
     // axis rather than blowing it up on the other.
@@ -128,14 +161,24 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixel
     const int height = RasterSide(ownHeight * scale);
     // A raster made is the answer of most lookups, looked up first: a path with a picture put in
     // by hand has none (putting one lets them go).
-    auto found = _rasters.find(RasterLookup{texture.path, width, height});
+    const RasterLookup lookup{texture.path, width, height};
+    Recent* recent = RecentOf(texture, width, height);
+    if (recent != nullptr && recent->raster != nullptr && recent->generation == _generation &&
+        recent->raster->first == lookup) {
+        recent->raster->second.lastFrame = _frame;
+        return recent->raster->second.bitmap.get();
+    }
+    auto found = _rasters.find(lookup);
     if (found != _rasters.end()) {
         found->second.lastFrame = _frame;
-        return found->second.bitmap;
+        if (recent != nullptr) {
+            *recent = Recent{&*found, nullptr, _generation};
+        }
+        return found->second.bitmap.get();
     }
     // Pictures put in by hand take the place of the file at every size.
     if (auto put = _bitmaps.find(texture.path); put != _bitmaps.end() && put->second) {
-        return put->second;
+        return put->second.get();
     }
     const std::optional<std::string>& svg = SvgText(texture.path);
     if (!svg) {
@@ -143,7 +186,7 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixel
     }
     if (_rastersThisFrame >= RastersPerFrame) {
         if (auto nearest = NearestRaster(texture.path, width)) {
-            return nearest;
+            return nearest.get();
         }
     }
     ++_rastersThisFrame;
@@ -155,7 +198,7 @@ std::shared_ptr<Bitmap> SpriteLibrary::Get(const UI::Texture& texture, int pixel
     }
     bitmap->SetReleasable(_releasable);
     _rasters.emplace(RasterKey{texture.path, width, height}, Raster{bitmap, _frame});
-    return bitmap;
+    return bitmap.get();
 }
 
 std::shared_ptr<Bitmap> SpriteLibrary::NearestRaster(const std::string& path, int width) const {
@@ -175,12 +218,16 @@ std::shared_ptr<Bitmap> SpriteLibrary::NearestRaster(const std::string& path, in
 void SpriteLibrary::Put(const std::string& path, std::shared_ptr<Bitmap> bitmap) {
     std::erase_if(_rasters, [&](const auto& entry) { return std::get<0>(entry.first) == path; });
     _bitmaps[path] = std::move(bitmap);
+    ++_generation;
 }
 
 void SpriteLibrary::ForgetReleased() {
     const auto released = [](const std::shared_ptr<Bitmap>& bitmap) { return bitmap && bitmap->Surface() == nullptr; };
-    std::erase_if(_bitmaps, [&](const auto& entry) { return released(entry.second); });
-    std::erase_if(_rasters, [&](const auto& entry) { return released(entry.second.bitmap); });
+    const std::size_t gone = std::erase_if(_bitmaps, [&](const auto& entry) { return released(entry.second); }) +
+                             std::erase_if(_rasters, [&](const auto& entry) { return released(entry.second.bitmap); });
+    if (gone > 0) {
+        ++_generation;
+    }
 }
 
 void SpriteLibrary::EndFrame() {
@@ -215,6 +262,7 @@ void SpriteLibrary::EndFrame() {
                     ++it;
                 } else {
                     it = _rasters.erase(it);
+                    ++_generation;
                 }
             }
         }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "Platform/Sdl/Bitmap.h"
 #include "Platform/Sdl/TextKeyLess.h"
@@ -47,6 +49,13 @@ public:
     // The picture for a quad of about pixelWidth x pixelHeight screen pixels: vector art is
     // rasterized to cover it, keeping its aspect; other pictures are as Get(texture).
     std::shared_ptr<Bitmap> Get(const UI::Texture& texture, int pixelWidth, int pixelHeight);
+    // As the two above, without a share of the picture: the library holds it until the next
+    // EndFrame, Put or ForgetReleased.
+    Bitmap* Picture(const UI::Texture& texture);
+    Bitmap* Picture(const UI::Texture& texture, int pixelWidth, int pixelHeight);
+    // Whether a picture asked for again is found through the note of recent answers (on unless
+    // turned off; the answers are the same either way).
+    void SetRecalling(bool recalling) { _recalling = recalling; }
     // Adds or replaces the picture of a path (pictures made at run time, tests).
     void Put(const std::string& path, std::shared_ptr<Bitmap> bitmap);
 
@@ -83,6 +92,22 @@ private:
     std::uint64_t _frame = 1;
     int _rastersThisFrame = 0;
     bool _releasable = false;
+    // Recent answers by the texture asked for (its place in memory) and the size: most pictures
+    // are asked for again every frame, and a search compares paths. A note is trusted while no
+    // picture has left the library since it was taken, and only when its entry's key is the
+    // question asked.
+    struct Recent {
+        // One of the two: a raster, or a picture at its own size.
+        std::pair<const RasterKey, Raster>* raster = nullptr;
+        const std::pair<const std::string, std::shared_ptr<Bitmap>>* own = nullptr;
+        std::uint64_t generation = 0;
+    };
+    static constexpr std::size_t RecentSlots = 1024;
+    Recent* RecentOf(const UI::Texture& texture, int width, int height);
+    std::vector<Recent> _recent;
+    // Raised whenever a picture leaves the library or is replaced.
+    std::uint64_t _generation = 1;
+    bool _recalling = true;
 };
 
 } // namespace Platform::Sdl

@@ -18,6 +18,18 @@ constexpr int SmallestSize = 1;
 constexpr int LargestSize = 512;
 constexpr int LargestOutline = 64;
 
+std::size_t RecentSlot(std::string_view text, int pixelSize, int wrapWidth, int align, bool bold, int outline,
+                       std::size_t slots) {
+    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(text.data()));
+    bits ^= static_cast<std::uint64_t>(text.size()) << 48;
+    bits ^= static_cast<std::uint64_t>(pixelSize) << 20 ^ static_cast<std::uint64_t>(wrapWidth) << 32;
+    bits ^= static_cast<std::uint64_t>(align) << 10 ^ static_cast<std::uint64_t>(bold) << 12 ^
+            static_cast<std::uint64_t>(outline) << 13;
+    bits ^= bits >> 29;
+    bits *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(bits >> 40) & (slots - 1);
+}
+
 int WrappedAlign(TextAlign align) {
     switch (align) {
     case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
@@ -243,6 +255,12 @@ std::shared_ptr<Bitmap> TextRasterizer::Compose(std::string_view text, OpenFont&
 
 std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
                                                bool bold, int outline) {
+    Bitmap* bitmap = Picture(utf8, pixelSize, wrapWidth, align, bold, outline);
+    return bitmap != nullptr ? bitmap->shared_from_this() : nullptr;
+}
+
+Bitmap* TextRasterizer::Picture(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align, bool bold,
+                                int outline) {
     // SDL_ttf reads C strings: a text is cut at an embedded NUL as it would be anyway.
     const std::string_view text = utf8.substr(0, utf8.find('\0'));
     if (text.empty()) {
@@ -252,10 +270,24 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
     wrapWidth = std::max(wrapWidth, 0);
     outline = std::clamp(outline, 0, LargestOutline);
     const Lookup lookup{text, pixelSize, wrapWidth, static_cast<int>(align), bold, outline};
+    Recent* recent = nullptr;
+    if (_recalling) {
+        if (_recent.empty()) {
+            _recent.resize(RecentSlots);
+        }
+        recent = &_recent[RecentSlot(text, pixelSize, wrapWidth, static_cast<int>(align), bold, outline, RecentSlots)];
+        if (recent->generation == _generation && recent->entry->first == lookup) {
+            recent->entry->second.used = true;
+            return recent->entry->second.bitmap.get();
+        }
+    }
     auto found = _cache.find(lookup);
     if (found != _cache.end()) {
         found->second.used = true;
-        return found->second.bitmap;
+        if (recent != nullptr) {
+            *recent = Recent{found, _generation};
+        }
+        return found->second.bitmap.get();
     }
     // One line of glyphs a closed font kept needs no font.
     const bool oneLine = wrapWidth == 0 && !_fontMissing[0] && !_fontMissing[1];
@@ -265,7 +297,7 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
             closed != fonts.end() && !closed->second.font && GlyphsLoaded(text, closed->second)) {
             closed->second.lastFrame = _frame;
             if (auto composed = Compose(text, closed->second, lookup)) {
-                return composed;
+                return composed.get();
             }
         }
     }
@@ -281,7 +313,7 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
     // with the style); alignment changes nothing on a single line.
     if (oneLine) {
         if (auto composed = Compose(text, *open, lookup)) {
-            return composed;
+            return composed.get();
         }
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
@@ -294,11 +326,13 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(std::string_view utf8, int pixelS
     auto bitmap = std::make_shared<Bitmap>(std::move(surface));
     bitmap->SetReleasable(_releasable);
     _cache.emplace(std::move(key), Entry{bitmap, true});
-    return bitmap;
+    return bitmap.get();
 }
 
 void TextRasterizer::ForgetReleased() {
-    std::erase_if(_cache, [](const auto& entry) { return entry.second.bitmap->Surface() == nullptr; });
+    if (std::erase_if(_cache, [](const auto& entry) { return entry.second.bitmap->Surface() == nullptr; }) > 0) {
+        ++_generation;
+    }
 }
 
 void TextRasterizer::EndFrame() {
@@ -308,6 +342,7 @@ void TextRasterizer::EndFrame() {
             ++entry;
             continue;
         }
+        ++_generation;
         if (!entry->second.composed) {
             entry = _cache.erase(entry);
             continue;

@@ -49,6 +49,12 @@ public:
     // the text without outline laid on it at (outline, outline) fits the rest exactly.
     std::shared_ptr<Bitmap> Render(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align,
                                    bool bold = false, int outline = 0);
+    // As Render, without a share of the picture: the rasterizer holds it until the next EndFrame.
+    Bitmap* Picture(std::string_view utf8, int pixelSize, int wrapWidth, TextAlign align, bool bold = false,
+                    int outline = 0);
+    // Whether a text asked for again is found through the note of recent answers (on unless
+    // turned off; the answers are the same either way).
+    void SetRecalling(bool recalling) { _recalling = recalling; }
 
     // Lets go of the pictures not asked for since the previous call, and closes the fonts that
     // made nothing for a while.
@@ -125,6 +131,19 @@ private:
     std::uint64_t _frame = 0;
     using Cache = std::map<Key, Entry, TextKeyLess>;
     Cache _cache;
+    // Recent answers by where the text lies in memory and by its settings: most texts are asked
+    // for again every frame, and a search of the cache compares texts all the way down. A note is
+    // trusted while no entry has left the cache since it was taken, and only when the entry's key
+    // is the question asked.
+    struct Recent {
+        Cache::iterator entry;
+        std::uint64_t generation = 0;
+    };
+    static constexpr std::size_t RecentSlots = 1024;
+    std::vector<Recent> _recent;
+    // Raised whenever an entry leaves the cache.
+    std::uint64_t _generation = 1;
+    bool _recalling = true;
     // Entries let go whose pictures are drawn into again, each with its key's text kept.
     std::vector<Cache::node_type> _spare;
     bool _fontMissing[2] = {false, false};

@@ -2,8 +2,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <array>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "Platform/Log/LogCapture.h"
 #include "Platform/Sdl/Canvas.h"
 #include "Platform/Sdl/SceneRenderer.h"
+#include "Platform/Sdl/Shapes.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
@@ -321,6 +325,116 @@ TEST_F(ArtDrawingTest, ATextCanHaveAnOutlineAndAShadowOfItsOwnColours) {
     text.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     auto faded = Draw(1);
     EXPECT_EQ(count(*faded, red, 0, 200) + count(*faded, blue, 0, 200), 0) << "outline and shadow fade with the text";
+}
+
+// A picture asked for again is found through the libraries' note of recent answers; the answers,
+// what is kept, what is let go and which pictures are drawn into again under new ids must be those
+// of a search each time. Frames ask mostly what the frame before asked, texts change in place
+// between and during frames (a label's digits keep their buffer), art is asked at sizes that come
+// and go, and pictures are put in by hand.
+TEST_F(ArtDrawingTest, PicturesAskedForAgainAreTheOnesASearchFindsAndAreKeptAndLetGoAlike) {
+    const std::array<std::string, 2> svgs{WriteSvg("half.svg", HalfBlackSvg), WriteSvg("other.svg", HalfBlackSvg)};
+    struct Side {
+        TextRasterizer texts;
+        SpriteLibrary sprites;
+    };
+    Side noting;
+    Side searching;
+    searching.texts.SetRecalling(false);
+    searching.sprites.SetRecalling(false);
+    struct Label {
+        std::string text;
+        int size = 12;
+        int wrap = 0;
+        TextAlign align = TextAlign::Left;
+        bool bold = false;
+        int outline = 0;
+    };
+    std::array<Label, 6> labels{Label{"12"}, Label{"345", 16}, Label{"Level 3", 12, 0, TextAlign::Center, true},
+                                Label{"ab cd ef", 12, 30}, Label{"x", 20, 0, TextAlign::Right, false, 1}, Label{"99"}};
+    struct Art {
+        UI::Texture texture;
+        int width = 0; // 0: at its own size
+        int height = 0;
+    };
+    std::array<Art, 6> arts{Art{{"shape:rect", 8, 8}}, Art{{"shape:circle", 16, 16}, 20, 20},
+                            Art{{svgs[0], 20, 10}, 40, 20}, Art{{svgs[0], 0, 0}}, Art{{svgs[1], 20, 10}, 30, 12},
+                            Art{{"/nonexistent/art.svg", 10, 10}, 10, 10}};
+    // The pictures of one side and of the other, one to one by id.
+    std::map<std::uint64_t, std::uint64_t> ids;
+    std::map<std::uint64_t, std::uint64_t> back;
+    int frame = 0;
+    const auto same = [&](const Bitmap* a, const Bitmap* b) {
+        ASSERT_EQ(a == nullptr, b == nullptr) << "frame " << frame;
+        if (a == nullptr) {
+            return;
+        }
+        EXPECT_EQ(a->Width(), b->Width()) << "frame " << frame;
+        EXPECT_EQ(a->Height(), b->Height()) << "frame " << frame;
+        EXPECT_EQ(ids.emplace(a->Id(), b->Id()).first->second, b->Id()) << "frame " << frame;
+        EXPECT_EQ(back.emplace(b->Id(), a->Id()).first->second, a->Id()) << "frame " << frame;
+    };
+    const auto ask = [&](const Label& label) {
+        same(noting.texts.Picture(label.text, label.size, label.wrap, label.align, label.bold, label.outline),
+             searching.texts.Picture(label.text, label.size, label.wrap, label.align, label.bold, label.outline));
+    };
+    const auto askArt = [&](const Art& art) {
+        if (art.width == 0) {
+            same(noting.sprites.Picture(art.texture), searching.sprites.Picture(art.texture));
+        } else {
+            same(noting.sprites.Picture(art.texture, art.width, art.height),
+                 searching.sprites.Picture(art.texture, art.width, art.height));
+        }
+    };
+    std::mt19937 random(11);
+    for (; frame < 1500; ++frame) {
+        for (int round = 0; round < 2; ++round) {
+            for (const Label& label : labels) {
+                if (random() % 8 != 0) {
+                    ask(label);
+                }
+            }
+            for (const Art& art : arts) {
+                if (random() % 8 != 0) {
+                    askArt(art);
+                }
+            }
+            // A text changed in place, to one of the same length or not, or asked at another size.
+            if (random() % 3 == 0) {
+                Label& label = labels[random() % labels.size()];
+                if (random() % 4 == 0) {
+                    label.size = 10 + static_cast<int>(random() % 3) * 4;
+                } else {
+                    const std::string digits = std::to_string(random() % (random() % 2 == 0 ? 100 : 1000));
+                    label.text.assign(digits);
+                }
+            }
+            if (random() % 4 == 0) {
+                Art& art = arts[2 + random() % 3];
+                art.width = art.width == 0 ? 0 : 10 + static_cast<int>(random() % 6) * 10;
+            }
+        }
+        if (random() % 60 == 0) {
+            const std::string& path = random() % 3 == 0 ? arts[0].texture.path : svgs[random() % 2];
+            const int side = 3 + static_cast<int>(random() % 5);
+            noting.sprites.Put(path, Shapes::Rectangle(side, side));
+            searching.sprites.Put(path, Shapes::Rectangle(side, side));
+        }
+        if (random() % 200 == 0) {
+            // Art made again from its file (after a put, the file's own rasters).
+            for (Side* side : {&noting, &searching}) {
+                side->sprites.Put(svgs[0], nullptr);
+            }
+        }
+        for (Side* side : {&noting, &searching}) {
+            side->texts.EndFrame();
+            side->sprites.EndFrame();
+        }
+        ASSERT_EQ(noting.texts.CachedCount(), searching.texts.CachedCount()) << "frame " << frame;
+        ASSERT_EQ(noting.texts.SpareCount(), searching.texts.SpareCount()) << "frame " << frame;
+        ASSERT_EQ(noting.sprites.RasterCount(), searching.sprites.RasterCount()) << "frame " << frame;
+    }
+    EXPECT_GT(ids.size(), 200u) << "pictures came and went";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -363,7 +364,13 @@ TEST_F(SceneRenderingTest, AKeptSceneDrawsAsAWholeWalkAfterEveryKindOfChange) {
     label.SetColor(Engine::Color::White());
     label.SetOutline({0.0f, 0.0f, 0.0f, 1.0f}, 1.0f);
     GameObject& c = Box(&row, "c", 140.0f, 150.0f, 30.0f, 30.0f);
-    c.AddComponent<UI::Image>().SetColor({0.0f, 0.0f, 1.0f, 0.7f});
+    auto& cImage = c.AddComponent<UI::Image>();
+    cImage.SetColor({0.0f, 0.0f, 1.0f, 0.7f});
+    const auto shape = [](const std::string& path, int side) {
+        return std::make_shared<UI::Sprite>(
+            UI::Sprite{path, std::make_shared<UI::Texture>(UI::Texture{path, side, side}), {}, {}});
+    };
+    cImage.SetSprite(shape("shape:rounded:4", 16));
     GameObject& window = Box(&panel, "window", 100.0f, 80.0f, 100.0f, 50.0f);
     auto& mask = window.AddComponent<UI::RectMask>();
     Box(&window, "inside", 100.0f, 80.0f, 160.0f, 30.0f).AddComponent<UI::Image>().SetColor({1.0f, 1.0f, 0.0f, 1.0f});
@@ -383,6 +390,9 @@ TEST_F(SceneRenderingTest, AKeptSceneDrawsAsAWholeWalkAfterEveryKindOfChange) {
 
     auto canvas = Canvas::Offscreen(200, 200);
     canvas->SetRetained(true);
+    // The same frames drawn with libraries that search for every picture asked for again.
+    auto searchingCanvas = Canvas::Offscreen(200, 200);
+    searchingCanvas->SetRetained(true);
     GameObject* added = nullptr;
     int step = 0;
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
@@ -412,7 +422,12 @@ TEST_F(SceneRenderingTest, AKeptSceneDrawsAsAWholeWalkAfterEveryKindOfChange) {
         {"move a root", [&] { panel.Rect().SetAnchoredPosition({static_cast<float>(step % 5), 0.0f}); }},
         {"creep a fill", [&] { timer.SetFillAmount(timer.FillAmount() + 0.0001f); }},
         {"sort the roots", [&] { hud.SetSortOrder(hud.SortOrder() == 0 ? -1 : 0); }},
-        {"let the kept frames go (a resize, a lost device)", [&] { canvas->SetRetained(true); }},
+        {"change a sprite", [&] { cImage.SetSprite(shape(step % 2 == 0 ? "shape:circle" : "shape:rounded:4", 16)); }},
+        {"let the kept frames go (a resize, a lost device)",
+         [&] {
+             canvas->SetRetained(true);
+             searchingCanvas->SetRetained(true);
+         }},
         {"change the reference size",
          [&] { runtime.SetScreenSize(runtime.ScreenSize().x == 200.0f ? Engine::Vec2{220.0f, 200.0f} : Engine::Vec2{200.0f, 200.0f}); }},
     };
@@ -421,8 +436,18 @@ TEST_F(SceneRenderingTest, AKeptSceneDrawsAsAWholeWalkAfterEveryKindOfChange) {
     TextRasterizer texts;
     SceneRenderer renderer(*canvas, sprites, texts);
     renderer.Draw(runtime);
+    SpriteLibrary searchingSprites;
+    searchingSprites.SetRecalling(false);
+    TextRasterizer searchingTexts;
+    searchingTexts.SetRecalling(false);
+    SceneRenderer searcher(*searchingCanvas, searchingSprites, searchingTexts);
+    searcher.Draw(runtime);
     auto check = [&](const std::string& name) {
         renderer.Draw(runtime);
+        searcher.Draw(runtime);
+        EXPECT_EQ(renderer.KeptSubtrees(), searcher.KeptSubtrees()) << "after step " << step << ": " << name;
+        EXPECT_EQ(canvas->RepaintedPixels(), searchingCanvas->RepaintedPixels()) << "after step " << step << ": " << name;
+        EXPECT_EQ(texts.CachedCount(), searchingTexts.CachedCount()) << "after step " << step << ": " << name;
         auto whole = Canvas::Offscreen(200, 200);
         SpriteLibrary wholeSprites;
         TextRasterizer wholeTexts;
@@ -436,7 +461,15 @@ TEST_F(SceneRenderingTest, AKeptSceneDrawsAsAWholeWalkAfterEveryKindOfChange) {
                 differing += want->PixelAt(x, y) == got->PixelAt(x, y) ? 0 : 1;
             }
         }
+        const auto searched = searchingCanvas->Capture();
+        int differingFromSearched = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                differingFromSearched += searched->PixelAt(x, y) == got->PixelAt(x, y) ? 0 : 1;
+            }
+        }
         EXPECT_EQ(differing, 0) << "after step " << step << ": " << name;
+        EXPECT_EQ(differingFromSearched, 0) << "after step " << step << ": " << name;
         EXPECT_EQ(renderer.DrawnGraphics(), walker.DrawnGraphics()) << "after step " << step << ": " << name;
     };
     for (const auto& [name, change] : changes) {
