@@ -81,6 +81,17 @@ bool IsWhole(const SDL_Rect& part, const Bitmap& bitmap) {
     return part.x == 0 && part.y == 0 && part.w == bitmap.Width() && part.h == bitmap.Height();
 }
 
+// A rectangle of a picture where the picture mirrored so holds it.
+SDL_Rect Mirrored(SDL_Rect rect, const Bitmap& bitmap, SDL_RendererFlip flip) {
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+        rect.x = bitmap.Width() - rect.x - rect.w;
+    }
+    if ((flip & SDL_FLIP_VERTICAL) != 0) {
+        rect.y = bitmap.Height() - rect.y - rect.h;
+    }
+    return rect;
+}
+
 // Moves a blit a pixel to a pixel onto a texture that holds only part of its picture: the source
 // in the texture's pixels, the target cut as the source is. False when none of it is in the part.
 bool OntoPart(const SDL_Rect& part, SDL_Rect& source, SDL_FRect& target) {
@@ -146,6 +157,40 @@ bool Canvas::Upload(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_R
     _converted.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(part.h));
     return ConvertPixels(pixels, part, format, _converted.data(), pitch) &&
            SDL_UpdateTexture(texture, nullptr, _converted.data(), pitch) == 0;
+}
+
+bool Canvas::UploadBaked(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_Rect& part, SDL_Color tint,
+                         SDL_RendererFlip flip) {
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        width != part.w || height != part.h || pixels.format->BytesPerPixel != 4) {
+        return false;
+    }
+    const int pitch = part.w * 4;
+    _converted.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(part.h));
+    if (!ConvertPixels(pixels, part, format, _converted.data(), pitch)) {
+        return false;
+    }
+    // As SDL's copy tints: each channel times the tint's, divided by 255, cut down.
+    auto* argb = reinterpret_cast<Uint32*>(_converted.data());
+    const auto times = [](Uint32 channel, Uint8 by) { return channel * by / 255u; };
+    for (std::size_t i = 0; i < _converted.size() / 4; ++i) {
+        const Uint32 pixel = argb[i];
+        argb[i] = times(pixel >> 24, tint.a) << 24 | times((pixel >> 16) & 0xFFu, tint.r) << 16 |
+                  times((pixel >> 8) & 0xFFu, tint.g) << 8 | times(pixel & 0xFFu, tint.b);
+    }
+    for (int y = 0; y < part.h; ++y) {
+        Uint32* row = argb + static_cast<std::ptrdiff_t>(y) * part.w;
+        if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+            std::reverse(row, row + part.w);
+        }
+        if ((flip & SDL_FLIP_VERTICAL) != 0 && y < part.h / 2) {
+            std::swap_ranges(row, row + part.w, argb + static_cast<std::ptrdiff_t>(part.h - 1 - y) * part.w);
+        }
+    }
+    return SDL_UpdateTexture(texture, nullptr, _converted.data(), pitch) == 0;
 }
 
 // A texture of part of a bitmap's pixels, made as SDL makes one of a surface (its pixels copied
@@ -362,12 +407,7 @@ void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect&
         from = source;
         if (texture != nullptr) {
             // Tinted and mirrored already: the source is where the mirrored picture holds it.
-            if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
-                from.x = bitmap.Width() - source.x - source.w;
-            }
-            if ((flip & SDL_FLIP_VERTICAL) != 0) {
-                from.y = bitmap.Height() - source.y - source.h;
-            }
+            from = Mirrored(source, bitmap, flip);
             colour = SDL_Color{255, 255, 255, 255};
             flip = SDL_FLIP_NONE;
         } else {
@@ -544,13 +584,30 @@ TextureHandle CopiedIntoNewTexture(SDL_Renderer* renderer, SDL_Texture* texture,
     return copy && DrawnInto(renderer, copy.get(), texture, draw) ? std::move(copy) : nullptr;
 }
 
-// Copies a picture's plain texture tinted and mirrored into a texture of its size, replacing
-// what it held.
-bool Baked(SDL_Renderer* renderer, SDL_Texture* into, SDL_Texture* plain, SDL_Color tint, SDL_RendererFlip flip) {
-    return DrawnInto(renderer, into, plain, [plain, tint, flip](SDL_Renderer* target) {
+// Draws the part `wanted` of a picture, tinted and mirrored, into a texture of that part's size,
+// replacing what it held, from a plain texture that holds the part `held` of it (transparent
+// where that lacks).
+bool Baked(SDL_Renderer* renderer, SDL_Texture* into, const SDL_Rect& wanted, SDL_Texture* plain, const SDL_Rect& held,
+           SDL_Color tint, SDL_RendererFlip flip) {
+    const SDL_Rect shared = Intersection(held, wanted);
+    const SDL_Rect source{shared.x - held.x, shared.y - held.y, shared.w, shared.h};
+    // Mirrored, the shared part lands mirrored within the wanted one.
+    SDL_Rect place{shared.x - wanted.x, shared.y - wanted.y, shared.w, shared.h};
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+        place.x = wanted.w - place.x - place.w;
+    }
+    if ((flip & SDL_FLIP_VERTICAL) != 0) {
+        place.y = wanted.h - place.y - place.h;
+    }
+    return DrawnInto(renderer, into, plain, [&](SDL_Renderer* target) {
+        if (!SameRect(shared, wanted)) {
+            SDL_SetRenderDrawColor(target, 0, 0, 0, 0);
+            SDL_RenderClear(target);
+        }
         SDL_SetTextureColorMod(plain, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(plain, tint.a);
-        return SDL_RenderCopyEx(target, plain, nullptr, nullptr, 0.0, nullptr, flip) == 0;
+        return shared.w <= 0 || shared.h <= 0 ||
+               SDL_RenderCopyEx(target, plain, &source, &place, 0.0, nullptr, flip) == 0;
     });
 }
 
@@ -1277,17 +1334,6 @@ SDL_Texture* Canvas::BakedTextureOf(const Bitmap& bitmap, std::uint8_t variant, 
             if (!way.baked || way.variant != variant || way.flip != flip || !SameColour(way.tint, tint)) {
                 continue;
             }
-            if (way.stale) {
-                // Baked again from the new pixels, into the texture it had.
-                const auto plain = std::find_if(entry->variants.begin(), entry->variants.end(), [&](const Way& other) {
-                    return !other.baked && other.variant == variant;
-                });
-                if (plain == entry->variants.end() ||
-                    !Baked(_renderer.get(), way.texture.get(), plain->texture.get(), tint, flip)) {
-                    return nullptr;
-                }
-                way.stale = false;
-            }
             part = way.part;
             return way.texture.get();
         }
@@ -1318,18 +1364,19 @@ SDL_Texture* Canvas::BakedTextureOf(const Bitmap& bitmap, std::uint8_t variant, 
         return nullptr;
     }
     TextureHandle texture(SDL_CreateTexture(_renderer.get(), format, SDL_TEXTUREACCESS_TARGET, from.w, from.h));
-    if (!texture || !Baked(_renderer.get(), texture.get(), plain, tint, flip)) {
+    if (!texture || !Baked(_renderer.get(), texture.get(), from, plain, from, tint, flip)) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // The plain texture it was baked from is not drawn any more, unless it is the first, which
+    // holds the pixels; a tint that changes makes it again.
+    const auto plainWay = std::find_if(entry->variants.begin() + 1, entry->variants.end(),
+                                       [plain](const Way& way) { return way.texture.get() == plain; });
+    if (plainWay != entry->variants.end()) {
+        entry->variants.erase(plainWay);
+    }
     // Mirrored, the part held is mirrored in the picture too.
-    part = from;
-    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
-        part.x = bitmap.Width() - from.x - from.w;
-    }
-    if ((flip & SDL_FLIP_VERTICAL) != 0) {
-        part.y = bitmap.Height() - from.y - from.h;
-    }
+    part = Mirrored(from, bitmap, flip);
     entry->variants.push_back(Way{variant, std::move(texture), part, true, tint, flip});
     return entry->variants.back().texture.get();
 }
@@ -1360,11 +1407,17 @@ std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(co
         _textures.erase(previous);
         return _textures.end();
     }
-    // The baked ways are baked again from the new pixels when next asked for: one not asked for
-    // again costs nothing.
-    for (Way& way : previous->second.variants) {
-        way.stale = way.baked;
+    // The baked ways take the new pixels baked here, into the textures they had: baked by SDL
+    // from another texture, that texture would be mapped anew, allocating, at each change.
+    auto& variants = previous->second.variants;
+    for (Way& way : variants) {
+        // Only a way of the whole picture can take it: the new pixels may show elsewhere.
+        if (way.baked && (!IsWhole(way.part, bitmap) || !UploadBaked(way.texture.get(), *surface, way.part,
+                                                                       way.tint, way.flip))) {
+            way.texture.reset();
+        }
     }
+    std::erase_if(variants, [](const Way& way) { return !way.texture; });
     // Kept under the picture's new id, no new entry made.
     auto entry = _textures.extract(previous);
     entry.key() = bitmap.Id();

@@ -115,6 +115,10 @@ private:
     // Puts a part of the pixels into a texture of the part's size, in the texture's pixel order.
     bool Upload(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_Rect& part);
     TextureHandle TextureFromPixels(const Bitmap& bitmap, const SDL_Rect& part);
+    // Puts a part of the pixels, tinted and mirrored as SDL's copy does, into a baked way's
+    // texture of the part's size.
+    bool UploadBaked(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_Rect& part, SDL_Color tint,
+                     SDL_RendererFlip flip);
     bool DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
                      const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
     // Blits a part of a bitmap (copy: without blending, for an opaque picture).
@@ -125,12 +129,10 @@ private:
         std::uint8_t variant = 0;
         TextureHandle texture;
         SDL_Rect part{}; // of the picture, in its pixels
-        // A baked way holds the picture already tinted and mirrored so, drawn plainly; stale
-        // once the picture took new pixels, until it is next asked for and baked again.
+        // A baked way holds the picture already tinted and mirrored so, drawn plainly.
         bool baked = false;
         SDL_Color tint{255, 255, 255, 255};
         SDL_RendererFlip flip = SDL_FLIP_NONE;
-        bool stale = false;
     };
     struct CachedTexture {
         std::weak_ptr<const Bitmap> owner;

@@ -206,6 +206,49 @@ TEST_F(CanvasTest, SteadyTintsAndMirroringsAreBakedOnceAndLookAsTheirBlitsDid) {
     }
 }
 
+// A picture that takes new pixels of its size (a text that changes) bakes its tint again into the
+// texture it had, when next drawn so: no texture more, and it shows the new pixels tinted.
+TEST_F(CanvasTest, ABakedTintOfAPictureThatTookNewPixelsIsBakedAgainInPlace) {
+    const auto paint = [](Bitmap& picture, Uint8 green) {
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                picture.SetPixel(x, y, {200, green, static_cast<Uint8>(x * 25), static_cast<Uint8>(100 + y * 30)});
+            }
+        }
+    };
+    const SDL_Color tint{90, 200, 255, 160};
+    auto picture = Bitmap::Blank(10, 6);
+    paint(*picture, 40);
+    auto canvas = Canvas::Offscreen(16, 12);
+    const auto frame = [&](Canvas& on, const Bitmap& drawn) {
+        on.Clear({30, 40, 60, 255});
+        on.DrawQuad(&drawn, Box(3, 3, 10, 6), tint);
+        on.Present();
+    };
+    for (int index = 0; index < 40; ++index) {
+        frame(*canvas, *picture);
+    }
+    const std::size_t baked = canvas->TextureCount();
+    paint(*picture, 230);
+    picture->Renew();
+    for (int index = 0; index < 3; ++index) {
+        frame(*canvas, *picture);
+    }
+    EXPECT_EQ(canvas->TextureCount(), baked);
+    auto fresh = Canvas::Offscreen(16, 12);
+    auto same = Bitmap::Blank(10, 6);
+    paint(*same, 230);
+    frame(*fresh, *same);
+    const auto want = fresh->Capture();
+    const auto got = canvas->Capture();
+    for (int y = 3; y < 9; ++y) {
+        for (int x = 3; x < 13; ++x) {
+            EXPECT_NEAR(got->PixelAt(x, y).g, want->PixelAt(x, y).g, 2) << x << "," << y;
+            EXPECT_NEAR(got->PixelAt(x, y).b, want->PixelAt(x, y).b, 2) << x << "," << y;
+        }
+    }
+}
+
 // A window's picture keeps only where it shows in the textures of the ways drawn a pixel to a
 // pixel; every way, in either order and drawn at once or kept and made later, looks as it does
 // from a picture that keeps its pixels.
