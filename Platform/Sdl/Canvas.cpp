@@ -11,6 +11,8 @@
 #include <SDL2/SDL_image.h>
 
 #include "Platform/Log/Log.h"
+#include "Platform/Sdl/DrawnInto.h"
+#include "Platform/Sdl/RectIntersection.h"
 
 namespace Platform::Sdl {
 namespace {
@@ -505,14 +507,6 @@ bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w);
-    const int bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     const int left = std::min(a.x, b.x);
     const int top = std::min(a.y, b.y);
@@ -535,40 +529,6 @@ bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a
 bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && SameColour(a.color, b.color) &&
            a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
-}
-
-// Draws into a target texture: draw(renderer) copies the texture into it, as it is (not tinted,
-// faded or blended) unless draw says otherwise; the renderer's target and clip, and the
-// texture's tint and blending, are left as they were. False where it could not be drawn.
-template <typename Draw>
-bool DrawnInto(SDL_Renderer* renderer, SDL_Texture* into, SDL_Texture* texture, const Draw& draw) {
-    // Drawing goes on where it was, clipped as it was, once the copy is made.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer, &clip);
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    SDL_GetTextureBlendMode(texture, &blend);
-    bool copied = SDL_SetRenderTarget(renderer, into) == 0;
-    if (copied) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        copied = draw(renderer);
-        SDL_SetTextureColorMod(texture, r, g, b);
-        SDL_SetTextureAlphaMod(texture, a);
-        SDL_SetTextureBlendMode(texture, blend);
-    }
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    return copied;
 }
 
 // A new target texture of width x height, drawn into as DrawnInto draws. Null where the copy

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "Platform/Sdl/DrawnInto.h"
+#include "Platform/Sdl/RectIntersection.h"
+
 namespace Platform::Sdl {
 namespace {
 
@@ -38,14 +41,6 @@ std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { // b > 0
     return -FloorDiv(-a, b);
 }
 
-SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w);
-    const int bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
 // One triangle as SDL's software renderer sets it up: edge functions stepped a pixel at a time
 // from the first pixel of its box, and the picture's pixel at a point found from them.
 struct Triangle {
@@ -71,7 +66,7 @@ bool SetUp(std::array<Point, 3> d, std::array<Point, 3> s, const SDL_Rect& bound
     const auto [minY, maxY] = std::minmax({d[0].y, d[1].y, d[2].y});
     const SDL_Rect box{static_cast<int>(minX >> HalfPixelBits), static_cast<int>(minY >> HalfPixelBits),
                        static_cast<int>((maxX - minX) >> HalfPixelBits), static_cast<int>((maxY - minY) >> HalfPixelBits)};
-    t.box = Intersect(box, bounds);
+    t.box = Intersection(box, bounds);
     if (t.box.w <= 0 || t.box.h <= 0) {
         return false;
     }
@@ -250,7 +245,7 @@ bool TurnedPicture::Draw(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Textu
     if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
         SDL_Rect clip{};
         SDL_RenderGetClipRect(renderer, &clip);
-        bounds = Intersect(bounds, clip);
+        bounds = Intersection(bounds, clip);
     }
 
     std::array<Point, 4> d{};
@@ -349,31 +344,10 @@ const TurnedPicture::Pixels* TurnedPicture::PixelsOf(SDL_Renderer* renderer, con
         // The pixels went into the texture: copied as they are into one that can be read.
         TextureHandle copy(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                              pixels.width, pixels.height));
-        SDL_Texture* target = SDL_GetRenderTarget(renderer);
-        const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(renderer, &clip);
-        Uint8 r = 255;
-        Uint8 g = 255;
-        Uint8 b = 255;
-        Uint8 a = 255;
-        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureColorMod(texture, &r, &g, &b);
-        SDL_GetTextureAlphaMod(texture, &a);
-        SDL_GetTextureBlendMode(texture, &blend);
-        if (copy && SDL_SetRenderTarget(renderer, copy.get()) == 0) {
-            SDL_RenderSetClipRect(renderer, nullptr);
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            read = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 &&
-                   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), pitch) == 0;
-            SDL_SetTextureColorMod(texture, r, g, b);
-            SDL_SetTextureAlphaMod(texture, a);
-            SDL_SetTextureBlendMode(texture, blend);
-        }
-        SDL_SetRenderTarget(renderer, target);
-        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+        read = copy && DrawnInto(renderer, copy.get(), texture, [&](SDL_Renderer* into) {
+            return SDL_RenderCopy(into, texture, nullptr, nullptr) == 0 &&
+                   SDL_RenderReadPixels(into, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), pitch) == 0;
+        });
     }
     if (!read) {
         return nullptr;
