@@ -83,6 +83,19 @@ bool IsWhole(const SDL_Rect& part, const Bitmap& bitmap) {
     return part.x == 0 && part.y == 0 && part.w == bitmap.Width() && part.h == bitmap.Height();
 }
 
+// The part of a picture that a texture of one way of drawing it holds: only where it shows, for a
+// way drawn a pixel to a pixel of a picture whose pixels go into its texture (one whose pixels
+// stay with it gains nothing from a smaller texture); else the whole picture.
+SDL_Rect KeptPart(const Bitmap& bitmap, std::uint8_t variant) {
+    if (bitmap.Releasable() && DrawnPixelToPixel(variant)) {
+        const SDL_Rect visible = bitmap.Visible();
+        if (visible.w > 0 && visible.h > 0) {
+            return visible;
+        }
+    }
+    return {0, 0, bitmap.Width(), bitmap.Height()};
+}
+
 // A rectangle of a picture where the picture mirrored so holds it.
 SDL_Rect Mirrored(SDL_Rect rect, const Bitmap& bitmap, SDL_RendererFlip flip) {
     if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
@@ -1124,14 +1137,7 @@ void Canvas::Make(const Kept& call) {
 }
 
 SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Rect* part) {
-    // A picture whose pixels stay with it gains nothing from a smaller texture.
-    SDL_Rect wanted{0, 0, bitmap.Width(), bitmap.Height()};
-    if (bitmap.Releasable() && DrawnPixelToPixel(variant)) {
-        const SDL_Rect visible = bitmap.Visible();
-        if (visible.w > 0 && visible.h > 0) {
-            wanted = visible;
-        }
-    }
+    const SDL_Rect wanted = KeptPart(bitmap, variant);
     auto found = _textures.find(bitmap.Id());
     if (found == _textures.end() && bitmap.PreviousId() != 0) {
         found = Refresh(bitmap);
@@ -1306,35 +1312,49 @@ SDL_Texture* Canvas::BakedTextureOf(const Bitmap& bitmap, std::uint8_t variant, 
         // A tint is drawn as it is first: it may be a fade's step.
         return nullptr;
     }
-    SDL_Rect from{};
-    SDL_Texture* plain = TextureOf(bitmap, variant, &from);
-    entry = known();
-    if (plain == nullptr || entry == nullptr || from.w * from.h > MaxBakedPixels) {
-        return nullptr;
-    }
     // A few tints of one way at most (a text's outline and its shadow, a shape in the colours of
     // a few parts); the others stay tinted as they are drawn, so that none is made again and again.
     constexpr std::ptrdiff_t MaxBakedWays = 4;
     const auto sameWay = [variant](const Way& way) { return way.baked && way.variant == variant; };
-    if (std::count_if(entry->variants.begin(), entry->variants.end(), sameWay) >= MaxBakedWays) {
+    const auto full = [&] {
+        return std::count_if(entry->variants.begin(), entry->variants.end(), sameWay) >= MaxBakedWays;
+    };
+    SDL_Rect from = KeptPart(bitmap, variant);
+    if (from.w * from.h > MaxBakedPixels || (entry != nullptr && full())) {
         return nullptr;
     }
-    Uint32 format = 0;
-    if (SDL_QueryTexture(plain, &format, nullptr, nullptr, nullptr) != 0) {
-        return nullptr;
+    TextureHandle texture;
+    if (const SDL_Surface* pixels = bitmap.Surface();
+        pixels != nullptr && TextureFormat(*pixels) == SDL_PIXELFORMAT_ARGB8888) {
+        // Baked by hand while the picture has its pixels: SDL's mirrored copy makes surfaces of
+        // its own at each bake. The picture's first texture is made after, taking the pixels.
+        texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, from.w,
+                                        from.h));
+        if (!texture || !UploadBaked(texture.get(), *pixels, from, tint, flip) ||
+            (entry == nullptr && TextureOf(bitmap, variant) == nullptr) || (entry = known()) == nullptr) {
+            return nullptr;
+        }
+    } else {
+        SDL_Texture* plain = TextureOf(bitmap, variant, &from);
+        entry = known();
+        Uint32 format = 0;
+        if (plain == nullptr || entry == nullptr || full() ||
+            SDL_QueryTexture(plain, &format, nullptr, nullptr, nullptr) != 0) {
+            return nullptr;
+        }
+        texture.reset(SDL_CreateTexture(_renderer.get(), format, SDL_TEXTUREACCESS_TARGET, from.w, from.h));
+        if (!texture || !Baked(_renderer.get(), texture.get(), from, plain, from, tint, flip)) {
+            return nullptr;
+        }
     }
-    TextureHandle texture(SDL_CreateTexture(_renderer.get(), format, SDL_TEXTUREACCESS_TARGET, from.w, from.h));
-    if (!texture || !Baked(_renderer.get(), texture.get(), from, plain, from, tint, flip)) {
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    // The plain texture it was baked from is not drawn any more, unless it is the first, which
-    // holds the pixels; a tint that changes makes it again.
+    // The plain texture of the way is not drawn any more, unless it is the first, which holds the
+    // pixels; a tint that changes makes it again.
     const auto plainWay = std::find_if(entry->variants.begin() + 1, entry->variants.end(),
-                                       [plain](const Way& way) { return way.texture.get() == plain; });
+                                       [variant](const Way& way) { return !way.baked && way.variant == variant; });
     if (plainWay != entry->variants.end()) {
         entry->variants.erase(plainWay);
     }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     // Mirrored, the part held is mirrored in the picture too.
     part = Mirrored(from, bitmap, flip);
     entry->variants.push_back(Way{variant, std::move(texture), part, true, tint, flip});
