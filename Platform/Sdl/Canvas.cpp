@@ -1286,7 +1286,8 @@ SDL_Texture* Canvas::BakedTextureOf(const Bitmap& bitmap, std::uint8_t variant, 
     // Large pictures are seldom drawn over and over, and their copies would cost memory.
     constexpr int MaxBakedPixels = 256 * 256;
     const bool tinted = (variant & (Tinted | Faded)) != 0;
-    if (!tinted && flip == SDL_FLIP_NONE) {
+    if ((!tinted && flip == SDL_FLIP_NONE) || bitmap.weak_from_this().expired()) {
+        // A picture that no shared pointer holds has a texture of one draw only.
         return nullptr;
     }
     const auto known = [this, &bitmap] {
