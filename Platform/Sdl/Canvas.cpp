@@ -28,29 +28,7 @@ enum VariantBit : std::uint8_t {
     Copied = 8,
     Flipped = 16,
     Triangles = 32,
-    // A copy of the whole picture sampled at one pixel less wide, or high, drawn at its own size.
-    Narrower = 64,
-    Shorter = 128,
 };
-
-// The copy of a picture that a blit of the whole of it scaled by one pixel draws unscaled: the
-// software renderer blends a scaled picture at twice the cost of one at its size, and vector art
-// moved by fractions of a pixel is drawn one pixel short every few steps. The copy samples the
-// picture as the scaled blit does; 0 where there is none.
-std::uint8_t SampledVariant(const SDL_Rect& source, const SDL_FRect& target, int width, int height) {
-    if (source.x != 0 || source.y != 0 || source.w != width || source.h != height) {
-        return 0;
-    }
-    const auto shorter = [](int own, float drawn) {
-        return drawn == static_cast<float>(own - 1) ? 1 : drawn == static_cast<float>(own) ? 0 : -1;
-    };
-    const int narrower = shorter(source.w, target.w);
-    const int lower = shorter(source.h, target.h);
-    if (narrower < 0 || lower < 0 || narrower + lower == 0 || source.w < 2 || source.h < 2) {
-        return 0;
-    }
-    return static_cast<std::uint8_t>((narrower != 0 ? Narrower : 0) | (lower != 0 ? Shorter : 0));
-}
 
 std::uint8_t BlitVariant(const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
                          SDL_RendererFlip flip) {
@@ -76,7 +54,7 @@ std::uint8_t BlitVariant(const SDL_Rect& source, const SDL_FRect& target, SDL_Co
 // The ways a pixel of the picture lands on a pixel of the screen, so that its texture may hold
 // only where the picture shows (a wholly transparent pixel blends to what was there).
 bool DrawnPixelToPixel(std::uint8_t variant) {
-    return (variant & (Scaled | Flipped | Triangles | Narrower | Shorter)) == 0;
+    return (variant & (Scaled | Flipped | Triangles)) == 0;
 }
 
 bool IsWhole(const SDL_Rect& part, const Bitmap& bitmap) {
@@ -354,7 +332,7 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
     };
     const auto [x, w] = snap(left, right);
     const auto [y, h] = snap(top, bottom);
-    const SDL_FRect target{x, y, w, h};
+    SDL_FRect target{x, y, w, h};
     if (bitmap == nullptr && _recording) {
         Kept& call = Keep(Kept::Kind::Fill, nullptr);
         call.target = target;
@@ -384,6 +362,16 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
     if (source.w <= 0 || source.h <= 0) {
         return true;
     }
+    // Art moved by a fraction of a pixel rounds to a pixel less wide or high every few steps: it
+    // is drawn at its own size instead, which looks the same, keeps still art from wobbling and
+    // spares a scaled blit (twice a plain one in the software renderer).
+    if (source.x == 0 && source.y == 0 && source.w == bitmap->Width() && source.h == bitmap->Height()) {
+        const auto own = [](float drawn, int size) {
+            return drawn == static_cast<float>(size - 1) && size > 1 ? static_cast<float>(size) : drawn;
+        };
+        target.w = own(target.w, source.w);
+        target.h = own(target.h, source.h);
+    }
     if (_trace != nullptr) {
         _trace->push_back(DrawCall{bitmap, source, target, colour, static_cast<SDL_RendererFlip>(flip), {}, {}});
     }
@@ -402,35 +390,21 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
 void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
                   SDL_RendererFlip flip) {
     SDL_Renderer* renderer = _renderer.get();
-    const std::uint8_t sampled =
-        _software && !copy && flip == SDL_FLIP_NONE ? SampledVariant(source, target, bitmap.Width(), bitmap.Height()) : 0;
-    // The copy is drawn at its own size, tinted as the call is.
-    const SDL_FRect own{0.0f, 0.0f, static_cast<float>(source.w), static_cast<float>(source.h)};
-    SDL_Rect from{0, 0, static_cast<int>(target.w), static_cast<int>(target.h)};
+    SDL_Rect from = source;
     SDL_FRect to = target;
     SDL_Rect part{};
-    SDL_Texture* texture =
-        sampled != 0 ? SampledTextureOf(bitmap, sampled | BlitVariant(source, own, colour, false, SDL_FLIP_NONE), part)
-                     : nullptr;
-    const bool wholeCopy = part.x == 0 && part.y == 0 && part.w == from.w && part.h == from.h;
-    if (texture != nullptr && !wholeCopy && !OntoPart(part, from, to)) {
-        return;
+    const std::uint8_t way = BlitVariant(source, target, colour, copy, flip);
+    SDL_Texture* texture = _software ? BakedTextureOf(bitmap, way, colour, flip, part) : nullptr;
+    if (texture != nullptr) {
+        // Tinted and mirrored already: the source is where the mirrored picture holds it.
+        from = Mirrored(source, bitmap, flip);
+        colour = SDL_Color{255, 255, 255, 255};
+        flip = SDL_FLIP_NONE;
+    } else {
+        texture = TextureOf(bitmap, way, &part);
     }
-    if (texture == nullptr) {
-        const std::uint8_t way = BlitVariant(source, target, colour, copy, flip);
-        texture = _software ? BakedTextureOf(bitmap, way, colour, flip, part) : nullptr;
-        from = source;
-        if (texture != nullptr) {
-            // Tinted and mirrored already: the source is where the mirrored picture holds it.
-            from = Mirrored(source, bitmap, flip);
-            colour = SDL_Color{255, 255, 255, 255};
-            flip = SDL_FLIP_NONE;
-        } else {
-            texture = TextureOf(bitmap, way, &part);
-        }
-        if (texture == nullptr || (!IsWhole(part, bitmap) && !OntoPart(part, from, to))) {
-            return;
-        }
+    if (texture == nullptr || (!IsWhole(part, bitmap) && !OntoPart(part, from, to))) {
+        return;
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
@@ -1196,75 +1170,6 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
         bitmap.ReleasePixels();
     }
     return entry.variants.back().texture.get();
-}
-
-SDL_Texture* Canvas::SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Rect& part) {
-    auto found = _textures.find(bitmap.Id());
-    if (found != _textures.end() && !found->second.owner.expired()) {
-        for (const Way& way : found->second.variants) {
-            if (way.variant == variant && !way.baked) {
-                part = way.part;
-                return way.texture.get();
-            }
-        }
-    }
-    if (found == _textures.end() || found->second.owner.expired() || found->second.variants.empty()) {
-        // The picture's first texture holds its pixels from now on.
-        TextureOf(bitmap, static_cast<std::uint8_t>(variant & ~(Narrower | Shorter)));
-        found = _textures.find(bitmap.Id());
-    }
-    if (found == _textures.end() || found->second.owner.expired() || found->second.variants.empty()) {
-        // A picture that no shared pointer holds is drawn scaled, from its texture of one draw.
-        return nullptr;
-    }
-    // Made from a texture of the whole picture, scaled without blending: the same pixels a scaled
-    // blit of it samples.
-    const SDL_Rect whole{0, 0, bitmap.Width(), bitmap.Height()};
-    const Way& first = found->second.variants.front();
-    TextureHandle wholeCopy;
-    SDL_Texture* from = first.texture.get();
-    if (!SameRect(first.part, whole)) {
-        wholeCopy = CopyTexture(first.texture.get(), first.part, whole);
-        from = wholeCopy.get();
-    }
-    const int width = bitmap.Width() - ((variant & Narrower) != 0 ? 1 : 0);
-    const int height = bitmap.Height() - ((variant & Shorter) != 0 ? 1 : 0);
-    TextureHandle texture = from != nullptr ? SampledCopy(from, width, height) : nullptr;
-    // It keeps, as the ways drawn a pixel to a pixel, only about where the picture shows: a pixel
-    // more on each side than the scaled rectangle of it.
-    part = {0, 0, width, height};
-    const SDL_Rect visible = bitmap.Visible();
-    if (texture && bitmap.Releasable() && visible.w > 0 && visible.h > 0) {
-        const auto scaled = [](int at, int own, int drawn) {
-            return static_cast<int>(static_cast<std::int64_t>(at) * drawn / own);
-        };
-        const int left = std::max(scaled(visible.x, bitmap.Width(), width) - 1, 0);
-        const int top = std::max(scaled(visible.y, bitmap.Height(), height) - 1, 0);
-        const int right = std::min(scaled(visible.x + visible.w, bitmap.Width(), width) + 2, width);
-        const int bottom = std::min(scaled(visible.y + visible.h, bitmap.Height(), height) + 2, height);
-        const SDL_Rect shown{left, top, right - left, bottom - top};
-        if (!SameRect(shown, part)) {
-            TextureHandle cut = CopyTexture(texture.get(), part, shown);
-            if (cut) {
-                texture = std::move(cut);
-                part = shown;
-            }
-        }
-    }
-    if (!texture) {
-        // Drawn scaled instead.
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    // The texture made first may hold the picture's only pixels: it stays first.
-    found->second.variants.push_back(Way{variant, std::move(texture), part});
-    return found->second.variants.back().texture.get();
-}
-
-TextureHandle Canvas::SampledCopy(SDL_Texture* texture, int width, int height) {
-    return CopiedIntoNewTexture(_renderer.get(), texture, width, height, [texture](SDL_Renderer* renderer) {
-        return SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0;
-    });
 }
 
 bool Canvas::CachedTexture::AskedSince(SDL_Color tint, std::uint64_t frame, std::uint64_t since) {

@@ -157,13 +157,6 @@ private:
     // A texture of the part to of a picture, copied from one that holds its part from (its
     // bitmap's pixels may be gone by then); what from lacks is transparent.
     TextureHandle CopyTexture(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
-    // The texture of a copy of the whole bitmap sampled at one pixel less wide or high (variant
-    // tells which, and how it is drawn), made once; null where it cannot be made. part takes the
-    // part of the copy the texture holds.
-    SDL_Texture* SampledTextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Rect& part);
-    // A texture of a whole one at another size, sampled as a scaled blit of it samples.
-    TextureHandle SampledCopy(SDL_Texture* texture, int width, int height);
-
     // One kept call of retained drawing, with what it needs to be made later and compared.
     struct Kept {
         enum class Kind : std::uint8_t { Fill, Blit, Triangles };

@@ -323,162 +323,74 @@ TEST_F(CanvasTest, APictureWithClearMarginsLooksTheSameInEveryWayWhenItsPixelsGo
     }
 }
 
-// A picture drawn whole one pixel narrower or lower than its size shows the pixels that SDL's
-// own scaled blit of it shows (blended in another order, so a partly clear pixel may differ by
-// a step or two), whether drawn at once or kept and painted, and after its pixels went.
-TEST_F(CanvasTest, APictureDrawnAPixelShortShowsWhatAScaledBlitOfItShows) {
-    // Columns and rows of their own colours, opaque but for a clear corner and a half-clear row,
-    // so that a column or row sampled from the wrong place is off by 20 or more; the second has
-    // clear margins, which its textures leave out.
-    auto paint = [](Bitmap& picture, int seed) {
-        for (int y = 0; y < picture.Height(); ++y) {
-            for (int x = 0; x < picture.Width(); ++x) {
-                const bool margin = seed != 0 && (x < 2 || x >= 9 || y < 3);
-                const Uint8 alpha = (x == 0 && y == 0) || margin ? 0 : y == 7 ? 128 : 255;
-                picture.SetPixel(x, y, SDL_Color{static_cast<Uint8>(20 * x + seed), static_cast<Uint8>(25 * y),
-                                                 static_cast<Uint8>(200 - 10 * x), alpha});
-            }
+// A picture drawn whole one pixel narrower or lower than its size (art moved by a fraction of a
+// pixel rounds so) is drawn at its own size from the same corner, kept or drawn at once, tinted
+// or not; two pixels short, or a part of a picture a pixel short, is scaled as asked.
+TEST_F(CanvasTest, APictureDrawnWholeAPixelShortIsDrawnAtItsOwnSize) {
+    auto picture = Bitmap::Blank(12, 10);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            picture->SetPixel(x, y, SDL_Color{static_cast<Uint8>(20 * x), static_cast<Uint8>(25 * y), 90,
+                                              static_cast<Uint8>(x == 0 && y == 0 ? 0 : 255)});
         }
-    };
-    constexpr int Seeds[] = {0, 7};
-    std::vector<std::shared_ptr<Bitmap>> originals;
-    for (int seed : Seeds) {
-        originals.push_back(Bitmap::Blank(12, 10));
-        paint(*originals.back(), seed);
     }
     struct Case {
         const char* way;
-        std::size_t picture;
-        SDL_Rect target;
+        SDL_FRect asked;
+        SDL_Rect source; // of the picture
+        SDL_Rect drawn;  // where its pixels land
         SDL_Color tint;
     };
     const Case cases[] = {
-        {"narrower", 0, {2, 2, 11, 10}, {255, 255, 255, 255}},
-        {"lower", 0, {20, 2, 12, 9}, {255, 255, 255, 255}},
-        {"both", 0, {40, 2, 11, 9}, {255, 255, 255, 255}},
-        {"another picture, narrower", 1, {2, 20, 11, 10}, {255, 255, 255, 255}},
-        {"tinted", 0, {20, 20, 11, 10}, {255, 128, 0, 255}},
-        {"faded", 1, {40, 20, 12, 9}, {255, 255, 255, 160}},
-        {"tinted and faded", 1, {2, 38, 11, 9}, {0, 255, 255, 100}},
-        {"at its size", 0, {20, 38, 12, 10}, {255, 255, 255, 255}},
+        {"narrower", {2.3f, 2.0f, 11.2f, 10.0f}, {0, 0, 12, 10}, {2, 2, 12, 10}, {255, 255, 255, 255}},
+        {"lower", {20.0f, 2.0f, 12.0f, 9.0f}, {0, 0, 12, 10}, {20, 2, 12, 10}, {255, 255, 255, 255}},
+        {"both, tinted", {40.0f, 2.0f, 11.0f, 9.0f}, {0, 0, 12, 10}, {40, 2, 12, 10}, {255, 128, 0, 255}},
+        {"two short", {2.0f, 20.0f, 10.0f, 10.0f}, {0, 0, 12, 10}, {2, 20, 10, 10}, {255, 255, 255, 255}},
+        {"a part a pixel short", {20.0f, 20.0f, 5.0f, 10.0f}, {0, 0, 6, 10}, {20, 20, 5, 10}, {255, 255, 255, 255}},
     };
     constexpr SDL_Color Background{30, 40, 50, 255};
-
-    SurfaceHandle expected(SDL_CreateRGBSurfaceWithFormat(0, 60, 50, 32, SDL_PIXELFORMAT_ARGB8888));
-    RendererHandle reference(SDL_CreateSoftwareRenderer(expected.get()));
-    ASSERT_TRUE(reference);
-    SDL_SetRenderDrawColor(reference.get(), Background.r, Background.g, Background.b, Background.a);
-    SDL_RenderClear(reference.get());
-    std::vector<TextureHandle> textures;
-    for (const auto& original : originals) {
-        textures.emplace_back(SDL_CreateTextureFromSurface(reference.get(), original->Surface()));
-        SDL_SetTextureBlendMode(textures.back().get(), SDL_BLENDMODE_BLEND);
-    }
+    const auto uvsOf = [&](const SDL_Rect& part) {
+        const float u0 = static_cast<float>(part.x) / 12.0f;
+        const float u1 = static_cast<float>(part.x + part.w) / 12.0f;
+        const float v0 = static_cast<float>(part.y) / 10.0f;
+        const float v1 = static_cast<float>(part.y + part.h) / 10.0f;
+        return std::array<SDL_FPoint, 4>{{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+    };
+    // What each case should show: its source drawn at the rectangle where it lands.
+    auto expected = Canvas::Offscreen(60, 40);
+    expected->Clear(Background);
     for (const Case& c : cases) {
-        SDL_Texture* texture = textures[c.picture].get();
-        SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
-        SDL_SetTextureAlphaMod(texture, c.tint.a);
-        SDL_RenderCopy(reference.get(), texture, nullptr, &c.target);
+        const SDL_Rect& at = c.drawn;
+        expected->DrawQuad(picture.get(),
+                           Box(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
+                               static_cast<float>(at.h)),
+                           uvsOf(c.source), c.tint);
     }
-    SDL_RenderFlush(reference.get());
-
+    const auto want = expected->Capture();
     for (const bool retained : {false, true}) {
-        // Pictures of a canvas of their own: it lets their pixels go.
-        std::vector<std::shared_ptr<Bitmap>> pictures;
-        for (int seed : Seeds) {
-            pictures.push_back(Bitmap::Blank(12, 10));
-            paint(*pictures.back(), seed);
-            pictures.back()->SetReleasable(true);
-        }
-        auto canvas = Canvas::Offscreen(60, 50);
+        auto canvas = Canvas::Offscreen(60, 40);
         canvas->SetRetained(retained);
-        // The pictures are drawn whole once first, out of sight, so their pixels go to textures.
-        for (const auto& picture : pictures) {
-            canvas->DrawQuad(picture.get(), Box(60, 50, 12, 10), {255, 255, 255, 255});
-        }
         canvas->BeginFrame();
         canvas->Clear(Background);
         for (const Case& c : cases) {
-            const auto x = static_cast<float>(c.target.x);
-            const auto y = static_cast<float>(c.target.y);
-            canvas->DrawQuad(pictures[c.picture].get(), Box(x, y, static_cast<float>(c.target.w),
-                                                            static_cast<float>(c.target.h)), c.tint);
+            canvas->DrawQuad(picture.get(), Box(c.asked.x, c.asked.y, c.asked.w, c.asked.h), uvsOf(c.source), c.tint);
         }
         canvas->EndFrame();
-        auto shot = canvas->Capture();
-        ASSERT_EQ(pictures[0]->Surface(), nullptr) << "the textures hold the pixels";
+        const auto got = canvas->Capture();
         for (const Case& c : cases) {
-            int off = 0;
-            int exact = 0;
-            for (int y = c.target.y; y < c.target.y + c.target.h; ++y) {
-                for (int x = c.target.x; x < c.target.x + c.target.w; ++x) {
-                    const Uint32 pixel = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
-                    const SDL_Color want{static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8),
-                                         static_cast<Uint8>(pixel), 255};
-                    const SDL_Color got = shot->PixelAt(x, y);
-                    const int most = std::max({std::abs(want.r - got.r), std::abs(want.g - got.g),
-                                               std::abs(want.b - got.b)});
-                    off += most > 2 ? 1 : 0;
-                    exact += most == 0 ? 1 : 0;
+            int differing = 0;
+            for (int y = c.drawn.y - 1; y <= c.drawn.y + c.drawn.h; ++y) {
+                for (int x = c.drawn.x - 1; x <= c.drawn.x + c.drawn.w; ++x) {
+                    differing += got->PixelAt(x, y) == want->PixelAt(x, y) ? 0 : 1;
                 }
             }
-            EXPECT_EQ(off, 0) << c.way << (retained ? ", kept" : ", at once");
-            // Opaque pixels blend to their own colour either way.
-            EXPECT_GE(exact, c.target.w * (c.target.h - 2) * (c.tint.a == 255 ? 1 : 0)) << c.way;
+            EXPECT_EQ(differing, 0) << c.way << (retained ? ", kept" : ", at once");
         }
     }
 }
 
-// At every size up to that of the biggest art, the copy sampled a pixel short picks the columns
-// and rows that SDL's own scaled blit picks.
-TEST_F(CanvasTest, ACopySampledAPixelShortPicksTheColumnsAndRowsOfAScaledBlitAtEverySize) {
-    constexpr int Largest = 160;
-    constexpr SDL_Color Background{0, 0, 0, 255};
-    SurfaceHandle expected(SDL_CreateRGBSurfaceWithFormat(0, Largest, Largest, 32, SDL_PIXELFORMAT_ARGB8888));
-    RendererHandle reference(SDL_CreateSoftwareRenderer(expected.get()));
-    ASSERT_TRUE(reference);
-    for (int size = 2; size <= Largest; ++size) {
-        // Each column (or each row) of its own colour; one clear pixel keeps the picture from
-        // counting as opaque, so it is blended, not copied.
-        for (const bool rows : {false, true}) {
-            const int width = rows ? 3 : size;
-            const int height = rows ? size : 3;
-            auto original = Bitmap::Blank(width, height);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const int at = rows ? y : x;
-                    original->SetPixel(x, y, SDL_Color{static_cast<Uint8>(at), static_cast<Uint8>(255 - at), 7,
-                                                       static_cast<Uint8>(x == 0 && y == 0 ? 0 : 255)});
-                }
-            }
-            const SDL_Rect target{0, 0, rows ? width : width - 1, rows ? height - 1 : height};
-            SDL_SetRenderDrawColor(reference.get(), Background.r, Background.g, Background.b, Background.a);
-            SDL_RenderClear(reference.get());
-            TextureHandle texture(SDL_CreateTextureFromSurface(reference.get(), original->Surface()));
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(reference.get(), texture.get(), nullptr, &target);
-            SDL_RenderFlush(reference.get());
-            auto canvas = Canvas::Offscreen(Largest, Largest);
-            canvas->Clear(Background);
-            canvas->DrawQuad(original.get(), Box(0.0f, 0.0f, static_cast<float>(target.w), static_cast<float>(target.h)),
-                             {255, 255, 255, 255});
-            auto shot = canvas->Capture();
-            int off = 0;
-            for (int y = 0; y < target.h; ++y) {
-                for (int x = 0; x < target.w; ++x) {
-                    const Uint32 pixel = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
-                    const SDL_Color got = shot->PixelAt(x, y);
-                    off += got.r == static_cast<Uint8>(pixel >> 16) && got.g == static_cast<Uint8>(pixel >> 8) ? 0 : 1;
-                }
-            }
-            // Opaque pixels blend to their own colour, and the clear one to the background, either way.
-            EXPECT_EQ(off, 0) << size << (rows ? " rows" : " columns");
-        }
-    }
-}
-
-// Parts moving over a picture drawn a pixel short (from its copy sampled at that size) and one
-// stretched further cut them where they repaint: every kept frame equals its calls painted at once.
+// Parts moving over a picture drawn a pixel short (so at its own size) and one stretched further
+// cut them where they repaint: every kept frame equals its calls painted at once.
 TEST_F(CanvasTest, PartsMovingOverPicturesDrawnAPixelShortOrStretchedShowAsTheirCallsPaintedAtOnce) {
     auto picture = Bitmap::Blank(40, 30);
     for (int y = 0; y < 30; ++y) {
