@@ -8,6 +8,11 @@
 #include <string>
 #include <utility>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
 #include "Platform/Log/Log.h"
 
 namespace Platform::Sdl {
@@ -30,6 +35,10 @@ std::size_t RecentSlot(std::string_view text, int pixelSize, int wrapWidth, int 
     return static_cast<std::size_t>(bits >> 40) & (slots - 1);
 }
 
+// FreeType's 26.6 fixed point to whole pixels, as SDL_ttf rounds them.
+int Floor26(FT_Pos value) { return static_cast<int>((value & -64) / 64); }
+int Ceil26(FT_Pos value) { return Floor26(value + 63); }
+
 int WrappedAlign(TextAlign align) {
     switch (align) {
     case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
@@ -41,13 +50,17 @@ int WrappedAlign(TextAlign align) {
 
 } // namespace
 
+void TextRasterizer::FreeTypeDeleter::operator()(FT_LibraryRec_* library) const { FT_Done_FreeType(library); }
+
+void TextRasterizer::FreeTypeDeleter::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
+
 TextRasterizer::TextRasterizer(std::string fontPath, std::string boldFontPath)
     : _library(SdlLibrary::Acquire()), _fontPaths{std::move(fontPath), std::move(boldFontPath)} {}
 
-TextRasterizer::OpenFont* TextRasterizer::FontAt(int pixelSize, bool bold, int outline) {
+TextRasterizer::OpenFont* TextRasterizer::FontAt(int pixelSize, bool bold, int outline, bool withSdlFont) {
     const int face = bold ? 1 : 0;
     auto found = _fonts[face].find({pixelSize, outline});
-    if (found != _fonts[face].end() && found->second.font) {
+    if (found != _fonts[face].end() && (withSdlFont ? found->second.font != nullptr : found->second.face != nullptr)) {
         found->second.lastFrame = _frame;
         return &found->second;
     }
@@ -56,29 +69,55 @@ TextRasterizer::OpenFont* TextRasterizer::FontAt(int pixelSize, bool bold, int o
             return nullptr;
         }
         // No bold face: the regular one, drawn bold.
-        OpenFont* regular = FontAt(pixelSize, false, outline);
-        if (regular != nullptr) {
+        OpenFont* regular = FontAt(pixelSize, false, outline, withSdlFont);
+        if (regular != nullptr && regular->font) {
             TTF_SetFontStyle(regular->font.get(), TTF_STYLE_BOLD);
         }
         return regular;
     }
-    FontHandle font = Open(face, pixelSize, outline);
-    if (!font) {
-        Platform::Log::Error("Could not open the font " + _fontPaths[face] + ": " + TTF_GetError());
+    // SDL_ttf's font for the texts it lays out; FreeType's face alone for those laid out here.
+    FontHandle font;
+    FaceHandle opened;
+    if (withSdlFont) {
+        font = Open(face, pixelSize, outline);
+    } else {
+        opened = OpenFace(face, pixelSize);
+    }
+    if (!font && !opened) {
+        Platform::Log::Error("Could not open the font " + _fontPaths[face] +
+                             (withSdlFont ? std::string(": ") + TTF_GetError() : std::string()));
         _fontMissing[face] = true;
         if (found != _fonts[face].end()) {
             _fonts[face].erase(found);
         }
-        return FontAt(pixelSize, bold, outline);
+        return FontAt(pixelSize, bold, outline, withSdlFont);
     }
-    if (found != _fonts[face].end()) {
-        // Opened again, with the glyphs it kept closed.
-        found->second.font = std::move(font);
-        found->second.lastFrame = _frame;
-        return &found->second;
+    if (found == _fonts[face].end()) {
+        found = _fonts[face].emplace(std::pair{pixelSize, outline}, OpenFont{}).first;
     }
-    OpenFont opened{std::move(font), _frame, outline, 0, {}, 0};
-    return &_fonts[face].emplace(std::pair{pixelSize, outline}, std::move(opened)).first->second;
+    OpenFont& entry = found->second;
+    entry.outline = outline;
+    entry.lastFrame = _frame;
+    if (entry.lineHeight == 0) {
+        // SDL_ttf's line metrics, the same from its font as from the face at this size; an
+        // outline grows the line by its width above and below.
+        if (font) {
+            entry.lineHeight = TTF_FontHeight(font.get()) + 2 * outline;
+            entry.ascent = TTF_FontAscent(font.get());
+            entry.lineSkip = TTF_FontLineSkip(font.get());
+        } else if (FT_IS_SCALABLE(opened.get())) {
+            const FT_Fixed scale = opened->size->metrics.y_scale;
+            entry.lineHeight = Ceil26(FT_MulFix(opened->ascender - opened->descender, scale)) + 2 * outline;
+            entry.ascent = Ceil26(FT_MulFix(opened->ascender, scale));
+            entry.lineSkip = Ceil26(FT_MulFix(opened->height, scale));
+        }
+    }
+    if (font) {
+        entry.font = std::move(font);
+    } else {
+        entry.face = std::move(opened);
+    }
+    return &entry;
 }
 
 FontHandle TextRasterizer::Open(int face, int pixelSize, int outline) {
@@ -87,6 +126,43 @@ FontHandle TextRasterizer::Open(int face, int pixelSize, int outline) {
         TTF_SetFontOutline(font.get(), outline);
     }
     return font;
+}
+
+TextRasterizer::FaceHandle TextRasterizer::OpenFace(int face, int pixelSize) {
+    if (!_freeType) {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) {
+            return nullptr;
+        }
+        _freeType.reset(library);
+    }
+    FT_Face opened = nullptr;
+    if (FT_New_Face(_freeType.get(), _fontPaths[face].c_str(), 0, &opened) != 0 || opened == nullptr) {
+        return nullptr;
+    }
+    FaceHandle handle(opened);
+    // The character map SDL_ttf picks: a full Unicode one first, then any other Unicode one.
+    FT_CharMap chosen = nullptr;
+    for (int i = 0; i < opened->num_charmaps && chosen == nullptr; ++i) {
+        const FT_CharMap map = opened->charmaps[i];
+        if (map->platform_id == 3 && map->encoding_id == 10) {
+            chosen = map;
+        }
+    }
+    for (int i = 0; i < opened->num_charmaps && chosen == nullptr; ++i) {
+        const FT_CharMap map = opened->charmaps[i];
+        if ((map->platform_id == 3 && (map->encoding_id == 1 || map->encoding_id == 0)) ||
+            (map->platform_id == 2 && map->encoding_id == 1) || map->platform_id == 0) {
+            chosen = map;
+        }
+    }
+    if (chosen != nullptr) {
+        FT_Set_Charmap(opened, chosen);
+    }
+    if (FT_IS_SCALABLE(opened) && FT_Set_Char_Size(opened, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0) != 0) {
+        return nullptr;
+    }
+    return handle;
 }
 
 bool TextRasterizer::GlyphsLoaded(std::string_view text, const OpenFont& font) {
@@ -103,7 +179,7 @@ std::size_t TextRasterizer::OpenFontCount() const {
     std::size_t count = 0;
     for (const auto& fonts : _fonts) {
         count += static_cast<std::size_t>(
-            std::count_if(fonts.begin(), fonts.end(), [](const auto& entry) { return entry.second.font != nullptr; }));
+            std::count_if(fonts.begin(), fonts.end(), [](const auto& entry) { return entry.second.IsOpen(); }));
     }
     return count;
 }
@@ -112,7 +188,7 @@ std::size_t TextRasterizer::ClosedGlyphBytes() const {
     std::size_t bytes = 0;
     for (const auto& fonts : _fonts) {
         for (const auto& [key, font] : fonts) {
-            bytes += font.font ? 0u : font.glyphBytes;
+            bytes += font.IsOpen() ? 0u : font.glyphBytes;
         }
     }
     return bytes;
@@ -125,63 +201,222 @@ const TextRasterizer::Glyph* TextRasterizer::GlyphOf(OpenFont& font, char charac
     if (font.glyphs.empty()) {
         font.glyphs.resize(static_cast<std::size_t>(LastGlyph - FirstGlyph + 1));
         font.glyphBytes += font.glyphs.size() * sizeof(Glyph);
-        // An outline grows the line by its width above and below.
-        font.lineHeight = TTF_FontHeight(font.font.get()) + 2 * font.outline;
     }
     Glyph& glyph = font.glyphs[static_cast<std::size_t>(character - FirstGlyph)];
     if (glyph.loaded) {
         return glyph.usable ? &glyph : nullptr;
     }
+    if (!font.face) {
+        return nullptr;
+    }
     glyph.loaded = true;
-    int minY = 0;
-    int maxY = 0;
-    const auto code = static_cast<Uint32>(character);
-    if (TTF_GlyphMetrics32(font.font.get(), code, &glyph.minX, &glyph.maxX, &minY, &maxY, &glyph.advance) != 0) {
-        return nullptr;
-    }
-    SurfaceHandle picture(TTF_RenderGlyph32_Blended(font.font.get(), code, SDL_Color{255, 255, 255, 255}));
-    if (!picture || picture->h != font.lineHeight || picture->format->BytesPerPixel != 4 ||
-        SDL_MUSTLOCK(picture.get())) {
-        return nullptr;
-    }
-    glyph.width = picture->w;
-    glyph.alpha.resize(static_cast<std::size_t>(picture->w) * static_cast<std::size_t>(picture->h));
-    font.glyphBytes += glyph.alpha.size();
-    std::size_t at = 0;
-    for (int y = 0; y < picture->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(picture->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * picture->pitch);
-        for (int x = 0; x < picture->w; ++x) {
-            Uint8 r = 0;
-            Uint8 g = 0;
-            Uint8 b = 0;
-            Uint8 a = 0;
-            SDL_GetRGBA(row[x], picture->format, &r, &g, &b, &a);
-            glyph.alpha[at++] = a;
-        }
-    }
-    glyph.usable = true;
-    return &glyph;
+    glyph.usable = DrawGlyph(font, character, glyph);
+    font.glyphBytes += glyph.alpha.capacity();
+    return glyph.usable ? &glyph : nullptr;
 }
 
-std::shared_ptr<Bitmap> TextRasterizer::Compose(std::string_view text, OpenFont& font, const Lookup& key) {
-    // The line's extent around its pen: SDL_ttf's box of every glyph and of the pen's end (the
-    // outline's width on both sides included).
-    int pen = 0;
+bool TextRasterizer::DrawGlyph(OpenFont& font, char character, Glyph& glyph) {
+    FT_Face face = font.face.get();
+    const int outline = font.outline;
+    if (!FT_IS_SCALABLE(face) || font.lineHeight <= 0) {
+        return false;
+    }
+    // SDL_ttf's loading: hinted, for gray rendering.
+    const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(static_cast<unsigned char>(character)));
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) {
+        return false;
+    }
+    FT_GlyphSlot slot = face->glyph;
+    // The glyph's box, before any outline, as SDL_ttf measures it.
+    int boxLeft = slot->bitmap_left;
+    int boxTop = slot->bitmap_top;
+    int boxRows = static_cast<int>(slot->bitmap.rows);
+    int boxWidth = static_cast<int>(slot->bitmap.width);
+    if (boxLeft == 0 && boxTop == 0 && boxRows == 0 && boxWidth == 0) {
+        const FT_Glyph_Metrics& metrics = slot->metrics;
+        const int minX = Floor26(metrics.horiBearingX);
+        const int maxX = Ceil26(metrics.horiBearingX + metrics.width);
+        const int maxY = Floor26(metrics.horiBearingY);
+        const int minY = maxY - Ceil26(metrics.height);
+        boxLeft = minX;
+        boxTop = maxY;
+        boxRows = maxY - minY;
+        boxWidth = maxX - minX;
+    }
+    // Texts are laid out at whole-pixel advances, as hinting makes them.
+    const FT_Pos advance = slot->metrics.horiAdvance;
+    if (advance % 64 != 0 || slot->advance.x != advance) {
+        return false;
+    }
+    glyph.minX = boxLeft;
+    glyph.maxX = boxLeft + boxWidth + 2 * outline;
+    glyph.advance = Ceil26(advance);
+
+    // The glyph's picture alone: its box and its pen's end, the outline's width around.
+    const int minX = std::min(0, boxLeft);
+    const int maxX = std::max({0, boxLeft + boxWidth, glyph.advance});
+    const int minY = std::min(0, font.ascent - boxTop);
+    const int maxY = std::max(font.lineHeight - 2 * outline, font.ascent - boxTop + boxRows);
+    int width = maxX - minX;
+    if (width != 0) {
+        width += 2 * outline;
+    }
+    // A glyph reaching beyond the line would make the line taller.
+    if (width <= 0 || maxY - minY + 2 * outline != font.lineHeight) {
+        return false;
+    }
+    const int height = font.lineHeight;
+
+    // Its ink, drawn as SDL_ttf draws it: stroked for an outline.
+    FT_Glyph stroked = nullptr;
+    const FT_Bitmap* bitmap = nullptr;
     int left = 0;
-    int right = 0;
+    int top = 0;
+    if ((outline > 0 && slot->format == FT_GLYPH_FORMAT_OUTLINE) || slot->format == FT_GLYPH_FORMAT_BITMAP) {
+        if (FT_Get_Glyph(slot, &stroked) != 0) {
+            return false;
+        }
+        if (outline > 0) {
+            FT_Stroker stroker = nullptr;
+            if (FT_Stroker_New(_freeType.get(), &stroker) != 0) {
+                FT_Done_Glyph(stroked);
+                return false;
+            }
+            FT_Stroker_Set(stroker, static_cast<FT_Fixed>(outline) * 64, FT_STROKER_LINECAP_ROUND,
+                           FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Glyph_Stroke(&stroked, stroker, 1);
+            FT_Stroker_Done(stroker);
+        }
+        if (FT_Glyph_To_Bitmap(&stroked, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+            FT_Done_Glyph(stroked);
+            return false;
+        }
+        const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(stroked);
+        bitmap = &drawn->bitmap;
+        left = drawn->left;
+        top = drawn->top;
+    } else {
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
+            return false;
+        }
+        bitmap = &slot->bitmap;
+        left = slot->bitmap_left;
+        top = slot->bitmap_top;
+    }
+    const int inkWidth = static_cast<int>(bitmap->width);
+    const int inkRows = inkWidth == 0 ? 0 : static_cast<int>(bitmap->rows);
+    const bool gray = inkRows == 0 || (bitmap->pixel_mode == FT_PIXEL_MODE_GRAY && bitmap->num_grays == 256);
+    if (gray) {
+        // Where SDL_ttf puts the ink in the picture, cut to the picture.
+        const int x = (minX < 0 ? -minX : 0) + outline + left;
+        const int y = (minY < 0 ? -minY : 0) + outline + font.ascent - top;
+        const int x0 = std::clamp(x, 0, width);
+        const int y0 = std::clamp(y, 0, height);
+        const int x1 = std::clamp(x + inkWidth, 0, width);
+        const int y1 = std::clamp(y + inkRows, 0, height);
+        glyph.inkX = x0;
+        glyph.inkY = y0;
+        glyph.inkWidth = x1 - x0;
+        glyph.inkHeight = y1 - y0;
+        glyph.alpha.assign(static_cast<std::size_t>(glyph.inkWidth) * static_cast<std::size_t>(glyph.inkHeight), 0);
+        for (int row = y0; row < y1; ++row) {
+            const unsigned char* source = bitmap->buffer + static_cast<std::ptrdiff_t>(row - y) * bitmap->pitch;
+            std::copy(source + (x0 - x), source + (x1 - x),
+                      glyph.alpha.begin() + static_cast<std::ptrdiff_t>(row - y0) * glyph.inkWidth);
+        }
+    }
+    if (stroked != nullptr) {
+        FT_Done_Glyph(stroked);
+    }
+    return gray;
+}
+
+std::shared_ptr<Bitmap> TextRasterizer::Compose(std::string_view text, OpenFont& font, const Lookup& key,
+                                                int wrapWidth, TextAlign align) {
     for (const char character : text) {
-        const Glyph* glyph = GlyphOf(font, character);
-        if (glyph == nullptr) {
+        if (GlyphOf(font, character) == nullptr) {
             return nullptr;
         }
-        left = std::min(left, pen + glyph->minX);
-        right = std::max(right, pen + glyph->maxX);
-        pen += glyph->advance;
     }
-    right = std::max(right, pen + 2 * font.outline);
-    const int width = right - left;
-    const int height = font.lineHeight;
+    const auto glyphAt = [&](std::size_t at) -> const Glyph& {
+        return font.glyphs[static_cast<std::size_t>(text[at] - FirstGlyph)];
+    };
+    // A line's extent around its pen: SDL_ttf's box of every glyph and of the pen's end (the
+    // outline's width on both sides included).
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        int left = 0;
+        int width = 0;
+    };
+    const auto measure = [&](Line& line) {
+        int pen = 0;
+        int left = 0;
+        int right = 0;
+        for (std::size_t at = line.begin; at < line.end; ++at) {
+            const Glyph& glyph = glyphAt(at);
+            left = std::min(left, pen + glyph.minX);
+            right = std::max(right, pen + glyph.maxX);
+            pen += glyph.advance;
+        }
+        right = std::max(right, pen + 2 * font.outline);
+        line.left = left;
+        line.width = right - left;
+    };
+    Line whole{0, text.size()};
+    measure(whole);
+    if (whole.width <= 0) {
+        return nullptr;
+    }
+    std::vector<Line> lines;
+    if (wrapWidth <= 0) {
+        lines.push_back(whole);
+    } else {
+        // SDL_ttf's breaking: as many characters as fit the width (at least one), cut after the
+        // last space among them unless they reach the end.
+        for (std::size_t begin = 0; begin < text.size();) {
+            std::size_t fit = 0;
+            int pen = 0;
+            int minX = 0;
+            int maxX = 0;
+            for (std::size_t at = begin; at < text.size(); ++at) {
+                const Glyph& glyph = glyphAt(at);
+                const int boxWidth = glyph.maxX - glyph.minX - 2 * font.outline;
+                minX = std::min(minX, pen + glyph.minX);
+                maxX = std::max(maxX, pen + glyph.minX + boxWidth);
+                pen += glyph.advance;
+                const int extent = std::max(maxX, pen) - minX + 2 * font.outline;
+                if (extent <= wrapWidth) {
+                    ++fit;
+                }
+                if (extent >= wrapWidth) {
+                    break;
+                }
+            }
+            fit = std::max<std::size_t>(fit, 1);
+            std::size_t end = begin;
+            std::size_t afterSpace = 0;
+            for (std::size_t counted = 0; end < text.size() && counted < fit; ++counted) {
+                if (text[end++] == ' ') {
+                    afterSpace = end;
+                }
+            }
+            if (afterSpace != 0 && end < text.size()) {
+                end = afterSpace;
+            }
+            Line line{begin, end};
+            measure(line);
+            lines.push_back(line);
+            begin = end;
+        }
+    }
+    int width = whole.width;
+    if (wrapWidth > 0) {
+        width = lines.size() <= 1 && align == TextAlign::Left ? std::min(wrapWidth, whole.width) : wrapWidth;
+    }
+    const int lineSkip = font.lineSkip;
+    const int height =
+        std::max(font.lineHeight, lineSkip) + lineSkip * static_cast<int>(lines.size() - 1);
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
@@ -214,24 +449,37 @@ std::shared_ptr<Bitmap> TextRasterizer::Compose(std::string_view text, OpenFont&
                                               static_cast<std::ptrdiff_t>(y) * surface->pitch);
         std::fill(row, row + width, clear);
     }
-    pen = 0;
-    for (const char character : text) {
-        const Glyph& glyph = *GlyphOf(font, character);
-        // A glyph's own picture starts where its ink does, or at its pen when the ink starts right of it.
-        const int column = pen - left - std::max(0, -glyph.minX);
-        for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                  static_cast<std::ptrdiff_t>(y) * surface->pitch);
-            const std::uint8_t* coverage =
-                glyph.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width);
-            for (int x = 0; x < glyph.width; ++x) {
-                const int at = column + x;
-                if (coverage[x] != 0 && at >= 0 && at < width) {
-                    row[at] |= static_cast<Uint32>(coverage[x]) << alphaShift;
+    for (std::size_t number = 0; number < lines.size(); ++number) {
+        const Line& line = lines[number];
+        int offset = 0;
+        if (wrapWidth > 0 && align == TextAlign::Right) {
+            offset = width - line.width;
+        } else if (wrapWidth > 0 && align == TextAlign::Center) {
+            offset = width / 2 - line.width / 2;
+        }
+        const int top = static_cast<int>(number) * lineSkip;
+        int pen = 0;
+        for (std::size_t at = line.begin; at < line.end; ++at) {
+            const Glyph& glyph = glyphAt(at);
+            // A glyph's own picture starts where its ink does, or at its pen when the ink starts right of it.
+            const int column = offset + pen - line.left - std::max(0, -glyph.minX) + glyph.inkX;
+            pen += glyph.advance;
+            const int x0 = std::max(0, -column);
+            const int x1 = std::min(glyph.inkWidth, width - column);
+            for (int y = 0; y < glyph.inkHeight; ++y) {
+                const int at_y = top + glyph.inkY + y;
+                if (at_y < 0 || at_y >= height) {
+                    continue;
+                }
+                auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                      static_cast<std::ptrdiff_t>(at_y) * surface->pitch);
+                const std::uint8_t* coverage =
+                    glyph.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.inkWidth);
+                for (int x = x0; x < x1; ++x) {
+                    row[column + x] |= static_cast<Uint32>(coverage[x]) << alphaShift;
                 }
             }
         }
-        pen += glyph.advance;
     }
     // Drawn into again later, so its pixels stay.
     bitmap->SetReleasable(false);
@@ -289,19 +537,27 @@ Bitmap* TextRasterizer::Picture(std::string_view utf8, int pixelSize, int wrapWi
         }
         return found->second.bitmap.get();
     }
-    // One line of glyphs a closed font kept needs no font.
-    const bool oneLine = wrapWidth == 0 && !_fontMissing[0] && !_fontMissing[1];
-    if (oneLine) {
+    // A text of glyphs a closed font kept needs no font; one of its own face's glyphs needs only
+    // the face (a bold made from the regular face changes the glyphs with the style).
+    const int wrapLength = wrapWidth > 0 ? wrapWidth + 2 * outline : 0;
+    const auto composable = [&] { return !_fontMissing[0] && !_fontMissing[1]; };
+    if (composable()) {
         auto& fonts = _fonts[bold ? 1 : 0];
-        if (auto closed = fonts.find({pixelSize, outline});
-            closed != fonts.end() && !closed->second.font && GlyphsLoaded(text, closed->second)) {
-            closed->second.lastFrame = _frame;
-            if (auto composed = Compose(text, closed->second, lookup)) {
+        if (auto known = fonts.find({pixelSize, outline});
+            known != fonts.end() && GlyphsLoaded(text, known->second)) {
+            known->second.lastFrame = _frame;
+            if (auto composed = Compose(text, known->second, lookup, wrapLength, align)) {
+                return composed.get();
+            }
+        }
+        OpenFont* face = FontAt(pixelSize, bold, outline, false);
+        if (face != nullptr && composable()) {
+            if (auto composed = Compose(text, *face, lookup, wrapLength, align)) {
                 return composed.get();
             }
         }
     }
-    OpenFont* open = FontAt(pixelSize, bold, outline);
+    OpenFont* open = FontAt(pixelSize, bold, outline, true);
     if (open == nullptr) {
         return nullptr;
     }
@@ -309,17 +565,10 @@ Bitmap* TextRasterizer::Picture(std::string_view utf8, int pixelSize, int wrapWi
     if (!bold && !_fontMissing[0]) {
         TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     }
-    // One line of its own face's glyphs (a bold made from the regular face changes the glyphs
-    // with the style); alignment changes nothing on a single line.
-    if (oneLine) {
-        if (auto composed = Compose(text, *open, lookup)) {
-            return composed.get();
-        }
-    }
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     Key key{std::string(text), pixelSize, wrapWidth, static_cast<int>(align), bold, outline};
     SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255},
-                                                         static_cast<Uint32>(wrapWidth > 0 ? wrapWidth + 2 * outline : 0)));
+                                                         static_cast<Uint32>(wrapLength)));
     if (!surface) {
         return nullptr;
     }
@@ -361,10 +610,11 @@ void TextRasterizer::EndFrame() {
     std::size_t closedBytes = 0;
     for (auto& fonts : _fonts) {
         for (auto& [key, font] : fonts) {
-            if (font.font && font.lastFrame + FontFramesKept < _frame) {
+            if (font.IsOpen() && font.lastFrame + FontFramesKept < _frame) {
                 font.font.reset();
+                font.face.reset();
             }
-            closedBytes += font.font ? 0u : font.glyphBytes;
+            closedBytes += font.IsOpen() ? 0u : font.glyphBytes;
         }
     }
     if (closedBytes > ClosedGlyphBytesKept) {
@@ -376,7 +626,7 @@ void TextRasterizer::EndFrame() {
             bool any = false;
             for (const auto& fonts : _fonts) {
                 for (const auto& [key, font] : fonts) {
-                    if (!font.font && font.lastFrame < below && (!any || font.lastFrame > latest)) {
+                    if (!font.IsOpen() && font.lastFrame < below && (!any || font.lastFrame > latest)) {
                         latest = font.lastFrame;
                         any = true;
                     }
@@ -388,7 +638,7 @@ void TextRasterizer::EndFrame() {
             below = latest;
             for (auto& fonts : _fonts) {
                 for (auto it = fonts.begin(); it != fonts.end();) {
-                    if (it->second.font || it->second.lastFrame != latest) {
+                    if (it->second.IsOpen() || it->second.lastFrame != latest) {
                         ++it;
                     } else if (keptBytes + it->second.glyphBytes <= ClosedGlyphBytesKept) {
                         keptBytes += it->second.glyphBytes;

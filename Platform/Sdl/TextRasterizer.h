@@ -14,6 +14,9 @@
 #include "Platform/Sdl/SdlLibrary.h"
 #include "Platform/Sdl/TextKeyLess.h"
 
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
 namespace Platform::Sdl {
 
 enum class TextAlign {
@@ -76,10 +79,12 @@ public:
     static constexpr std::size_t SparesKept = 16;
 
 private:
-    // The picture of a printable ASCII character as SDL_ttf makes it alone, and its metrics: a
-    // text on one line of such characters is these pictures laid side by side at their advances,
-    // their coverages or-ed where they overlap, exactly as SDL_ttf lays it, without the
-    // allocations SDL_ttf makes for every text.
+    // The picture of a printable ASCII character as SDL_ttf makes it alone, and its metrics, drawn
+    // by FreeType with SDL_ttf's settings: a text of such characters is these pictures laid side
+    // by side at their advances, their coverages or-ed where they overlap, and its lines broken
+    // where SDL_ttf breaks them, exactly as SDL_ttf lays it, without the allocations SDL_ttf
+    // makes for every text nor the shaping it runs for each, which for these characters and
+    // faces only adds up their advances.
     static constexpr char FirstGlyph = ' ';
     static constexpr char LastGlyph = '~';
     struct Glyph {
@@ -90,7 +95,11 @@ private:
         int minX = 0;
         int maxX = 0;
         int advance = 0;
-        int width = 0;
+        // Its ink's box in its picture, and the ink's coverage: the rest of the picture is clear.
+        int inkX = 0;
+        int inkY = 0;
+        int inkWidth = 0;
+        int inkHeight = 0;
         std::vector<std::uint8_t> alpha;
     };
 
@@ -104,27 +113,46 @@ private:
         bool composed = false;
     };
 
-    // A font at one size and outline; closed (no font) when it made no text for a while, keeping
-    // its glyphs.
+    struct FreeTypeDeleter {
+        void operator()(FT_LibraryRec_* library) const;
+        void operator()(FT_FaceRec_* face) const;
+    };
+    using FaceHandle = std::unique_ptr<FT_FaceRec_, FreeTypeDeleter>;
+
+    // A font at one size and outline: the FreeType face its glyphs are drawn from and, for the
+    // texts left to SDL_ttf, SDL_ttf's font. Closed (neither) when it made no text for a while,
+    // keeping its glyphs and line metrics.
     struct OpenFont {
         FontHandle font;
+        FaceHandle face;
         std::uint64_t lastFrame = 0;
         int outline = 0;
+        // SDL_ttf's line: its height with the outline, its ascent and the distance between lines.
         int lineHeight = 0;
+        int ascent = 0;
+        int lineSkip = 0;
         std::vector<Glyph> glyphs; // from ' ' to '~', loaded on first use
         std::size_t glyphBytes = 0;
+
+        bool IsOpen() const { return font != nullptr || face != nullptr; }
     };
 
-    OpenFont* FontAt(int pixelSize, bool bold, int outline);
+    // The font with its FreeType face open, or with SDL_ttf's font open too (withSdlFont).
+    OpenFont* FontAt(int pixelSize, bool bold, int outline, bool withSdlFont);
     FontHandle Open(int face, int pixelSize, int outline);
+    FaceHandle OpenFace(int face, int pixelSize);
     // Whether every character of the text has its glyph loaded (a closed font can lay it out).
     static bool GlyphsLoaded(std::string_view text, const OpenFont& font);
     const Glyph* GlyphOf(OpenFont& font, char character);
-    // The text made of its glyphs' pictures, into a spare picture of its size when there is one;
+    bool DrawGlyph(OpenFont& font, char character, Glyph& glyph);
+    // The text made of its glyphs' pictures, lines broken as SDL_ttf breaks them at wrapWidth
+    // (outline included; 0: on one line), into a spare picture of its size when there is one;
     // empty when it is not made of usable glyphs.
-    std::shared_ptr<Bitmap> Compose(std::string_view text, OpenFont& font, const Lookup& key);
+    std::shared_ptr<Bitmap> Compose(std::string_view text, OpenFont& font, const Lookup& key, int wrapWidth,
+                                    TextAlign align);
 
     std::shared_ptr<SdlLibrary> _library;
+    std::unique_ptr<FT_LibraryRec_, FreeTypeDeleter> _freeType;
     std::string _fontPaths[2];
     // Fonts by pixel size and outline: SDL_ttf keeps the outline in the font.
     std::map<std::pair<int, int>, OpenFont> _fonts[2];

@@ -579,7 +579,9 @@ TEST_F(CanvasTest, AOneLineTextChangingMoreSlowlyThanFontsAreKeptIsLaidOutOfTheG
     closeFonts();
     EXPECT_LE(texts.ClosedGlyphBytes(), TextRasterizer::ClosedGlyphBytesKept);
     balance("70.54M", 0, "kept past the large glyphs");
-    // Texts on several lines are made by the font, opened again.
+    // Texts on several lines are laid out of them too; a glyph not kept opens its font again.
+    EXPECT_TRUE(texts.Render("72.49M", 22, 30, TextAlign::Center, true, 0));
+    EXPECT_EQ(texts.OpenFontCount(), 0u);
     EXPECT_TRUE(texts.Render("72.49 M", 22, 30, TextAlign::Center, true, 0));
     EXPECT_EQ(texts.OpenFontCount(), 1u);
 }
@@ -634,6 +636,64 @@ TEST_F(CanvasTest, TextsOnOneLineLookExactlyAsSdlTtfMakesThemAlsoDrawnIntoAPictu
         }
     }
     EXPECT_GT(rasterizer.SpareCount(), 0u) << "pictures let go were kept to draw into";
+}
+
+// Texts broken into lines at a width, as SDL_ttf breaks and aligns them: words that fit, a word
+// wider than the line cut where it no longer fits, spaces kept at the ends of lines, and a first
+// character wider than the line alone on its own.
+TEST_F(CanvasTest, TextsBrokenIntoLinesLookExactlyAsSdlTtfMakesThem) {
+    const char* const texts[] = {
+        "Follow the mine",
+        "While you were away, your miners earned",
+        "Watch a video to get",
+        "Take 18.08M",
+        "No advertisements Miners earn x2",
+        "Supercalifragilistic mining expedition",
+        "  two  spaces  between  words  ",
+        "a b c d e f g h i j k",
+        "W",
+        "1,234,567.89 coins (x10) for 24:00:00",
+    };
+    const TextAlign aligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+    struct Face {
+        const char* path;
+        bool bold;
+    };
+    const Face faces[] = {{TextRasterizer::DefaultFontPath, false}, {TextRasterizer::DefaultBoldFontPath, true}};
+    TextRasterizer rasterizer;
+    for (const Face& face : faces) {
+        for (const int size : {13, 22, 26}) {
+            for (const int outline : {0, 1, 2}) {
+                FontHandle font(TTF_OpenFont(face.path, size));
+                ASSERT_TRUE(font);
+                TTF_SetFontOutline(font.get(), outline);
+                int differing = 0;
+                for (const TextAlign align : aligns) {
+                    TTF_SetFontWrappedAlign(font.get(), align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                                        : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                                                                     : TTF_WRAPPED_ALIGN_RIGHT);
+                    for (const int wrap : {1, 9, 40, 75, 130, 190, 260, 400}) {
+                        for (const char* text : texts) {
+                            SurfaceHandle made(TTF_RenderUTF8_Blended_Wrapped(
+                                font.get(), text, SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap + 2 * outline)));
+                            ASSERT_TRUE(made) << text;
+                            const Bitmap expected(std::move(made));
+                            auto picture = rasterizer.Render(text, size, wrap, align, face.bold, outline);
+                            ASSERT_TRUE(picture) << text;
+                            const auto same = SamePixels(*picture, expected);
+                            if (!same && ++differing <= 3) {
+                                ADD_FAILURE() << "\"" << text << "\" at " << size << " px, wrapped at " << wrap
+                                              << ", align " << static_cast<int>(align) << ", outline " << outline
+                                              << (face.bold ? ", bold: " : ": ") << same.message();
+                            }
+                            rasterizer.EndFrame();
+                        }
+                    }
+                }
+                EXPECT_EQ(differing, 0) << size << " px, outline " << outline;
+            }
+        }
+    }
 }
 
 // Calls of the frame shown kept again in their place are that frame's calls: nothing differs and
