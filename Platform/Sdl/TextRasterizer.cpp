@@ -11,6 +11,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_SIZES_H
 #include FT_STROKER_H
 
 #include "Platform/Log/Log.h"
@@ -54,6 +55,8 @@ void TextRasterizer::FreeTypeDeleter::operator()(FT_LibraryRec_* library) const 
 
 void TextRasterizer::FreeTypeDeleter::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
 
+void TextRasterizer::FreeTypeDeleter::operator()(FT_SizeRec_* size) const { FT_Done_Size(size); }
+
 TextRasterizer::TextRasterizer(std::string fontPath, std::string boldFontPath)
     : _library(SdlLibrary::Acquire()), _fontPaths{std::move(fontPath), std::move(boldFontPath)} {}
 
@@ -77,7 +80,7 @@ TextRasterizer::OpenFont* TextRasterizer::FontAt(int pixelSize, bool bold, int o
     }
     // SDL_ttf's font for the texts it lays out; FreeType's face alone for those laid out here.
     FontHandle font;
-    FaceHandle opened;
+    SizeHandle opened;
     if (withSdlFont) {
         font = Open(face, pixelSize, outline);
     } else {
@@ -105,11 +108,11 @@ TextRasterizer::OpenFont* TextRasterizer::FontAt(int pixelSize, bool bold, int o
             entry.lineHeight = TTF_FontHeight(font.get()) + 2 * outline;
             entry.ascent = TTF_FontAscent(font.get());
             entry.lineSkip = TTF_FontLineSkip(font.get());
-        } else if (FT_IS_SCALABLE(opened.get())) {
-            const FT_Fixed scale = opened->size->metrics.y_scale;
-            entry.lineHeight = Ceil26(FT_MulFix(opened->ascender - opened->descender, scale)) + 2 * outline;
-            entry.ascent = Ceil26(FT_MulFix(opened->ascender, scale));
-            entry.lineSkip = Ceil26(FT_MulFix(opened->height, scale));
+        } else if (const FT_Face faceOf = opened->face; FT_IS_SCALABLE(faceOf)) {
+            const FT_Fixed scale = opened->metrics.y_scale;
+            entry.lineHeight = Ceil26(FT_MulFix(faceOf->ascender - faceOf->descender, scale)) + 2 * outline;
+            entry.ascent = Ceil26(FT_MulFix(faceOf->ascender, scale));
+            entry.lineSkip = Ceil26(FT_MulFix(faceOf->height, scale));
         }
     }
     if (font) {
@@ -128,7 +131,7 @@ FontHandle TextRasterizer::Open(int face, int pixelSize, int outline) {
     return font;
 }
 
-TextRasterizer::FaceHandle TextRasterizer::OpenFace(int face, int pixelSize) {
+TextRasterizer::SizeHandle TextRasterizer::OpenFace(int face, int pixelSize) {
     if (!_freeType) {
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library) != 0) {
@@ -136,30 +139,39 @@ TextRasterizer::FaceHandle TextRasterizer::OpenFace(int face, int pixelSize) {
         }
         _freeType.reset(library);
     }
-    FT_Face opened = nullptr;
-    if (FT_New_Face(_freeType.get(), _fontPaths[face].c_str(), 0, &opened) != 0 || opened == nullptr) {
+    if (!_faces[face]) {
+        FT_Face opened = nullptr;
+        if (FT_New_Face(_freeType.get(), _fontPaths[face].c_str(), 0, &opened) != 0 || opened == nullptr) {
+            return nullptr;
+        }
+        _faces[face].reset(opened);
+        // The character map SDL_ttf picks: a full Unicode one first, then any other Unicode one.
+        FT_CharMap chosen = nullptr;
+        for (int i = 0; i < opened->num_charmaps && chosen == nullptr; ++i) {
+            const FT_CharMap map = opened->charmaps[i];
+            if (map->platform_id == 3 && map->encoding_id == 10) {
+                chosen = map;
+            }
+        }
+        for (int i = 0; i < opened->num_charmaps && chosen == nullptr; ++i) {
+            const FT_CharMap map = opened->charmaps[i];
+            if ((map->platform_id == 3 && (map->encoding_id == 1 || map->encoding_id == 0)) ||
+                (map->platform_id == 2 && map->encoding_id == 1) || map->platform_id == 0) {
+                chosen = map;
+            }
+        }
+        if (chosen != nullptr) {
+            FT_Set_Charmap(opened, chosen);
+        }
+    }
+    FT_Face opened = _faces[face].get();
+    FT_Size size = nullptr;
+    if (FT_New_Size(opened, &size) != 0) {
         return nullptr;
     }
-    FaceHandle handle(opened);
-    // The character map SDL_ttf picks: a full Unicode one first, then any other Unicode one.
-    FT_CharMap chosen = nullptr;
-    for (int i = 0; i < opened->num_charmaps && chosen == nullptr; ++i) {
-        const FT_CharMap map = opened->charmaps[i];
-        if (map->platform_id == 3 && map->encoding_id == 10) {
-            chosen = map;
-        }
-    }
-    for (int i = 0; i < opened->num_charmaps && chosen == nullptr; ++i) {
-        const FT_CharMap map = opened->charmaps[i];
-        if ((map->platform_id == 3 && (map->encoding_id == 1 || map->encoding_id == 0)) ||
-            (map->platform_id == 2 && map->encoding_id == 1) || map->platform_id == 0) {
-            chosen = map;
-        }
-    }
-    if (chosen != nullptr) {
-        FT_Set_Charmap(opened, chosen);
-    }
-    if (FT_IS_SCALABLE(opened) && FT_Set_Char_Size(opened, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0) != 0) {
+    SizeHandle handle(size);
+    if (FT_Activate_Size(size) != 0 ||
+        (FT_IS_SCALABLE(opened) && FT_Set_Char_Size(opened, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0) != 0)) {
         return nullptr;
     }
     return handle;
@@ -216,9 +228,9 @@ const TextRasterizer::Glyph* TextRasterizer::GlyphOf(OpenFont& font, char charac
 }
 
 bool TextRasterizer::DrawGlyph(OpenFont& font, char character, Glyph& glyph) {
-    FT_Face face = font.face.get();
+    FT_Face face = font.face->face;
     const int outline = font.outline;
-    if (!FT_IS_SCALABLE(face) || font.lineHeight <= 0) {
+    if (!FT_IS_SCALABLE(face) || font.lineHeight <= 0 || FT_Activate_Size(font.face.get()) != 0) {
         return false;
     }
     // SDL_ttf's loading: hinted, for gray rendering.
@@ -615,6 +627,12 @@ void TextRasterizer::EndFrame() {
                 font.face.reset();
             }
             closedBytes += font.IsOpen() ? 0u : font.glyphBytes;
+        }
+    }
+    for (int face = 0; face < 2; ++face) {
+        if (_faces[face] && std::none_of(_fonts[face].begin(), _fonts[face].end(),
+                                         [](const auto& entry) { return entry.second.face != nullptr; })) {
+            _faces[face].reset();
         }
     }
     if (closedBytes > ClosedGlyphBytesKept) {

@@ -16,6 +16,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_SizeRec_;
 
 namespace Platform::Sdl {
 
@@ -116,15 +117,17 @@ private:
     struct FreeTypeDeleter {
         void operator()(FT_LibraryRec_* library) const;
         void operator()(FT_FaceRec_* face) const;
+        void operator()(FT_SizeRec_* size) const;
     };
     using FaceHandle = std::unique_ptr<FT_FaceRec_, FreeTypeDeleter>;
+    using SizeHandle = std::unique_ptr<FT_SizeRec_, FreeTypeDeleter>;
 
-    // A font at one size and outline: the FreeType face its glyphs are drawn from and, for the
-    // texts left to SDL_ttf, SDL_ttf's font. Closed (neither) when it made no text for a while,
-    // keeping its glyphs and line metrics.
+    // A font at one size and outline: its size of the FreeType face its glyphs are drawn from
+    // and, for the texts left to SDL_ttf, SDL_ttf's font. Closed (neither) when it made no text
+    // for a while, keeping its glyphs and line metrics.
     struct OpenFont {
         FontHandle font;
-        FaceHandle face;
+        SizeHandle face;
         std::uint64_t lastFrame = 0;
         int outline = 0;
         // SDL_ttf's line: its height with the outline, its ascent and the distance between lines.
@@ -140,7 +143,8 @@ private:
     // The font with its FreeType face open, or with SDL_ttf's font open too (withSdlFont).
     OpenFont* FontAt(int pixelSize, bool bold, int outline, bool withSdlFont);
     FontHandle Open(int face, int pixelSize, int outline);
-    FaceHandle OpenFace(int face, int pixelSize);
+    // The face's size, the face opened once for all its sizes.
+    SizeHandle OpenFace(int face, int pixelSize);
     // Whether every character of the text has its glyph loaded (a closed font can lay it out).
     static bool GlyphsLoaded(std::string_view text, const OpenFont& font);
     const Glyph* GlyphOf(OpenFont& font, char character);
@@ -154,6 +158,8 @@ private:
     std::shared_ptr<SdlLibrary> _library;
     std::unique_ptr<FT_LibraryRec_, FreeTypeDeleter> _freeType;
     std::string _fontPaths[2];
+    // Each font file's face, open while a size of it is (and let go before them).
+    FaceHandle _faces[2];
     // Fonts by pixel size and outline: SDL_ttf keeps the outline in the font.
     std::map<std::pair<int, int>, OpenFont> _fonts[2];
     std::uint64_t _frame = 0;
