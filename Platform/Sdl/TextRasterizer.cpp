@@ -8,6 +8,10 @@
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -36,6 +40,23 @@ std::size_t RecentSlot(std::string_view text, int pixelSize, int wrapWidth, int 
     return static_cast<std::size_t>(bits >> 40) & (slots - 1);
 }
 
+// FreeType's read of a font file through its descriptor; a read of no bytes is a seek.
+unsigned long ReadFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) {
+        return offset <= stream->size ? 0 : 1;
+    }
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t read = ::pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                                     static_cast<off_t>(offset + done));
+        if (read <= 0) {
+            break;
+        }
+        done += static_cast<unsigned long>(read);
+    }
+    return done;
+}
+
 // FreeType's 26.6 fixed point to whole pixels, as SDL_ttf rounds them.
 int Floor26(FT_Pos value) { return static_cast<int>((value & -64) / 64); }
 int Ceil26(FT_Pos value) { return Floor26(value + 63); }
@@ -56,6 +77,11 @@ void TextRasterizer::FreeTypeDeleter::operator()(FT_LibraryRec_* library) const 
 void TextRasterizer::FreeTypeDeleter::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
 
 void TextRasterizer::FreeTypeDeleter::operator()(FT_SizeRec_* size) const { FT_Done_Size(size); }
+
+void TextRasterizer::FreeTypeDeleter::operator()(FT_StreamRec_* stream) const {
+    ::close(static_cast<int>(stream->descriptor.value));
+    delete stream;
+}
 
 TextRasterizer::TextRasterizer(std::string fontPath, std::string boldFontPath)
     : _library(SdlLibrary::Acquire()), _fontPaths{std::move(fontPath), std::move(boldFontPath)} {}
@@ -140,10 +166,26 @@ TextRasterizer::SizeHandle TextRasterizer::OpenFace(int face, int pixelSize) {
         _freeType.reset(library);
     }
     if (!_faces[face]) {
-        FT_Face opened = nullptr;
-        if (FT_New_Face(_freeType.get(), _fontPaths[face].c_str(), 0, &opened) != 0 || opened == nullptr) {
+        const int descriptor = ::open(_fontPaths[face].c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor < 0) {
             return nullptr;
         }
+        auto stream = std::unique_ptr<FT_StreamRec_, FreeTypeDeleter>(new FT_StreamRec_{});
+        stream->descriptor.value = descriptor;
+        if (::fstat(descriptor, &status) != 0 || status.st_size <= 0) {
+            return nullptr;
+        }
+        stream->size = static_cast<unsigned long>(status.st_size);
+        stream->read = ReadFontFile;
+        FT_Open_Args arguments{};
+        arguments.flags = FT_OPEN_STREAM;
+        arguments.stream = stream.get();
+        FT_Face opened = nullptr;
+        if (FT_Open_Face(_freeType.get(), &arguments, 0, &opened) != 0 || opened == nullptr) {
+            return nullptr;
+        }
+        _streams[face] = std::move(stream);
         _faces[face].reset(opened);
         // The character map SDL_ttf picks: a full Unicode one first, then any other Unicode one.
         FT_CharMap chosen = nullptr;
@@ -633,6 +675,7 @@ void TextRasterizer::EndFrame() {
         if (_faces[face] && std::none_of(_fonts[face].begin(), _fonts[face].end(),
                                          [](const auto& entry) { return entry.second.face != nullptr; })) {
             _faces[face].reset();
+            _streams[face].reset();
         }
     }
     if (closedBytes > ClosedGlyphBytesKept) {

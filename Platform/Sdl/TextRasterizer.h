@@ -17,6 +17,7 @@
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 struct FT_SizeRec_;
+struct FT_StreamRec_;
 
 namespace Platform::Sdl {
 
@@ -118,6 +119,7 @@ private:
         void operator()(FT_LibraryRec_* library) const;
         void operator()(FT_FaceRec_* face) const;
         void operator()(FT_SizeRec_* size) const;
+        void operator()(FT_StreamRec_* stream) const;
     };
     using FaceHandle = std::unique_ptr<FT_FaceRec_, FreeTypeDeleter>;
     using SizeHandle = std::unique_ptr<FT_SizeRec_, FreeTypeDeleter>;
@@ -158,7 +160,9 @@ private:
     std::shared_ptr<SdlLibrary> _library;
     std::unique_ptr<FT_LibraryRec_, FreeTypeDeleter> _freeType;
     std::string _fontPaths[2];
-    // Each font file's face, open while a size of it is (and let go before them).
+    // Each font file's face, open while a size of it is (and let go before them), read through
+    // its stream: what FreeType reads of the file is read into its own buffers, not mapped.
+    std::unique_ptr<FT_StreamRec_, FreeTypeDeleter> _streams[2];
     FaceHandle _faces[2];
     // Fonts by pixel size and outline: SDL_ttf keeps the outline in the font.
     std::map<std::pair<int, int>, OpenFont> _fonts[2];
