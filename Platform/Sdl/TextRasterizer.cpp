@@ -397,12 +397,6 @@ std::shared_ptr<Bitmap> TextRasterizer::Compose(std::string_view text, OpenFont&
     };
     // A line's extent around its pen: SDL_ttf's box of every glyph and of the pen's end (the
     // outline's width on both sides included).
-    struct Line {
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        int left = 0;
-        int width = 0;
-    };
     const auto measure = [&](Line& line) {
         int pen = 0;
         int left = 0;
@@ -422,7 +416,9 @@ std::shared_ptr<Bitmap> TextRasterizer::Compose(std::string_view text, OpenFont&
     if (whole.width <= 0) {
         return nullptr;
     }
-    std::vector<Line> lines;
+    // Kept from text to text: a text that changes makes no allocation for its lines.
+    std::vector<Line>& lines = _lines;
+    lines.clear();
     if (wrapWidth <= 0) {
         lines.push_back(whole);
     } else {

@@ -151,6 +151,13 @@ private:
     static bool GlyphsLoaded(std::string_view text, const OpenFont& font);
     const Glyph* GlyphOf(OpenFont& font, char character);
     bool DrawGlyph(OpenFont& font, char character, Glyph& glyph);
+    // A line of a text laid out of glyphs: its characters, and its extent around its pen.
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        int left = 0;
+        int width = 0;
+    };
     // The text made of its glyphs' pictures, lines broken as SDL_ttf breaks them at wrapWidth
     // (outline included; 0: on one line), into a spare picture of its size when there is one;
     // empty when it is not made of usable glyphs.
@@ -184,6 +191,7 @@ private:
     bool _recalling = true;
     // Entries let go whose pictures are drawn into again, each with its key's text kept.
     std::vector<Cache::node_type> _spare;
+    std::vector<Line> _lines;
     bool _fontMissing[2] = {false, false};
     bool _releasable = false;
 };
