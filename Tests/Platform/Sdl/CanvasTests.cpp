@@ -27,6 +27,13 @@ std::array<SDL_FPoint, 4> Box(float x, float y, float w, float h) {
 
 using CanvasTest = HeadlessSdlTest;
 
+// The two faces the game's texts are drawn in.
+struct Face {
+    const char* path;
+    bool bold;
+};
+const Face Faces[] = {{TextRasterizer::DefaultFontPath, false}, {TextRasterizer::DefaultBoldFontPath, true}};
+
 TEST_F(CanvasTest, DrawsSolidAndTintedQuadsAndWritesThemToAPng) {
     auto canvas = Canvas::Offscreen(64, 48);
     canvas->Clear({0, 0, 0, 255});
@@ -606,13 +613,8 @@ TEST_F(CanvasTest, TextsOnOneLineLookExactlyAsSdlTtfMakesThemAlsoDrawnIntoAPictu
     for (const char* text : {"70.89M", "599:33", "1,234,567.89 aa", "12:00:59", "  1  ", "Take 152.43M", "~{|}@#&*"}) {
         texts.emplace_back(text);
     }
-    struct Face {
-        const char* path;
-        bool bold;
-    };
-    const Face faces[] = {{TextRasterizer::DefaultFontPath, false}, {TextRasterizer::DefaultBoldFontPath, true}};
     TextRasterizer rasterizer;
-    for (const Face& face : faces) {
+    for (const Face& face : Faces) {
         for (const int size : {9, 15, 22, 41}) {
             for (const int outline : {0, 1, 2, 3}) {
                 FontHandle font(TTF_OpenFont(face.path, size));
@@ -655,13 +657,8 @@ TEST_F(CanvasTest, TextsBrokenIntoLinesLookExactlyAsSdlTtfMakesThem) {
         "1,234,567.89 coins (x10) for 24:00:00",
     };
     const TextAlign aligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
-    struct Face {
-        const char* path;
-        bool bold;
-    };
-    const Face faces[] = {{TextRasterizer::DefaultFontPath, false}, {TextRasterizer::DefaultBoldFontPath, true}};
     TextRasterizer rasterizer;
-    for (const Face& face : faces) {
+    for (const Face& face : Faces) {
         for (const int size : {13, 22, 26}) {
             for (const int outline : {0, 1, 2}) {
                 FontHandle font(TTF_OpenFont(face.path, size));
