@@ -37,8 +37,9 @@ public:
     static constexpr const char* DefaultBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     // A font that made no text for this many frames is closed: each size holds its hinting state
     // (the last size of a file its face's tables), each opening of SDL_ttf's its own copy of the
-    // tables and a glyph cache, and a screen's texts are made once, only the changing ones again. Those keep their fonts open, so that a ticking number costs
-    // no new opening (nor a font set to another size and emptied of its glyphs) at each change.
+    // tables and a glyph cache, and a screen's texts are made once, only the changing ones again.
+    // Those keep their fonts open, so that a ticking number costs no new opening (nor a font set
+    // to another size and emptied of its glyphs) at each change.
     static constexpr std::uint64_t FontFramesKept = 120;
     // A closed font's glyph pictures stay while those of all closed fonts fit in this many bytes
     // (the most lately used first): a one-line text that changes more slowly than fonts are kept
