@@ -246,6 +246,7 @@ Canvas::~Canvas() {
     // Textures belong to the renderer: they go first, the renderer before its surface.
     _picture.reset();
     _under.reset();
+    _underPixels.reset();
     _turned.reset();
     _textures.clear();
     _uncached.reset();
@@ -387,8 +388,14 @@ bool Canvas::DrawUpright(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& 
     return true;
 }
 
-void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect& target, SDL_Color colour, bool copy,
+void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& asked, const SDL_FRect& target, SDL_Color colour, bool copy,
                   SDL_RendererFlip flip) {
+    // SDL takes only the part of a source inside the picture, stretched over the whole target: a
+    // source reaching past the picture (a rounded slice) is drawn in the way of a stretched one.
+    const SDL_Rect source = Intersection(asked, SDL_Rect{0, 0, bitmap.Width(), bitmap.Height()});
+    if (source.w <= 0 || source.h <= 0) {
+        return;
+    }
     SDL_Renderer* renderer = _renderer.get();
     SDL_Rect from = source;
     SDL_FRect to = target;
@@ -405,6 +412,21 @@ void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& source, const SDL_FRect&
     }
     if (texture == nullptr || (!IsWhole(part, bitmap) && !OntoPart(part, from, to))) {
         return;
+    }
+    if (_software && flip == SDL_FLIP_NONE) {
+        // Where the software renderer puts it, in whole pixels.
+        const SDL_Rect onto{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
+                            static_cast<int>(to.h)};
+        const bool stretched = from.w != onto.w || from.h != onto.h;
+        const bool beyond = onto.x < 0 || onto.y < 0 || onto.x + onto.w > Width() || onto.y + onto.h > Height();
+        if (stretched && beyond) {
+            if (SDL_Texture* made = StretchedTextureOf(bitmap, texture, from, onto); made != nullptr) {
+                texture = made;
+                from = {0, 0, onto.w, onto.h};
+                to = {static_cast<float>(onto.x), static_cast<float>(onto.y), static_cast<float>(onto.w),
+                      static_cast<float>(onto.h)};
+            }
+        }
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
@@ -657,6 +679,7 @@ void Canvas::SetRetained(bool retained) {
     _keptCount = 0;
     _shownCount = 0;
     _under.reset();
+    _underPixels.reset();
     _underValid = false;
     _windowFrames = 0;
 }
@@ -882,20 +905,25 @@ void Canvas::AdaptUnderlay() {
 
 Uint32 Canvas::PixelFormat() const {
     // The underlay blends as the screen does only in the screen's own format.
-    if (_target) {
-        return _target->format->format;
-    }
-    if (_direct) {
-        SDL_Window* window = SDL_RenderGetWindow(_renderer.get());
-        SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-        if (surface != nullptr) {
-            return surface->format->format;
-        }
+    if (const SDL_Surface* pixels = _direct || _target ? OwnPixels() : nullptr; pixels != nullptr) {
+        return pixels->format->format;
     }
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+SDL_Surface* Canvas::OwnPixels() const {
+    if (_target) {
+        return _target.get();
+    }
+    SDL_Window* window = SDL_RenderGetWindow(_renderer.get());
+    return window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+}
+
 void Canvas::UpdateUnderlay(bool whole) {
+    if (_direct) {
+        UpdateUnderlayPixels(whole);
+        return;
+    }
     SDL_Renderer* renderer = _renderer.get();
     const int width = Width();
     const int height = Height();
@@ -921,6 +949,67 @@ void Canvas::UpdateUnderlay(bool whole) {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderTarget(renderer, target);
+}
+
+void Canvas::UpdateUnderlayPixels(bool whole) {
+    SDL_Renderer* renderer = _renderer.get();
+    const int width = Width();
+    const int height = Height();
+    SDL_Surface* pixels = OwnPixels();
+    _underValid = false;
+    if (pixels == nullptr) {
+        return;
+    }
+    if (!_underPixels || _underPixels->w != width || _underPixels->h != height ||
+        _underPixels->format->format != pixels->format->format) {
+        _underPixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, pixels->format->format));
+        if (!_underPixels) {
+            return;
+        }
+        SDL_SetSurfaceBlendMode(_underPixels.get(), SDL_BLENDMODE_NONE);
+        whole = true;
+    }
+    if (whole) {
+        _underDamage.assign(1, SDL_Rect{0, 0, width, height});
+    }
+    for (SDL_Rect& area : _underDamage) {
+        PaintArea(area, Layers::Still, &area);
+    }
+    // The canvas then lacks the calls that move there: their places are painted again after.
+    for (std::size_t i = 0; i < _keptCount; ++i) {
+        if (_moving[i] == 0) {
+            continue;
+        }
+        for (const SDL_Rect& area : _underDamage) {
+            AddDamage(_damage, Intersection(_kept[i].bounds, area));
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& area : _underDamage) {
+        SDL_Rect from = area;
+        SDL_Rect to = area;
+        SDL_BlitSurface(pixels, &from, _underPixels.get(), &to);
+    }
+    _underValid = true;
+}
+
+void Canvas::ShowUnderlay(const SDL_Rect& area) {
+    if (!_direct) {
+        SDL_RenderCopy(_renderer.get(), _under.get(), &area, &area);
+        return;
+    }
+    SDL_Surface* pixels = OwnPixels();
+    if (pixels == nullptr) {
+        return;
+    }
+    // What the renderer was asked to draw before goes first; it sets its own clip again after.
+    SDL_RenderFlush(_renderer.get());
+    SDL_SetClipRect(pixels, &area);
+    SDL_Rect from = area;
+    SDL_Rect to = area;
+    SDL_BlitSurface(_underPixels.get(), &from, pixels, &to);
 }
 
 bool Canvas::KeepsPixels() const {
@@ -979,7 +1068,7 @@ bool Canvas::Includes(Layers layers, std::size_t call) const {
     return true;
 }
 
-std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers) {
+std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers, SDL_Rect* painted) {
     SDL_Renderer* renderer = _renderer.get();
     // Over the underlay only the calls that moved are drawn: the walks go over those alone, and
     // over the few opaque calls for what hides the area, not over every call of the frame.
@@ -1003,6 +1092,9 @@ std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers) {
                 grown = true;
             }
         }
+    }
+    if (painted != nullptr) {
+        *painted = area;
     }
     // What the last call covering the whole area hides needs no painting.
     std::size_t first = 0;
@@ -1044,7 +1136,7 @@ std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers) {
             }
         }
         SDL_RenderSetClipRect(renderer, &area);
-        SDL_RenderCopy(renderer, _under.get(), &area, &area);
+        ShowUnderlay(area);
         for (const std::size_t i : _inArea) {
             if (_moving[i] != 0) {
                 PaintCall(_kept[i], area);
@@ -1058,13 +1150,13 @@ std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers) {
             }
         }
     }
-    std::int64_t painted = std::max<std::int64_t>(static_cast<std::int64_t>(area.w) * area.h, 1);
+    std::int64_t pixels = std::max<std::int64_t>(static_cast<std::int64_t>(area.w) * area.h, 1);
     if (over) {
         for (const SDL_Rect& conflict : _conflicts) {
-            painted += PaintArea(conflict, Layers::All);
+            pixels += PaintArea(conflict, Layers::All);
         }
     }
-    return painted;
+    return pixels;
 }
 
 void Canvas::PaintCall(const Kept& call, const SDL_Rect& area) {
@@ -1164,6 +1256,7 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
     auto& entry = _textures[bitmap.Id()];
     entry.owner = std::move(owner);
     entry.variants.clear();
+    entry.stretched.clear();
     entry.variants.push_back(Way{variant, std::move(texture), wanted});
     if (bitmap.Releasable()) {
         // The texture holds the pixels now (the software renderer's in a copy of its own).
@@ -1259,12 +1352,53 @@ SDL_Texture* Canvas::BakedTextureOf(const Bitmap& bitmap, std::uint8_t variant, 
                                        [variant](const Way& way) { return !way.baked && way.variant == variant; });
     if (plainWay != entry->variants.end()) {
         entry->variants.erase(plainWay);
+        entry->stretched.clear();
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     // Mirrored, the part held is mirrored in the picture too.
     part = Mirrored(from, bitmap, flip);
     entry->variants.push_back(Way{variant, std::move(texture), part, true, tint, flip});
     return entry->variants.back().texture.get();
+}
+
+SDL_Texture* Canvas::StretchedTextureOf(const Bitmap& bitmap, SDL_Texture* texture, const SDL_Rect& from,
+                                        const SDL_Rect& onto) {
+    constexpr int MaxStretchedPixels = 256 * 256;
+    auto found = _textures.find(bitmap.Id());
+    if (found == _textures.end() || onto.w <= 0 || onto.h <= 0 || onto.w * onto.h > MaxStretchedPixels) {
+        return nullptr;
+    }
+    std::vector<Stretched>& stretched = found->second.stretched;
+    for (const Stretched& made : stretched) {
+        if (made.of == texture && SameRect(made.from, from) && made.size.x == onto.w && made.size.y == onto.h) {
+            return made.texture.get();
+        }
+    }
+    SDL_Renderer* renderer = _renderer.get();
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
+        return nullptr;
+    }
+    TextureHandle made(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, onto.w, onto.h));
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (!made || SDL_SetRenderTarget(renderer, made.get()) != 0) {
+        return nullptr;
+    }
+    // Stretched as the renderer's own surface is: copied, untinted.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const bool drawn = SDL_RenderCopy(renderer, texture, &from, nullptr) == 0;
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(renderer, target);
+    if (!drawn) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+    stretched.push_back(Stretched{texture, from, {onto.w, onto.h}, std::move(made)});
+    return stretched.back().texture.get();
 }
 
 std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(const Bitmap& bitmap) {
@@ -1304,6 +1438,7 @@ std::unordered_map<uint64_t, Canvas::CachedTexture>::iterator Canvas::Refresh(co
         }
     }
     std::erase_if(variants, [](const Way& way) { return !way.texture; });
+    previous->second.stretched.clear();
     // Kept under the picture's new id, no new entry made.
     auto entry = _textures.extract(previous);
     entry.key() = bitmap.Id();
@@ -1326,7 +1461,7 @@ TextureHandle Canvas::CopyTexture(SDL_Texture* texture, const SDL_Rect& from, co
 std::size_t Canvas::TextureCount() const {
     std::size_t count = 0;
     for (const auto& [id, entry] : _textures) {
-        count += entry.variants.size();
+        count += entry.variants.size() + entry.stretched.size();
     }
     return count;
 }

@@ -134,9 +134,18 @@ private:
         SDL_Color tint{255, 255, 255, 255};
         SDL_RendererFlip flip = SDL_FLIP_NONE;
     };
+    // A part of one way's texture stretched to a size, made once (see StretchedTextureOf).
+    struct Stretched {
+        const SDL_Texture* of = nullptr;
+        SDL_Rect from{};
+        SDL_Point size{};
+        TextureHandle texture;
+    };
     struct CachedTexture {
         std::weak_ptr<const Bitmap> owner;
         std::vector<Way> variants;
+        // Let go whenever a way is: each is made of one.
+        std::vector<Stretched> stretched;
         // The last tints asked for, with the frame each was first asked in: a tint is baked only
         // once it has stayed a while, not for a fade's steps.
         std::array<SDL_Color, 4> tints{};
@@ -151,6 +160,13 @@ private:
     // baked; part takes the part of the picture it holds.
     SDL_Texture* BakedTextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Color tint, SDL_RendererFlip flip,
                                 SDL_Rect& part);
+    // SDL's software renderer draws a part of a texture stretched onto a rectangle that reaches
+    // past the canvas's edges through a surface that it makes and frees at each draw, stretched
+    // whole and then blitted: that part of the texture stretched so, made once and drawn at its
+    // size, draws the same. Null when there is none (the picture has no textures kept, or the
+    // rectangle is large).
+    SDL_Texture* StretchedTextureOf(const Bitmap& bitmap, SDL_Texture* texture, const SDL_Rect& from,
+                                    const SDL_Rect& onto);
     // The textures made of a renewed bitmap's former pixels, given its new pixels and filed under
     // its new id; none (and those textures let go) when they cannot take them.
     std::unordered_map<uint64_t, CachedTexture>::iterator Refresh(const Bitmap& bitmap);
@@ -188,12 +204,21 @@ private:
     // Else every call that reaches it (for the underlay itself, every still one). Gives the
     // pixels painted.
     enum class Layers : std::uint8_t { All, Still, OverUnderlay };
-    std::int64_t PaintArea(SDL_Rect area, Layers layers);
+    // painted, when given, takes the area painted: the one asked for, grown where it would cut a
+    // stretched picture.
+    std::int64_t PaintArea(SDL_Rect area, Layers layers, SDL_Rect* painted = nullptr);
     // Makes one kept call clipped to the area (and its own clip).
     void PaintCall(const Kept& call, const SDL_Rect& area);
     bool Includes(Layers layers, std::size_t call) const;
     // Brings the underlay up to this frame's still calls: painted whole, or where they changed.
     void UpdateUnderlay(bool whole);
+    // The same for a canvas that paints its own pixels: the still calls are painted there and
+    // copied, and the areas painted so join this frame's damage.
+    void UpdateUnderlayPixels(bool whole);
+    // Copies the underlay's part of an area onto the canvas (under what is drawn after it).
+    void ShowUnderlay(const SDL_Rect& area);
+    // The pixels the renderer paints, for a canvas that keeps them (see KeepsPixels).
+    SDL_Surface* OwnPixels() const;
     // Counts a frame with changes; a while after some calls stopped moving, they join the still ones.
     void AdaptUnderlay();
     Uint32 PixelFormat() const;
@@ -225,6 +250,10 @@ private:
     // while, painted alone. An area that changed is painted again by copying them and drawing the
     // calls that moved, not every call that reaches it.
     TextureHandle _under;
+    // On a canvas that paints its own pixels, the underlay is a surface: SDL maps a texture anew,
+    // allocating, whenever it is drawn onto another surface than the last, so the still calls are
+    // drawn onto the canvas alone and their pixels copied from there.
+    SurfaceHandle _underPixels;
     bool _underValid = false;
     int _underWidth = 0;
     int _underHeight = 0;

@@ -16,6 +16,7 @@
 #include "Platform/Sdl/Canvas.h"
 #include "Platform/Sdl/Shapes.h"
 #include "Platform/Sdl/TextRasterizer.h"
+#include "Tests/Platform/Sdl/CountedMallocs.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
 
 namespace Platform::Sdl {
@@ -23,6 +24,68 @@ namespace {
 
 std::array<SDL_FPoint, 4> Box(float x, float y, float w, float h) {
     return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}};
+}
+
+// A part of a picture as the coordinates (0 to 1) of a quad's corners.
+std::array<SDL_FPoint, 4> UvsOf(const Bitmap& picture, const SDL_Rect& part) {
+    const auto width = static_cast<float>(picture.Width());
+    const auto height = static_cast<float>(picture.Height());
+    const float u0 = static_cast<float>(part.x) / width;
+    const float u1 = static_cast<float>(part.x + part.w) / width;
+    const float v0 = static_cast<float>(part.y) / height;
+    const float v1 = static_cast<float>(part.y + part.h) / height;
+    return {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+}
+
+// SDL's software renderer copying a picture onto pixels of its own, as a canvas asks it to: what
+// the canvas should show.
+struct PlainSdl {
+    PlainSdl(int width, int height, const Bitmap& picture, SDL_Color background)
+        : pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(pixels.get())) {
+        // In the screen's channel order, as the canvas holds its textures.
+        SurfaceHandle ordered(SDL_ConvertSurfaceFormat(picture.Surface(), SDL_PIXELFORMAT_ARGB8888, 0));
+        texture.reset(SDL_CreateTextureFromSurface(renderer.get(), ordered.get()));
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
+        SDL_RenderClear(renderer.get());
+    }
+    void Copy(const SDL_Rect& source, const SDL_FRect& target, SDL_Color tint) {
+        SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture.get(), tint.a);
+        SDL_RenderCopyF(renderer.get(), texture.get(), &source, &target);
+        SDL_RenderPresent(renderer.get());
+    }
+    // The pixels whose colour differs from the captured ones.
+    int Differing(const Bitmap& captured) const {
+        int differing = 0;
+        for (int y = 0; y < pixels->h; ++y) {
+            for (int x = 0; x < pixels->w; ++x) {
+                Uint8 r = 0;
+                Uint8 g = 0;
+                Uint8 b = 0;
+                SDL_GetRGB(static_cast<const Uint32*>(pixels->pixels)[y * pixels->pitch / 4 + x], pixels->format, &r,
+                           &g, &b);
+                const SDL_Color drawn = captured.PixelAt(x, y);
+                differing += drawn.r == r && drawn.g == g && drawn.b == b ? 0 : 1;
+            }
+        }
+        return differing;
+    }
+
+    SurfaceHandle pixels;
+    RendererHandle renderer;
+    TextureHandle texture;
+};
+
+// The C allocations of a frame drawn a third time; 0 where they cannot be counted.
+template <typename Frame>
+long MallocsOfAThirdFrame(Frame&& frame) {
+    frame();
+    frame();
+    Testing::StartCountingMallocs();
+    frame();
+    return Testing::StopCountingMallocs();
 }
 
 using CanvasTest = HeadlessSdlTest;
@@ -394,6 +457,125 @@ TEST_F(CanvasTest, APictureDrawnWholeAPixelShortIsDrawnAtItsOwnSize) {
             EXPECT_EQ(differing, 0) << c.way << (retained ? ", kept" : ", at once");
         }
     }
+}
+
+// SDL's software renderer draws a picture stretched past its target's edges through a surface it
+// makes at each draw: the canvas draws such a picture the same, and from the second draw on
+// allocates nothing for it.
+TEST_F(CanvasTest, APictureStretchedPastTheEdgesLooksAsSdlDrawsItAndAllocatesNothingOnceDrawn) {
+    auto picture = Bitmap::Blank(16, 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            picture->SetPixel(x, y, SDL_Color{static_cast<Uint8>(15 * x), static_cast<Uint8>(20 * y), 90,
+                                              static_cast<Uint8>(y % 3 == 0 ? 120 : 255)});
+        }
+    }
+    struct Case {
+        SDL_FRect at; // in whole pixels, as the canvas draws a picture
+        SDL_Rect source;
+        SDL_Color tint;
+    };
+    const Case cases[] = {
+        {{-7.0f, 10.0f, 20.0f, 41.0f}, {8, 0, 8, 12}, {255, 255, 255, 255}},  // past the left edge
+        {{30.0f, -9.0f, 33.0f, 20.0f}, {0, 0, 16, 12}, {255, 160, 40, 255}},  // the top, tinted
+        {{70.0f, 20.0f, 14.0f, 37.0f}, {0, 4, 16, 8}, {255, 255, 255, 150}},   // the right, faded
+        {{20.0f, 50.0f, 50.0f, 13.0f}, {0, 0, 16, 12}, {255, 255, 255, 255}},  // the bottom
+        {{-5.0f, -5.0f, 12.0f, 12.0f}, {0, 0, 16, 12}, {90, 255, 255, 255}},   // a corner, shrunk
+    };
+    constexpr SDL_Color Background{30, 40, 50, 255};
+    PlainSdl plain(80, 60, *picture, Background);
+    ASSERT_TRUE(plain.renderer && plain.texture);
+    for (const Case& c : cases) {
+        plain.Copy(c.source, c.at, c.tint);
+    }
+    auto canvas = Canvas::Offscreen(80, 60);
+    const auto frame = [&] {
+        canvas->Clear(Background);
+        for (const Case& c : cases) {
+            canvas->DrawQuad(picture.get(), Box(c.at.x, c.at.y, c.at.w, c.at.h), UvsOf(*picture, c.source), c.tint);
+        }
+        canvas->Present();
+    };
+    frame();
+    EXPECT_EQ(plain.Differing(*canvas->Capture()), 0);
+    EXPECT_EQ(MallocsOfAThirdFrame(frame), 0);
+}
+
+// A slice rounded to whole pixels may reach a pixel past its picture: SDL stretches the part
+// inside over the target. Drawn so beside a part at its own size, it looks as SDL draws it and,
+// drawn in its own way, does not make SDL map the picture anew at every frame.
+TEST_F(CanvasTest, APartAskedForPastThePicturesEdgeLooksAsSdlDrawsItAndAllocatesNothingOnceDrawn) {
+    auto picture = Bitmap::Blank(16, 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            picture->SetPixel(x, y, SDL_Color{static_cast<Uint8>(15 * x), static_cast<Uint8>(20 * y), 90,
+                                              static_cast<Uint8>(x % 4 == 0 ? 130 : 255)});
+        }
+    }
+    const SDL_Rect atOwnSize{0, 0, 8, 12};
+    const SDL_Rect pastTheEdge{9, 0, 8, 12};
+    const SDL_FRect first{2.0f, 2.0f, 8.0f, 12.0f};
+    const SDL_FRect second{20.0f, 2.0f, 8.0f, 12.0f};
+    constexpr SDL_Color White{255, 255, 255, 255};
+    constexpr SDL_Color Background{30, 40, 50, 255};
+    PlainSdl plain(40, 20, *picture, Background);
+    ASSERT_TRUE(plain.renderer && plain.texture);
+    plain.Copy(atOwnSize, first, White);
+    plain.Copy(pastTheEdge, second, White);
+    auto canvas = Canvas::Offscreen(40, 20);
+    const auto frame = [&] {
+        canvas->Clear(Background);
+        canvas->DrawQuad(picture.get(), Box(first.x, first.y, first.w, first.h), UvsOf(*picture, atOwnSize), White);
+        canvas->DrawQuad(picture.get(), Box(second.x, second.y, second.w, second.h), UvsOf(*picture, pastTheEdge),
+                         White);
+        canvas->Present();
+    };
+    frame();
+    EXPECT_EQ(plain.Differing(*canvas->Capture()), 0);
+    EXPECT_EQ(MallocsOfAThirdFrame(frame), 0);
+}
+
+// SDL's software renderer maps a picture anew, allocating, whenever it draws it onto another
+// surface than the last: a kept canvas whose still parts change now and then, leaving the
+// underlay and joining it again, draws them onto its own pixels alone.
+TEST_F(CanvasTest, StillPartsThatChangeNowAndThenAllocateNothingOnceWarm) {
+    if (!Testing::MallocsCountable()) {
+        GTEST_SKIP() << "the sanitizer's allocation functions cannot be counted";
+    }
+    auto backdrop = Bitmap::Blank(60, 50);
+    auto badge = Bitmap::Blank(12, 12);
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            backdrop->SetPixel(x, y, SDL_Color{static_cast<Uint8>(4 * x), static_cast<Uint8>(5 * y), 90, 255});
+            if (x < 12 && y < 12) {
+                badge->SetPixel(x, y, SDL_Color{250, static_cast<Uint8>(20 * y), 40, static_cast<Uint8>(x < 6 ? 255 : 150)});
+            }
+        }
+    }
+    auto canvas = Canvas::Offscreen(100, 80);
+    canvas->SetRetained(true);
+    const auto frame = [&](int index) {
+        canvas->BeginFrame();
+        canvas->Clear({20, 30, 40, 255});
+        canvas->DrawQuad(backdrop.get(), Box(10.0f, 10.0f, 60.0f, 50.0f), {255, 255, 255, 255});
+        // Stays for 150 frames, then moves: it leaves the underlay and joins it again.
+        const float jump = (index / 150) % 2 == 0 ? 0.0f : 20.0f;
+        canvas->DrawQuad(badge.get(), Box(20.0f + jump, 20.0f, 12.0f, 12.0f), {255, 255, 255, 255});
+        // Moves in every frame, over the badge's places too.
+        const auto step = static_cast<float>(index % 30);
+        canvas->DrawQuad(nullptr, Box(15.0f + step, 24.0f, 6.0f, 6.0f), {0, 255, 0, 200});
+        canvas->EndFrame();
+        canvas->Present();
+    };
+    int index = 0;
+    for (; index < 600; ++index) {
+        frame(index);
+    }
+    Testing::StartCountingMallocs();
+    for (; index < 1200; ++index) {
+        frame(index);
+    }
+    EXPECT_EQ(Testing::StopCountingMallocs(), 0);
 }
 
 // Parts moving over a picture drawn a pixel short (so at its own size) and one stretched further

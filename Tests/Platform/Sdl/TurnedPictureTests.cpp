@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -11,64 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Sdl/Canvas.h"
+#include "Tests/Platform/Sdl/CountedMallocs.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVEL_TURNED_NO_MALLOC_COUNT 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
-#define ORVEL_TURNED_NO_MALLOC_COUNT 1
-#endif
-#endif
-
-#ifndef ORVEL_TURNED_NO_MALLOC_COUNT
-// Counts the C allocations of the thread that asks for it (SDL allocates with malloc, not new);
-// glibc's own functions do the work. A sanitizer build has allocation functions of its own.
-namespace {
-thread_local bool countingMallocs = false;
-std::atomic<long> countedMallocs{0};
-void CountMalloc() noexcept {
-    if (countingMallocs) {
-        countedMallocs.fetch_add(1, std::memory_order_relaxed);
-    }
-}
-} // namespace
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void* __libc_memalign(std::size_t, std::size_t);
-void* malloc(std::size_t size) {
-    CountMalloc();
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) {
-    CountMalloc();
-    return __libc_calloc(count, size);
-}
-void* realloc(void* pointer, std::size_t size) {
-    CountMalloc();
-    return __libc_realloc(pointer, size);
-}
-void* memalign(std::size_t alignment, std::size_t size) {
-    CountMalloc();
-    return __libc_memalign(alignment, size);
-}
-void* aligned_alloc(std::size_t alignment, std::size_t size) {
-    CountMalloc();
-    return __libc_memalign(alignment, size);
-}
-int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
-    CountMalloc();
-    void* pointer = __libc_memalign(alignment, size);
-    if (pointer == nullptr) {
-        return 12; // ENOMEM
-    }
-    *out = pointer;
-    return 0;
-}
-}
-#endif
 
 namespace Platform::Sdl {
 namespace {
@@ -283,9 +227,9 @@ TEST_F(TurnedPictureTest, ATurnedPictureRetainedAndWithItsPixelsGoneLooksAsDrawn
 // Once every size of box was drawn, turning the picture further allocates nothing, drawn at once
 // or retained (SDL's triangles made a surface a triangle when blending).
 TEST_F(TurnedPictureTest, ATurnedPictureDrawnFrameAfterFrameAllocatesNothingOnceWarm) {
-#ifdef ORVEL_TURNED_NO_MALLOC_COUNT
-    GTEST_SKIP() << "the sanitizer's allocation functions cannot be counted";
-#else
+    if (!Testing::MallocsCountable()) {
+        GTEST_SKIP() << "the sanitizer's allocation functions cannot be counted";
+    }
     const auto background = Gradient(100, 80);
     const auto picture = Pattern(true);
     for (const bool keep : {false, true}) {
@@ -305,20 +249,16 @@ TEST_F(TurnedPictureTest, ATurnedPictureDrawnFrameAfterFrameAllocatesNothingOnce
         };
         frames();
         frames();
-        countingMallocs = true;
-        countedMallocs = 0;
+        Testing::StartCountingMallocs();
         frames();
-        countingMallocs = false;
-        EXPECT_EQ(countedMallocs.load(), 0) << (keep ? "retained" : "at once");
+        EXPECT_EQ(Testing::StopCountingMallocs(), 0) << (keep ? "retained" : "at once");
     }
     // The count counts.
-    countingMallocs = true;
-    countedMallocs = 0;
+    Testing::StartCountingMallocs();
     void* volatile some = std::malloc(64);
-    countingMallocs = false;
+    const long counted = Testing::StopCountingMallocs();
     std::free(some);
-    EXPECT_EQ(countedMallocs.load(), 1);
-#endif
+    EXPECT_EQ(counted, 1);
 }
 
 } // namespace
