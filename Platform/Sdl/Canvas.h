@@ -213,7 +213,7 @@ private:
     // Brings the underlay up to this frame's still calls: painted whole, or where they changed.
     void UpdateUnderlay(bool whole);
     // The same for a canvas that paints its own pixels: the still calls are painted there and
-    // copied, and the areas painted so join this frame's damage.
+    // copied, and the places of the calls that move within them join this frame's damage.
     void UpdateUnderlayPixels(bool whole);
     // Copies the underlay's part of an area onto the canvas (under what is drawn after it).
     void ShowUnderlay(const SDL_Rect& area);
