@@ -417,9 +417,10 @@ void Canvas::Blit(const Bitmap& bitmap, const SDL_Rect& asked, const SDL_FRect& 
         // Where the software renderer puts it, in whole pixels.
         const SDL_Rect onto{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
                             static_cast<int>(to.h)};
+        // Most blits are not stretched: the canvas's size is asked for only when one is.
         const bool stretched = from.w != onto.w || from.h != onto.h;
-        const bool beyond = onto.x < 0 || onto.y < 0 || onto.x + onto.w > Width() || onto.y + onto.h > Height();
-        if (stretched && beyond) {
+        if (stretched &&
+            (onto.x < 0 || onto.y < 0 || onto.x + onto.w > Width() || onto.y + onto.h > Height())) {
             if (SDL_Texture* made = StretchedTextureOf(bitmap, texture, from, onto); made != nullptr) {
                 texture = made;
                 from = {0, 0, onto.w, onto.h};
