@@ -1266,6 +1266,30 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
     return entry.variants.back().texture.get();
 }
 
+void Canvas::PrepareLike(const Bitmap& bitmap, const Bitmap& model) {
+    if (&bitmap == &model) {
+        return;
+    }
+    // The model's entry is looked up again for each way: making a texture may move it.
+    for (std::size_t i = 0;; ++i) {
+        const auto found = _textures.find(model.Id());
+        if (found == _textures.end() || found->second.owner.expired() || i >= found->second.variants.size()) {
+            return;
+        }
+        const Way& made = found->second.variants[i];
+        const std::uint8_t variant = made.variant;
+        if (made.baked) {
+            SDL_Rect part{};
+            BakedTextureOf(bitmap, variant, made.tint, made.flip, part);
+            continue;
+        }
+        SDL_Texture* texture = TextureOf(bitmap, variant);
+        if (texture != nullptr && variant == Triangles && _turned) {
+            _turned->Prepare(_renderer.get(), bitmap, texture);
+        }
+    }
+}
+
 bool Canvas::CachedTexture::AskedSince(SDL_Color tint, std::uint64_t frame, std::uint64_t since) {
     for (std::size_t i = 0; i < tintsSeen; ++i) {
         if (SameColour(tints[i], tint)) {

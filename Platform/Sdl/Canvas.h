@@ -51,6 +51,10 @@ public:
     void DrawQuad(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners,
                   const std::array<SDL_FPoint, 4>& uvs, SDL_Color colour);
     void DrawQuad(const Bitmap* bitmap, const std::array<SDL_FPoint, 4>& corners, SDL_Color colour);
+    // Makes the textures of a picture for each way the canvas has drawn model in so far (a tint
+    // baked as for a drawn picture, once it has been asked for a while), drawing nothing: a
+    // picture that takes the model's place later shows without anything being made.
+    void PrepareLike(const Bitmap& bitmap, const Bitmap& model);
     // Triangles of a bitmap (or solid ones); the vertices' tex_coord are the picture's coordinates.
     void DrawTriangles(const Bitmap* bitmap, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 

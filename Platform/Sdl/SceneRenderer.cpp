@@ -440,26 +440,13 @@ void SceneRenderer::DrawImage(const UI::Image& image) {
         DrawSliced(image, *sprite, picture, colour);
         return;
     }
-    float x0 = 0.0f;
-    float y0 = 0.0f;
-    float x1 = 1.0f;
-    float y1 = 1.0f;
-    const Engine::Vec2 size = rect.Size();
-    if (image.PreserveAspect() && aspect > 0.0f && size.x > 0.0f && size.y > 0.0f) {
-        const float rectAspect = size.x / size.y;
-        if (rectAspect > aspect) {
-            const float share = aspect / rectAspect;
-            x0 = (1.0f - share) / 2.0f;
-            x1 = x0 + share;
-        } else {
-            const float share = rectAspect / aspect;
-            y0 = (1.0f - share) / 2.0f;
-            y1 = y0 + share;
-        }
-    }
+    auto [x0, y0, x1, y1] = FilledPart(image, aspect);
     const Quad quad = ScreenQuad(rect, x0, y0, x1, y1);
     if (sprite && !Sharpen(*sprite, picture, Distance(quad[0], quad[1]), Distance(quad[0], quad[3]))) {
         return;
+    }
+    if (!image.PreparedSprites().empty()) {
+        PrepareSprites(image, *picture.bitmap);
     }
     std::array<float, 4> uv = picture.uv;
     ++_drawn;
@@ -490,6 +477,38 @@ void SceneRenderer::DrawImage(const UI::Image& image) {
     }
     _canvas.DrawQuad(picture.bitmap, quad, {{{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}}},
                      colour);
+}
+
+std::array<float, 4> SceneRenderer::FilledPart(const UI::Image& image, float aspect) {
+    std::array<float, 4> part{0.0f, 0.0f, 1.0f, 1.0f};
+    const Engine::Vec2 size = image.Rect().Size();
+    if (image.PreserveAspect() && aspect > 0.0f && size.x > 0.0f && size.y > 0.0f) {
+        const float rectAspect = size.x / size.y;
+        if (rectAspect > aspect) {
+            const float share = aspect / rectAspect;
+            part[0] = (1.0f - share) / 2.0f;
+            part[2] = part[0] + share;
+        } else {
+            const float share = rectAspect / aspect;
+            part[1] = (1.0f - share) / 2.0f;
+            part[3] = part[1] + share;
+        }
+    }
+    return part;
+}
+
+void SceneRenderer::PrepareSprites(const UI::Image& image, const Bitmap& shown) {
+    for (const UI::SpritePtr& sprite : image.PreparedSprites()) {
+        SpritePicture picture;
+        if (!sprite || !sprite->texture || !Prepare(*sprite, picture)) {
+            continue;
+        }
+        const auto [x0, y0, x1, y1] = FilledPart(image, picture.part.width / picture.part.height);
+        const Quad quad = ScreenQuad(image.Rect(), x0, y0, x1, y1);
+        if (Sharpen(*sprite, picture, Distance(quad[0], quad[1]), Distance(quad[0], quad[3]))) {
+            _canvas.PrepareLike(*picture.bitmap, shown);
+        }
+    }
 }
 
 void SceneRenderer::DrawSliced(const UI::Image& image, const UI::Sprite& sprite, SpritePicture& picture,

@@ -104,6 +104,10 @@ private:
     bool Sharpen(const UI::Sprite& sprite, SpritePicture& picture, float partWidth, float partHeight);
 
     void DrawImage(const UI::Image& image);
+    // The fractions of the image's rectangle (x0, y0, x1, y1) a picture of this aspect fills.
+    static std::array<float, 4> FilledPart(const UI::Image& image, float aspect);
+    // Makes the pictures of the image's prepared sprites as that of the sprite shown, drawn so.
+    void PrepareSprites(const UI::Image& image, const Bitmap& shown);
     // Nine parts: the corners keep their size, the edges stretch along, the middle both ways.
     void DrawSliced(const UI::Image& image, const UI::Sprite& sprite, SpritePicture& picture, SDL_Color colour);
     void DrawRawImage(const UI::RawImage& image);

@@ -357,6 +357,16 @@ const TurnedPicture::Pixels* TurnedPicture::PixelsOf(SDL_Renderer* renderer, con
     return &entry;
 }
 
+void TurnedPicture::Prepare(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Texture* texture) {
+    if (PixelsOf(renderer, bitmap, texture) == nullptr) {
+        return;
+    }
+    // Its box on screen, turned, is at most its diagonal wide and high, and a pixel more where its
+    // corners fall between pixels.
+    const int diagonal = static_cast<int>(std::ceil(std::hypot(bitmap.Width(), bitmap.Height()))) + 2;
+    Reserve(renderer, diagonal, diagonal);
+}
+
 bool TurnedPicture::Reserve(SDL_Renderer* renderer, int width, int height) {
     if (_scratch && width <= _scratchWidth && height <= _scratchHeight) {
         return true;

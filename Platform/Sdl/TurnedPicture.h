@@ -28,6 +28,9 @@ public:
     // triangles of such a quad, or when this renderer's state is not one it maps as SDL does.
     bool Draw(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Texture* texture,
               std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    // Reads the picture's pixels ahead of its first turned draw (texture as for Draw), and grows
+    // the scratch texture for it turned any way at about its size.
+    void Prepare(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Texture* texture);
 
 private:
     struct Pixels {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/Sprite.h"
@@ -22,6 +24,15 @@ public:
     void SetOverrideSprite(SpritePtr sprite) { AssignMarked(_overrideSprite, std::move(sprite)); }
     // What the renderer draws.
     const SpritePtr& ActiveSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
+    // Sprites the image may show later in place of its own (a flying bonus of another kind): a
+    // window makes their pictures at the size it draws this image at, in each way it draws it, so
+    // that one of them shows later without anything being made. Nothing shows of them.
+    const std::vector<SpritePtr>& PreparedSprites() const { return _preparedSprites; }
+    // Marks a change so that a window that keeps the image's drawing walks it again to make them.
+    void SetPreparedSprites(std::vector<SpritePtr> sprites) {
+        _preparedSprites = std::move(sprites);
+        MarkChanged();
+    }
 
     ImageType Type() const { return _type; }
     void SetType(ImageType type) { AssignMarked(_type, type); }
@@ -48,6 +59,7 @@ public:
 private:
     SpritePtr _sprite;
     SpritePtr _overrideSprite;
+    std::vector<SpritePtr> _preparedSprites;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;
     float _fillAmount = 1.0f;

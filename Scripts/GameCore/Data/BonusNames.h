@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace GameCore::Data {
@@ -11,6 +12,7 @@ struct BonusNames {
     static constexpr std::string_view Miners = "miners";
     static constexpr std::string_view Power = "power";
     static constexpr std::string_view Wallet = "wallet";
+    static constexpr std::array<std::string_view, 5> All{Chip, Flash, Miners, Power, Wallet};
 };
 
 } // namespace GameCore::Data

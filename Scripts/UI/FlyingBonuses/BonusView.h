@@ -22,6 +22,9 @@ public:
 
     explicit BonusView(Parts parts);
 
+    // Icons the view may show later, which the window makes ready as it draws the one shown.
+    void PrepareIcons(std::vector<Platform::UI::SpritePtr> icons);
+
     // Raised synchronously inside the press.
     ::Utils::Reactive::IReactiveSubscription<>& ClickEvent() { return _clickEvent; }
 

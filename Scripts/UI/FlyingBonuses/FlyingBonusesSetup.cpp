@@ -7,6 +7,8 @@
 #include "Scripts/Utils/MVVM/RequiredParts.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace UI::FlyingBonuses {
@@ -31,6 +33,12 @@ void FlyingBonusesSetup::Setup(std::shared_ptr<GameCore::Connectors::BonusConnec
     _popupsConnector = std::move(popupsConnector);
     _resourceHelper = std::move(resourceHelper);
     _adsConnector = std::move(adsConnector);
+    _icons.clear();
+    for (const std::string_view id : GameCore::Data::BonusNames::All) {
+        if (auto record = _resourceHelper->GetBonusDataById(std::string(id)); record && record->Sprite) {
+            _icons.push_back(record->Sprite);
+        }
+    }
     _subscriptions.Add(_bonusConnector->AddBonusEvent().Subscribe({this, &FlyingBonusesSetup::AddBonus}));
     _subscriptions.Add(_bonusConnector->UseBonusEvent().Subscribe({this, &FlyingBonusesSetup::UseBonus}));
 }
@@ -78,6 +86,7 @@ FlyingBonusesSetup::Slot& FlyingBonusesSetup::TakeSlot() {
         return slot;
     }
     BonusView& made = _bonusPrefab.Instantiate(*_container);
+    made.PrepareIcons(_icons);
     Slot slot;
     slot.view = Ref<BonusView>(made);
     const Platform::Engine::RectTransform& rect = made.Rect();

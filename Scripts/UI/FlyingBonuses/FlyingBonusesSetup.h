@@ -117,6 +117,9 @@ private:
     std::shared_ptr<GameCore::Connectors::AdsConnector> _adsConnector;
     std::vector<Platform::Engine::Ref<BonusView>> _bonuses;
     std::vector<Slot> _slots;
+    // The icons of every kind of bonus, which each view has made ready: a kind that flies for the
+    // first time then shows without its art being made in the middle of play.
+    std::vector<Platform::UI::SpritePtr> _icons;
     std::uint64_t _lastFlight = 0;
     ::Utils::MVVM::DisposableCarrier _subscriptions;
 };

@@ -23,6 +23,7 @@
 #include "Platform/Sdl/Shapes.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
+#include "Tests/Platform/Sdl/CountedMallocs.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
 
 namespace Platform::Sdl {
@@ -174,6 +175,73 @@ TEST_F(ArtDrawingTest, ArtUndrawnForLongerThanTheKeepTimeAndDrawnAgainMakesNoRas
     const auto shot = canvas->Capture();
     EXPECT_EQ(shot->PixelAt(85, 100), (SDL_Color{255, 255, 255, 255}));
     EXPECT_EQ(shot->PixelAt(115, 100), (SDL_Color{0, 0, 0, 255}));
+}
+
+// A flying bonus of another kind takes the place of the one that flew: made ready as the image
+// was drawn, at the size its own aspect gives it and in each way the image was drawn (upright,
+// turned, turned over), it shows without a raster or a texture made, and looks as it does drawn
+// from the start.
+TEST_F(ArtDrawingTest, ASpriteMadeReadyTakesAnImagesPlaceInEveryWayItWasDrawnWithoutMakingAnything) {
+    const UI::SpritePtr shown = SpriteOf(WriteSvg("half.svg", HalfBlackSvg), 20, 10);
+    const UI::SpritePtr ready = SpriteOf(
+        WriteSvg("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+                            R"(<circle cx="5" cy="5" r="4" fill="#30c060"/><rect x="1" y="1" width="3" height="2" )"
+                            R"(fill="#ff2020"/></svg>)"),
+        10, 10);
+    auto& image = ImageAt(100.0f, 100.0f, 70.0f, 70.0f, shown);
+    image.SetPreserveAspect(true);
+    const float turns[] = {0.0f, 33.0f, 90.0f, 180.0f, 247.0f};
+    const auto frame = [&](float turn) {
+        image.Rect().SetRotation(turn);
+        canvas->Clear({0, 0, 0, 255});
+        renderer->Draw(runtime);
+        canvas->Present();
+    };
+    const auto start = [&] {
+        sprites = SpriteLibrary();
+        sprites.SetReleasable(true);
+        canvas = Canvas::Offscreen(200, 200);
+        renderer = std::make_unique<SceneRenderer>(*canvas, sprites, texts);
+    };
+    // The ready art drawn in the same turns from the start.
+    start();
+    image.SetSprite(ready);
+    std::vector<std::shared_ptr<Bitmap>> expected;
+    for (const float turn : turns) {
+        frame(turn);
+        expected.push_back(canvas->Capture());
+    }
+
+    start();
+    image.SetSprite(shown);
+    image.SetPreparedSprites({ready, shown});
+    for (int round = 0; round < 2; ++round) {
+        for (const float turn : turns) {
+            frame(turn);
+        }
+    }
+    const std::size_t rasters = sprites.RasterCount();
+    const std::size_t textures = canvas->TextureCount();
+    EXPECT_EQ(rasters, 2u);
+
+    image.SetSprite(ready);
+    for (std::size_t i = 0; i < std::size(turns); ++i) {
+        Testing::StartCountingMallocs();
+        frame(turns[i]);
+        // SDL's software renderer notes a texture's first blit onto its target in a list entry of
+        // its own: the one allocation left. Made, the ready art cost some 80 in the first frame.
+        EXPECT_LE(Testing::StopCountingMallocs(), 1) << "turned " << turns[i];
+        EXPECT_EQ(sprites.RasterCount(), rasters) << "turned " << turns[i];
+        EXPECT_EQ(canvas->TextureCount(), textures) << "turned " << turns[i];
+        const auto shot = canvas->Capture();
+        int differing = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                differing += shot->PixelAt(x, y) == expected[i]->PixelAt(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "turned " << turns[i];
+    }
 }
 
 // What is undrawn for longer than the keep time stays only while it fits the kept bytes, so that

@@ -7,6 +7,7 @@
 #include "Platform/Random/EngineRandom.h"
 #include "Platform/Tasks/MainThread.h"
 #include "Platform/Tween/TweenManager.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/GameCore/Data/BonusPopupData.h"
 #include "Scripts/GameCore/Events/AddBonusEvent.h"
@@ -218,6 +219,26 @@ TEST_F(FlyingBonusesSetupTest, ABonusSpinsInFromAnEdgeCrossesItsCountAtRandomHei
         }
         EXPECT_NEAR(rotationAtQuarterTurn, 90.0f, 10.0f) << "a full turn in 5 seconds";
     }
+}
+
+// Each view has the icons of every authored kind made ready as it draws its own, so that a kind
+// flying for the first time does not make its art in the middle of play.
+TEST_F(FlyingBonusesSetupTest, AViewHasTheIconOfEveryAuthoredKindMadeReady) {
+    const Ref<BonusView> view = Announce("flash");
+    ASSERT_TRUE(view);
+    const Platform::UI::Image* icon = nullptr;
+    for (const auto& child : view->GetGameObject().Children()) {
+        if (child->Name() == "Icon") {
+            icon = child->GetComponent<Platform::UI::Image>();
+        }
+    }
+    ASSERT_NE(icon, nullptr);
+    std::vector<std::string> names;
+    for (const auto& sprite : icon->PreparedSprites()) {
+        names.push_back(sprite->name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"bonus-chip", "bonus-flash", "bonus-miners", "bonus-power",
+                                               "bonus-wallet"}));
 }
 
 TEST_F(FlyingBonusesSetupTest, ABonusWithNoCrossingsLeavesAsSoonAsItIsPlaced) {
