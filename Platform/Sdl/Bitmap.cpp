@@ -10,6 +10,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "Platform/Log/Log.h"
+#include "Platform/Sdl/PixelPool.h"
 
 namespace Platform::Sdl {
 namespace {
@@ -53,7 +54,16 @@ void Bitmap::ReleasePixels() const {
     if (_surface) {
         Opaque();
         Visible();
+        if (auto pool = _pool.lock()) {
+            pool->Give(std::move(_surface));
+        }
         _surface.reset();
+    }
+}
+
+void Bitmap::TakePixels(SurfaceHandle pixels) {
+    if (pixels && pixels->w == _width && pixels->h == _height) {
+        _surface = AsRgba(std::move(pixels));
     }
 }
 

@@ -10,6 +10,8 @@ namespace Platform::Sdl {
 
 // A picture in memory (32-bit RGBA), shared by the canvases that draw it; each canvas makes its
 // own texture of it on first use, so its pixels are fixed once it has been drawn (until Renew).
+class PixelPool;
+
 class Bitmap : public std::enable_shared_from_this<Bitmap> {
 public:
     explicit Bitmap(SurfaceHandle surface);
@@ -41,7 +43,14 @@ public:
     // then draw nothing of it. The sizes and Opaque() keep their answers.
     void SetReleasable(bool releasable) { _releasable = releasable; }
     bool Releasable() const { return _releasable; }
+    // Lets the pixels go, into the pool when one is set and still there.
     void ReleasePixels() const;
+    // For a picture its maker draws into again (Renew): where its pixels go when let go, and how
+    // it gets pixels of its size back to be drawn into. A canvas keeps textures of the whole of
+    // such a picture, which can take its new pixels.
+    void SetPixelPool(std::weak_ptr<PixelPool> pool) { _pool = std::move(pool); }
+    bool Renewable() const { return !_pool.expired(); }
+    void TakePixels(SurfaceHandle pixels);
 
     // Writes and reads one pixel as RGBA; out-of-range positions are ignored (reads give 0).
     void SetPixel(int x, int y, SDL_Color colour);
@@ -64,6 +73,7 @@ private:
     mutable bool _visibleKnown = false;
     mutable SDL_Rect _visible{};
     bool _releasable = false;
+    std::weak_ptr<PixelPool> _pool;
 
 };
 

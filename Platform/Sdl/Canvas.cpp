@@ -63,9 +63,10 @@ bool IsWhole(const SDL_Rect& part, const Bitmap& bitmap) {
 
 // The part of a picture that a texture of one way of drawing it holds: only where it shows, for a
 // way drawn a pixel to a pixel of a picture whose pixels go into its texture (one whose pixels
-// stay with it gains nothing from a smaller texture); else the whole picture.
+// stay with it gains nothing from a smaller texture); else the whole picture, as for a picture
+// drawn into again, whose new pixels may show elsewhere.
 SDL_Rect KeptPart(const Bitmap& bitmap, std::uint8_t variant) {
-    if (bitmap.Releasable() && DrawnPixelToPixel(variant)) {
+    if (bitmap.Releasable() && !bitmap.Renewable() && DrawnPixelToPixel(variant)) {
         const SDL_Rect visible = bitmap.Visible();
         if (visible.w > 0 && visible.h > 0) {
             return visible;
@@ -1208,6 +1209,9 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
     auto found = _textures.find(bitmap.Id());
     if (found == _textures.end() && bitmap.PreviousId() != 0) {
         found = Refresh(bitmap);
+        if (found != _textures.end() && bitmap.Releasable()) {
+            bitmap.ReleasePixels();
+        }
     }
     if (found != _textures.end() && !found->second.owner.expired() && !found->second.variants.empty()) {
         auto& variants = found->second.variants;

@@ -479,18 +479,27 @@ std::shared_ptr<Bitmap> TextRasterizer::Compose(std::string_view text, OpenFont&
             break;
         }
     }
+    // Pixels a picture of this size let go, or new ones.
+    const auto pixels = [&] {
+        SurfaceHandle pooled = _pixels->Take(width, height);
+        return pooled ? std::move(pooled)
+                      : SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    };
     std::shared_ptr<Bitmap> bitmap;
     if (node) {
         bitmap = node.mapped().bitmap;
         bitmap->Renew();
-    } else {
-        SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!surface) {
-            return nullptr;
+        if (bitmap->Surface() == nullptr) {
+            bitmap->TakePixels(pixels());
         }
-        bitmap = std::make_shared<Bitmap>(std::move(surface));
+    } else if (SurfaceHandle made = pixels()) {
+        bitmap = std::make_shared<Bitmap>(std::move(made));
+        bitmap->SetPixelPool(_pixels);
     }
-    SDL_Surface* surface = bitmap->Surface();
+    SDL_Surface* surface = bitmap != nullptr ? bitmap->Surface() : nullptr;
+    if (surface == nullptr) {
+        return nullptr;
+    }
     // SDL_ttf's pixels: white everywhere, the glyphs' coverage as alpha.
     const Uint32 clear = SDL_MapRGBA(surface->format, 255, 255, 255, 0);
     const int alphaShift = surface->format->Ashift;
@@ -531,8 +540,8 @@ std::shared_ptr<Bitmap> TextRasterizer::Compose(std::string_view text, OpenFont&
             }
         }
     }
-    // Drawn into again later, so its pixels stay.
-    bitmap->SetReleasable(false);
+    // Drawn into again later: its pixels go into the pool when its texture takes them.
+    bitmap->SetReleasable(_releasable);
     if (node) {
         Key& owned = node.key();
         std::get<0>(owned).assign(text.data(), text.size());

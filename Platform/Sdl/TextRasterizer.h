@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Sdl/Bitmap.h"
+#include "Platform/Sdl/PixelPool.h"
 #include "Platform/Sdl/SdlHandles.h"
 #include "Platform/Sdl/SdlLibrary.h"
 #include "Platform/Sdl/TextKeyLess.h"
@@ -78,8 +79,10 @@ public:
     // The bytes of the glyph pictures kept of closed fonts.
     std::size_t ClosedGlyphBytes() const;
 
-    // At most this many pictures let go are kept for drawing later texts into.
+    // At most this many pictures let go are kept for drawing later texts into, and as many pixels
+    // of pictures whose texture took them.
     static constexpr std::size_t SparesKept = 16;
+    std::size_t PooledPixelsCount() const { return _pixels->Count(); }
 
 private:
     // The picture of a printable ASCII character as SDL_ttf makes it alone, and its metrics, drawn
@@ -192,6 +195,8 @@ private:
     bool _recalling = true;
     // Entries let go whose pictures are drawn into again, each with its key's text kept.
     std::vector<Cache::node_type> _spare;
+    // The pixels composed pictures let go into their textures, for the next texts of their sizes.
+    std::shared_ptr<PixelPool> _pixels = std::make_shared<PixelPool>(SparesKept);
     std::vector<Line> _lines;
     bool _fontMissing[2] = {false, false};
     bool _releasable = false;

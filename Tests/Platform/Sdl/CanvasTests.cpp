@@ -919,10 +919,15 @@ TEST_F(CanvasTest, CallsOfTheFrameShownKeptAgainPaintNothingNewAndOnlyHeldPictur
     canvas->EndFrame();
 }
 
+// Also as a window's texts, whose pixels go into the pool once their texture takes them: the next
+// text of their size is laid out into them, allocating nothing.
 TEST_F(CanvasTest, ATextChangedToOneOfTheSameSizeIsDrawnIntoItsPictureAndTextureAndLooksAsMadeAnew) {
+  for (const bool releasable : {false, true}) {
+    SCOPED_TRACE(releasable ? "pixels let go" : "pixels kept");
     auto canvas = Canvas::Offscreen(160, 60);
     canvas->SetRetained(true);
     TextRasterizer texts;
+    texts.SetReleasable(releasable);
     // A balance ticking up and back (tabular digits: all of one size), outlined as the top panel's.
     const std::vector<std::string> balances = {"70.89M", "70.90M", "70.91M", "70.90M", "70.89M", "70.91M", "70.92M"};
     const auto draw = [](Canvas& target, TextRasterizer& rasterizer, const std::string& text) {
@@ -940,11 +945,21 @@ TEST_F(CanvasTest, ATextChangedToOneOfTheSameSizeIsDrawnIntoItsPictureAndTexture
         rasterizer.EndFrame();
         return std::pair{shown, fill};
     };
+    // Every digit's glyph loaded first: a new glyph is loaded once.
+    texts.Render("0123456789.M", 22, 0, TextAlign::Center, true, 2);
+    texts.Render("0123456789.M", 22, 0, TextAlign::Center, true);
+    texts.EndFrame();
     std::size_t textures = 0;
     std::vector<const Bitmap*> pictures;
     for (std::size_t frame = 0; frame < balances.size(); ++frame) {
+        Testing::StartCountingMallocs();
         const auto [shown, fill] = draw(*canvas, texts, balances[frame]);
+        const long mallocs = Testing::StopCountingMallocs();
         EXPECT_TRUE(shown) << balances[frame];
+        EXPECT_EQ(fill->Surface() == nullptr, releasable) << balances[frame];
+        if (frame >= 2) {
+            EXPECT_EQ(mallocs, 0) << balances[frame];
+        }
         // The same text made by a rasterizer and canvas that drew nothing before.
         auto fresh = Canvas::Offscreen(160, 60);
         fresh->SetRetained(true);
@@ -963,8 +978,10 @@ TEST_F(CanvasTest, ATextChangedToOneOfTheSameSizeIsDrawnIntoItsPictureAndTexture
         }
     }
     EXPECT_EQ(pictures.size(), 2u) << "the balance took turns with two pictures";
+    EXPECT_LE(texts.PooledPixelsCount(), releasable ? 2u : 0u);
     // The same frame again shows nothing new.
     EXPECT_FALSE(draw(*canvas, texts, balances.back()).first);
+  }
 }
 
 TEST_F(CanvasTest, WithoutABoldFaceBoldTextsAreTheRegularFaceMadeBold) {
