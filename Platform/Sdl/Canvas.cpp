@@ -247,7 +247,7 @@ Canvas::~Canvas() {
     // Textures belong to the renderer: they go first, the renderer before its surface.
     _picture.reset();
     _under.reset();
-    _underPixels.reset();
+    _underBands.Reset();
     _turned.reset();
     _textures.clear();
     _uncached.reset();
@@ -681,7 +681,7 @@ void Canvas::SetRetained(bool retained) {
     _keptCount = 0;
     _shownCount = 0;
     _under.reset();
-    _underPixels.reset();
+    _underBands.Reset();
     _underValid = false;
     _windowFrames = 0;
 }
@@ -900,7 +900,8 @@ void Canvas::AdaptUnderlay() {
         }
         std::fill(_movedLately.begin(), _movedLately.end(), 0);
     }
-    if (whole || !_underDamage.empty()) {
+    // The banded underlay also holds anew the bands this frame repaints over.
+    if (whole || !_underDamage.empty() || _direct) {
         UpdateUnderlay(whole);
     }
 }
@@ -954,6 +955,8 @@ void Canvas::UpdateUnderlay(bool whole) {
 }
 
 void Canvas::UpdateUnderlayPixels(bool whole) {
+    // A band not repainted over for this many frames with changes is let go.
+    constexpr std::uint64_t BandFramesKept = 120;
     SDL_Renderer* renderer = _renderer.get();
     const int width = Width();
     const int height = Height();
@@ -962,39 +965,90 @@ void Canvas::UpdateUnderlayPixels(bool whole) {
     if (pixels == nullptr) {
         return;
     }
-    if (!_underPixels || _underPixels->w != width || _underPixels->h != height ||
-        _underPixels->format->format != pixels->format->format) {
-        _underPixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, pixels->format->format));
-        if (!_underPixels) {
+    const SDL_Surface* under = _underBands.Surface();
+    if (under == nullptr || under->w != width || under->h != height || under->format->format != pixels->format->format) {
+        if (!_underBands.Make(width, height, pixels->format->format)) {
             return;
         }
-        SDL_SetSurfaceBlendMode(_underPixels.get(), SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceBlendMode(_underBands.Surface(), SDL_BLENDMODE_NONE);
         whole = true;
     }
+    ++_underFrame;
     if (whole) {
-        _underDamage.assign(1, SDL_Rect{0, 0, width, height});
+        // Every band is painted again when this frame or a later one repaints over it.
+        _underBands.ReleaseAll();
+        _underDamage.clear();
     }
-    for (SDL_Rect& area : _underDamage) {
-        PaintArea(area, Layers::Still, &area);
+    // The still calls that changed, where the underlay holds them; then the bands this frame
+    // repaints over that it does not hold, and those the calls that move there reach in turn.
+    _underPaint.clear();
+    for (const SDL_Rect& area : _underDamage) {
+        AddHeldRuns(_underPaint, area);
     }
-    // The canvas then lacks the calls that move there: their places are painted again after.
-    for (std::size_t i = 0; i < _keptCount; ++i) {
-        if (_moving[i] == 0) {
-            continue;
+    for (std::size_t painted = 0, needed = 0;;) {
+        for (; needed < _damage.size(); ++needed) {
+            const auto [first, last] = _underBands.BandsOf(_damage[needed].y, _damage[needed].h);
+            for (int band = first; band < last; ++band) {
+                _underBands.Use(band, _underFrame);
+                if (!_underBands.Held(band)) {
+                    _underBands.Hold(band, _underFrame);
+                    _underPaint.push_back(_underBands.BandRect(band));
+                }
+            }
         }
-        for (const SDL_Rect& area : _underDamage) {
-            AddDamage(_damage, Intersection(_kept[i].bounds, area));
+        if (painted == _underPaint.size()) {
+            break;
         }
+        for (; painted < _underPaint.size(); ++painted) {
+            SDL_Rect area = _underPaint[painted];
+            PaintArea(area, Layers::Still, &area);
+            _underPaint[painted] = area;
+            // The canvas then lacks the calls that move there: their places are painted again after.
+            for (std::size_t i = 0; i < _keptCount; ++i) {
+                if (_moving[i] != 0) {
+                    AddDamage(_damage, Intersection(_kept[i].bounds, area));
+                }
+            }
+        }
+        // AddDamage may merge rectangles: the bands are looked at again from the first.
+        needed = 0;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderFlush(renderer);
     SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    for (const SDL_Rect& area : _underDamage) {
+    // Only into the bands held: the others keep no memory.
+    _underCopies.clear();
+    for (const SDL_Rect& area : _underPaint) {
+        AddHeldRuns(_underCopies, area);
+    }
+    for (const SDL_Rect& area : _underCopies) {
         SDL_Rect from = area;
         SDL_Rect to = area;
-        SDL_BlitSurface(pixels, &from, _underPixels.get(), &to);
+        SDL_BlitSurface(pixels, &from, _underBands.Surface(), &to);
     }
+    _underBands.ReleaseUnusedBefore(_underFrame > BandFramesKept ? _underFrame - BandFramesKept : 0);
     _underValid = true;
+}
+
+void Canvas::AddHeldRuns(std::vector<SDL_Rect>& runs, const SDL_Rect& area) const {
+    const auto [first, last] = _underBands.BandsOf(area.y, area.h);
+    for (int band = first; band < last;) {
+        if (!_underBands.Held(band)) {
+            ++band;
+            continue;
+        }
+        int end = band + 1;
+        while (end < last && _underBands.Held(end)) {
+            ++end;
+        }
+        const SDL_Rect top = _underBands.BandRect(band);
+        const SDL_Rect bottom = _underBands.BandRect(end - 1);
+        const SDL_Rect rows{area.x, top.y, area.w, bottom.y + bottom.h - top.y};
+        if (const SDL_Rect run = Intersection(area, rows); run.w > 0 && run.h > 0) {
+            runs.push_back(run);
+        }
+        band = end;
+    }
 }
 
 void Canvas::ShowUnderlay(const SDL_Rect& area) {
@@ -1011,7 +1065,7 @@ void Canvas::ShowUnderlay(const SDL_Rect& area) {
     SDL_SetClipRect(pixels, &area);
     SDL_Rect from = area;
     SDL_Rect to = area;
-    SDL_BlitSurface(_underPixels.get(), &from, pixels, &to);
+    SDL_BlitSurface(_underBands.Surface(), &from, pixels, &to);
 }
 
 bool Canvas::KeepsPixels() const {
@@ -1110,8 +1164,9 @@ std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers, SDL_Rect* painted) 
         }
     }
     if (over) {
-        if (_moving[first] != 0) {
-            // A moving call hides the rest: nothing of the underlay shows.
+        if (_moving[first] != 0 || (_direct && !_underBands.Holds(area.y, area.h))) {
+            // A moving call hides the rest, or the underlay does not hold the area: nothing of it
+            // shows.
             return 0;
         }
         // The calls from the first one drawn that reach the area, in their order.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Sdl/BandedSurface.h"
 #include "Platform/Sdl/Canvas.h"
 #include "Platform/Sdl/Shapes.h"
 #include "Platform/Sdl/TextRasterizer.h"
@@ -576,6 +577,58 @@ TEST_F(CanvasTest, StillPartsThatChangeNowAndThenAllocateNothingOnceWarm) {
         frame(index);
     }
     EXPECT_EQ(Testing::StopCountingMallocs(), 0);
+}
+
+// The underlay of a canvas that paints its own pixels holds only the bands of rows that frames
+// repainted over lately: a part moving near the top, then near the bottom, keeps a few bands each
+// time, and every frame still equals its calls painted at once.
+TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
+    auto backdrop = Bitmap::Blank(100, 320);
+    for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            backdrop->SetPixel(x, y, SDL_Color{static_cast<Uint8>(2 * x), static_cast<Uint8>(y % 256), 90, 255});
+        }
+    }
+    auto badge = Shapes::Circle(14);
+    const auto draw = [&](Canvas& canvas, int frame) {
+        canvas.Clear({20, 30, 40, 255});
+        canvas.DrawQuad(backdrop.get(), Box(0.0f, 0.0f, 100.0f, 320.0f), {255, 255, 255, 255});
+        canvas.DrawQuad(badge.get(), Box(40.0f, 150.0f, 14.0f, 14.0f), {250, 200, 40, 255});
+        // Near the top for the first 200 frames, then near the bottom.
+        const float top = frame < 200 ? 6.0f : 290.0f;
+        const auto step = static_cast<float>(frame % 9);
+        canvas.DrawQuad(nullptr, Box(10.0f + 5.0f * step, top + step / 3.0f, 8.0f, 8.0f), {0, 255, 0, 180});
+    };
+    auto kept = Canvas::Offscreen(100, 320);
+    kept->SetRetained(true);
+    const auto same = [&](int frame) {
+        auto whole = Canvas::Offscreen(100, 320);
+        draw(*whole, frame);
+        const auto want = whole->Capture();
+        const auto got = kept->Capture();
+        int differing = 0;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                differing += want->PixelAt(x, y) == got->PixelAt(x, y) ? 0 : 1;
+            }
+        }
+        return differing;
+    };
+    const std::size_t allBands = (320 + BandedSurface::BandRows - 1) / BandedSurface::BandRows;
+    for (int frame = 0; frame < 400; ++frame) {
+        kept->BeginFrame();
+        draw(*kept, frame);
+        ASSERT_TRUE(kept->EndFrame()) << "frame " << frame;
+        if (frame % 25 == 0 || frame == 200 || frame == 201) {
+            ASSERT_EQ(same(frame), 0) << "frame " << frame;
+        }
+        if (frame == 0) {
+            EXPECT_EQ(kept->UnderlayBandsHeld(), allBands) << "the first frame paints every row";
+        }
+        if (frame == 199 || frame == 399) {
+            EXPECT_LE(kept->UnderlayBandsHeld(), 2u) << "frame " << frame;
+        }
+    }
 }
 
 // Parts moving over a picture drawn a pixel short (so at its own size) and one stretched further
