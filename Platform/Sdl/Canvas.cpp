@@ -1091,6 +1091,7 @@ void Canvas::Repaint() {
         _underValid = false;
     }
     _repaintedPixels = 0;
+    PaintPrimes();
     for (const SDL_Rect& area : _damage) {
         const std::int64_t painted = _underValid ? PaintArea(area, Layers::OverUnderlay) : 0;
         _repaintedPixels += painted > 0 ? painted : PaintArea(area, Layers::All);
@@ -1329,24 +1330,94 @@ void Canvas::PrepareLike(const Bitmap& bitmap, const Bitmap& model) {
     if (&bitmap == &model) {
         return;
     }
+    constexpr SDL_Color White{255, 255, 255, 255};
+    const auto blitted = [](const Way& way) {
+        return (way.variant & Triangles) == 0 && (way.baked || (way.variant & (Tinted | Faded)) == 0);
+    };
+    bool madeAny = false;
     // The model's entry is looked up again for each way: making a texture may move it.
     for (std::size_t i = 0;; ++i) {
         const auto found = _textures.find(model.Id());
         if (found == _textures.end() || found->second.owner.expired() || i >= found->second.variants.size()) {
-            return;
+            break;
         }
         const Way& made = found->second.variants[i];
-        const std::uint8_t variant = made.variant;
-        if (made.baked) {
-            SDL_Rect part{};
-            BakedTextureOf(bitmap, variant, made.tint, made.flip, part);
+        std::uint8_t variant = made.variant;
+        if (_retained && blitted(made) && (variant & Faded) == 0) {
+            // A kept frame copies an opaque picture drawn whole rather than blending it, whatever
+            // the model is.
+            variant = static_cast<std::uint8_t>(bitmap.Opaque() ? variant | Copied : variant & ~Copied);
+        }
+        const bool baked = made.baked;
+        const SDL_Color tint = baked ? made.tint : White;
+        const SDL_RendererFlip flip = baked ? made.flip : SDL_FLIP_NONE;
+        if (HasWay(bitmap, variant, baked, tint, flip)) {
             continue;
         }
-        SDL_Texture* texture = TextureOf(bitmap, variant);
+        SDL_Rect part{};
+        SDL_Texture* texture =
+            baked ? BakedTextureOf(bitmap, variant, tint, flip, part) : TextureOf(bitmap, variant);
+        madeAny = madeAny || texture != nullptr;
         if (texture != nullptr && variant == Triangles && _turned) {
             _turned->Prepare(_renderer.get(), bitmap, texture);
         }
     }
+    const auto entry = _textures.find(bitmap.Id());
+    if (!madeAny || !_software || !_retained || entry == _textures.end()) {
+        return;
+    }
+    // Making a way of another draws that one onto another target, which SDL notes in place of the
+    // last: each way blitted is blitted once more when all are made.
+    for (const Way& way : entry->second.variants) {
+        if (blitted(way)) {
+            _primes.push_back(Prime{bitmap.weak_from_this(), way.variant, way.baked ? way.tint : White,
+                                    way.baked ? way.flip : SDL_FLIP_NONE});
+        }
+    }
+}
+
+bool Canvas::HasWay(const Bitmap& bitmap, std::uint8_t variant, bool baked, SDL_Color tint,
+                    SDL_RendererFlip flip) const {
+    const auto found = _textures.find(bitmap.Id());
+    if (found == _textures.end() || found->second.owner.expired()) {
+        return false;
+    }
+    return std::any_of(found->second.variants.begin(), found->second.variants.end(), [&](const Way& way) {
+        return way.variant == variant && way.baked == baked && (!baked || (way.flip == flip && SameColour(way.tint, tint)));
+    });
+}
+
+void Canvas::PaintPrimes() {
+    if (_primes.empty() || _damage.empty()) {
+        return;
+    }
+    // A pixel that this frame paints again: each picture made ready is blitted onto it alone, as
+    // it will be drawn, so that SDL notes it onto this target now rather than when it shows.
+    const SDL_Rect pixel{_damage.front().x, _damage.front().y, 1, 1};
+    SDL_RenderSetClipRect(_renderer.get(), &pixel);
+    for (const Prime& prime : _primes) {
+        const std::shared_ptr<const Bitmap> bitmap = prime.bitmap.lock();
+        if (!bitmap) {
+            continue;
+        }
+        const int scale = (prime.variant & Scaled) != 0 ? 2 : 1;
+        const int w = bitmap->Width() * scale;
+        const int h = bitmap->Height() * scale;
+        // The middle of where it shows on the pixel (a texture may hold only that part); a
+        // stretched one inside the canvas, as a picture stretched past its edges is drawn another way.
+        const SDL_Rect shown = Mirrored(bitmap->Visible(), *bitmap, prime.flip);
+        int x = pixel.x - (shown.x + shown.w / 2) * scale;
+        int y = pixel.y - (shown.y + shown.h / 2) * scale;
+        if (scale > 1) {
+            x = std::max(0, std::min(x, Width() - w));
+            y = std::max(0, std::min(y, Height() - h));
+        }
+        Blit(*bitmap, {0, 0, bitmap->Width(), bitmap->Height()},
+             {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}, prime.tint,
+             (prime.variant & Copied) != 0, prime.flip);
+    }
+    _primes.clear();
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
 }
 
 bool Canvas::CachedTexture::AskedSince(SDL_Color tint, std::uint64_t frame, std::uint64_t since) {

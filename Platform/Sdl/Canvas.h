@@ -141,6 +141,19 @@ private:
         SDL_Color tint{255, 255, 255, 255};
         SDL_RendererFlip flip = SDL_FLIP_NONE;
     };
+    bool HasWay(const Bitmap& bitmap, std::uint8_t variant, bool baked, SDL_Color tint, SDL_RendererFlip flip) const;
+    // A way made ready for a picture not drawn yet (see PrepareLike), blitted once where the next
+    // repaint paints over: SDL's software renderer notes a texture onto its target at its first
+    // blit, allocating.
+    struct Prime {
+        std::weak_ptr<const Bitmap> bitmap;
+        std::uint8_t variant = 0;
+        SDL_Color tint{255, 255, 255, 255};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+    };
+    void PaintPrimes();
+    std::vector<Prime> _primes;
+
     // A part of one way's texture stretched to a size, made once (see StretchedTextureOf).
     struct Stretched {
         const SDL_Texture* of = nullptr;

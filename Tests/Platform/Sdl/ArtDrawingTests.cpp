@@ -179,8 +179,8 @@ TEST_F(ArtDrawingTest, ArtUndrawnForLongerThanTheKeepTimeAndDrawnAgainMakesNoRas
 
 // A flying bonus of another kind takes the place of the one that flew: made ready as the image
 // was drawn, at the size its own aspect gives it and in each way the image was drawn (upright,
-// turned, turned over), it shows without a raster or a texture made, and looks as it does drawn
-// from the start.
+// turned, turned over), it shows without a raster, a texture or an allocation made, and looks as
+// it does drawn from the start.
 TEST_F(ArtDrawingTest, ASpriteMadeReadyTakesAnImagesPlaceInEveryWayItWasDrawnWithoutMakingAnything) {
     const UI::SpritePtr shown = SpriteOf(WriteSvg("half.svg", HalfBlackSvg), 20, 10);
     const UI::SpritePtr ready = SpriteOf(
@@ -193,14 +193,15 @@ TEST_F(ArtDrawingTest, ASpriteMadeReadyTakesAnImagesPlaceInEveryWayItWasDrawnWit
     const float turns[] = {0.0f, 33.0f, 90.0f, 180.0f, 247.0f};
     const auto frame = [&](float turn) {
         image.Rect().SetRotation(turn);
-        canvas->Clear({0, 0, 0, 255});
         renderer->Draw(runtime);
         canvas->Present();
     };
+    // As a window draws: its art lets its pixels go, its canvas keeps what it showed.
     const auto start = [&] {
         sprites = SpriteLibrary();
         sprites.SetReleasable(true);
         canvas = Canvas::Offscreen(200, 200);
+        canvas->SetRetained(true);
         renderer = std::make_unique<SceneRenderer>(*canvas, sprites, texts);
     };
     // The ready art drawn in the same turns from the start.
@@ -228,9 +229,7 @@ TEST_F(ArtDrawingTest, ASpriteMadeReadyTakesAnImagesPlaceInEveryWayItWasDrawnWit
     for (std::size_t i = 0; i < std::size(turns); ++i) {
         Testing::StartCountingMallocs();
         frame(turns[i]);
-        // SDL's software renderer notes a texture's first blit onto its target in a list entry of
-        // its own: the one allocation left. Made, the ready art cost some 80 in the first frame.
-        EXPECT_LE(Testing::StopCountingMallocs(), 1) << "turned " << turns[i];
+        EXPECT_EQ(Testing::StopCountingMallocs(), 0) << "turned " << turns[i];
         EXPECT_EQ(sprites.RasterCount(), rasters) << "turned " << turns[i];
         EXPECT_EQ(canvas->TextureCount(), textures) << "turned " << turns[i];
         const auto shot = canvas->Capture();
