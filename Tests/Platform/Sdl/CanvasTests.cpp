@@ -89,6 +89,24 @@ long MallocsOfAThirdFrame(Frame&& frame) {
     return Testing::StopCountingMallocs();
 }
 
+// Whether two pictures have the same size and pixels, and if not where they first differ.
+testing::AssertionResult SamePixels(const Bitmap& a, const Bitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return testing::AssertionFailure() << a.Width() << " x " << a.Height() << " against " << b.Width() << " x "
+                                           << b.Height();
+    }
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const SDL_Color p = a.PixelAt(x, y);
+            const SDL_Color q = b.PixelAt(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) {
+                return testing::AssertionFailure() << "the pixel at (" << x << ", " << y << ") differs";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 using CanvasTest = HeadlessSdlTest;
 
 // The two faces the game's texts are drawn in.
@@ -604,15 +622,7 @@ TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
     const auto same = [&](int frame) {
         auto whole = Canvas::Offscreen(100, 320);
         draw(*whole, frame);
-        const auto want = whole->Capture();
-        const auto got = kept->Capture();
-        int differing = 0;
-        for (int y = 0; y < 320; ++y) {
-            for (int x = 0; x < 100; ++x) {
-                differing += want->PixelAt(x, y) == got->PixelAt(x, y) ? 0 : 1;
-            }
-        }
-        return differing;
+        return SamePixels(*whole->Capture(), *kept->Capture());
     };
     const std::size_t allBands = (320 + BandedSurface::BandRows - 1) / BandedSurface::BandRows;
     for (int frame = 0; frame < 400; ++frame) {
@@ -620,7 +630,7 @@ TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
         draw(*kept, frame);
         ASSERT_TRUE(kept->EndFrame()) << "frame " << frame;
         if (frame % 25 == 0 || frame == 200 || frame == 201) {
-            ASSERT_EQ(same(frame), 0) << "frame " << frame;
+            ASSERT_TRUE(same(frame)) << "frame " << frame;
         }
         if (frame == 0) {
             EXPECT_EQ(kept->UnderlayBandsHeld(), allBands) << "the first frame paints every row";
@@ -658,15 +668,7 @@ TEST_F(CanvasTest, PartsMovingOverPicturesDrawnAPixelShortOrStretchedShowAsTheir
         ASSERT_TRUE(kept->EndFrame()) << "frame " << frame;
         auto whole = Canvas::Offscreen(140, 110);
         draw(*whole, frame);
-        const auto want = whole->Capture();
-        const auto got = kept->Capture();
-        int differing = 0;
-        for (int y = 0; y < 110; ++y) {
-            for (int x = 0; x < 140; ++x) {
-                differing += want->PixelAt(x, y) == got->PixelAt(x, y) ? 0 : 1;
-            }
-        }
-        ASSERT_EQ(differing, 0) << "frame " << frame;
+        ASSERT_TRUE(SamePixels(*whole->Capture(), *kept->Capture())) << "frame " << frame;
         if (frame > 0) {
             EXPECT_LT(kept->RepaintedPixels(), 140 * 110 / 2) << "frame " << frame;
         }
@@ -719,24 +721,6 @@ TEST_F(CanvasTest, TextsBecomeWhitePicturesKeptWhileUsed) {
     texts.EndFrame();
     EXPECT_EQ(texts.CachedCount(), 1u) << "the unused texts were let go";
     EXPECT_TRUE(texts.Render("x", 100000, -5, TextAlign::Right)) << "sizes are clamped";
-}
-
-// Whether two pictures have the same size and pixels, and if not where they first differ.
-testing::AssertionResult SamePixels(const Bitmap& a, const Bitmap& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) {
-        return testing::AssertionFailure() << a.Width() << " x " << a.Height() << " against " << b.Width() << " x "
-                                           << b.Height();
-    }
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            const SDL_Color p = a.PixelAt(x, y);
-            const SDL_Color q = b.PixelAt(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) {
-                return testing::AssertionFailure() << "the pixel at (" << x << ", " << y << ") differs";
-            }
-        }
-    }
-    return testing::AssertionSuccess();
 }
 
 TEST_F(CanvasTest, FontsThatMadeNoTextForAWhileCloseAndTextsLookTheSameFromThemOpenedAgain) {
