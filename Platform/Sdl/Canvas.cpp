@@ -947,9 +947,11 @@ void Canvas::UpdateUnderlay(bool whole) {
     if (whole) {
         _underDamage.assign(1, SDL_Rect{0, 0, width, height});
     }
+    _paintingUnderlay = true;
     for (const SDL_Rect& area : _underDamage) {
         PaintArea(area, Layers::Still);
     }
+    _paintingUnderlay = false;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderTarget(renderer, target);
 }
@@ -1001,7 +1003,9 @@ void Canvas::UpdateUnderlayPixels(bool whole) {
         }
         for (; painted < _underPaint.size(); ++painted) {
             SDL_Rect area = _underPaint[painted];
+            _paintingUnderlay = true;
             PaintArea(area, Layers::Still, &area);
+            _paintingUnderlay = false;
             _underPaint[painted] = area;
             // The canvas then lacks the calls that move there: their places are painted again after.
             for (std::size_t i = 0; i < _keptCount; ++i) {
@@ -1460,6 +1464,12 @@ SDL_Texture* Canvas::BakedTextureOf(const Bitmap& bitmap, std::uint8_t variant, 
     }
     // Half a second, in frames shown.
     constexpr std::uint64_t SteadyFrames = 30;
+    // A still call painted into the underlay again, long after it was first drawn, bakes nothing:
+    // its tint has stayed, but the underlay is painted seldom, and the bake would come in the
+    // middle of play.
+    if (tinted && _paintingUnderlay) {
+        return nullptr;
+    }
     if (tinted && (entry == nullptr ||
                    !entry->AskedSince(tint, _presented, _presented - std::min(_presented, SteadyFrames)) ||
                    _presented < SteadyFrames)) {

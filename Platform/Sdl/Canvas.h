@@ -277,6 +277,7 @@ private:
     // drawn onto the canvas alone and their pixels copied from there. It holds only the bands of
     // rows that frames lately repainted over (counted in frames with changes).
     BandedSurface _underBands;
+    bool _paintingUnderlay = false;
     std::uint64_t _underFrame = 0;
     std::vector<SDL_Rect> _underPaint;
     std::vector<SDL_Rect> _underCopies;

@@ -289,8 +289,15 @@ bool TurnedPicture::Draw(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Textu
         box.w = right - box.x;
         box.h = bottom - box.y;
     }
-    if (!Reserve(renderer, box.w, box.h)) {
-        return false;
+    // Grown for the quad turned any way (its longer diagonal each way), not again at each step
+    // of a turn.
+    if (box.w > _scratchWidth || box.h > _scratchHeight) {
+        const float diagonal = std::max(std::hypot(c[2].position.x - c[0].position.x, c[2].position.y - c[0].position.y),
+                                        std::hypot(c[3].position.x - c[1].position.x, c[3].position.y - c[1].position.y));
+        const int side = static_cast<int>(std::ceil(diagonal)) + 2;
+        if (!Reserve(renderer, std::max(box.w, side), std::max(box.h, side))) {
+            return false;
+        }
     }
     const SDL_Rect part{0, 0, box.w, box.h};
     void* locked = nullptr;
