@@ -599,7 +599,7 @@ TEST_F(CanvasTest, StillPartsThatChangeNowAndThenAllocateNothingOnceWarm) {
 
 // The underlay of a canvas that paints its own pixels holds only the bands of rows that frames
 // repainted over lately: a part moving near the top, then near the bottom, keeps a few bands each
-// time, and every frame still equals its calls painted at once.
+// time, every frame still equals its calls painted at once, and rows held again allocate nothing.
 TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
     auto backdrop = Bitmap::Blank(100, 320);
     for (int y = 0; y < 320; ++y) {
@@ -612,8 +612,8 @@ TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
         canvas.Clear({20, 30, 40, 255});
         canvas.DrawQuad(backdrop.get(), Box(0.0f, 0.0f, 100.0f, 320.0f), {255, 255, 255, 255});
         canvas.DrawQuad(badge.get(), Box(40.0f, 150.0f, 14.0f, 14.0f), {250, 200, 40, 255});
-        // Near the top for the first 200 frames, then near the bottom.
-        const float top = frame < 200 ? 6.0f : 290.0f;
+        // Near the top for the first 200 frames, then near the bottom, then by the badge.
+        const float top = frame < 200 ? 6.0f : frame < 400 ? 290.0f : 140.0f;
         const auto step = static_cast<float>(frame % 9);
         canvas.DrawQuad(nullptr, Box(10.0f + 5.0f * step, top + step / 3.0f, 8.0f, 8.0f), {0, 255, 0, 180});
     };
@@ -625,11 +625,22 @@ TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
         return SamePixels(*whole->Capture(), *kept->Capture());
     };
     const std::size_t allBands = (320 + BandedSurface::BandRows - 1) / BandedSurface::BandRows;
-    for (int frame = 0; frame < 400; ++frame) {
+    long mallocsByTheBadge = 0;
+    for (int frame = 0; frame < 450; ++frame) {
+        // The badge's rows held again long after the badge was drawn: its tint has stayed, but
+        // painting it into the underlay bakes nothing.
+        const bool counted = frame >= 400;
+        if (counted) {
+            Testing::StartCountingMallocs();
+        }
         kept->BeginFrame();
         draw(*kept, frame);
-        ASSERT_TRUE(kept->EndFrame()) << "frame " << frame;
-        if (frame % 25 == 0 || frame == 200 || frame == 201) {
+        const bool shown = kept->EndFrame();
+        if (counted) {
+            mallocsByTheBadge += Testing::StopCountingMallocs();
+        }
+        ASSERT_TRUE(shown) << "frame " << frame;
+        if (frame % 25 == 0 || frame == 200 || frame == 201 || frame == 400 || frame == 401) {
             ASSERT_TRUE(same(frame)) << "frame " << frame;
         }
         if (frame == 0) {
@@ -639,6 +650,7 @@ TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
             EXPECT_LE(kept->UnderlayBandsHeld(), 2u) << "frame " << frame;
         }
     }
+    EXPECT_EQ(mallocsByTheBadge, 0);
 }
 
 // Parts moving over a picture drawn a pixel short (so at its own size) and one stretched further
