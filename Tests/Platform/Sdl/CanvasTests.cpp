@@ -612,8 +612,10 @@ TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
         canvas.Clear({20, 30, 40, 255});
         canvas.DrawQuad(backdrop.get(), Box(0.0f, 0.0f, 100.0f, 320.0f), {255, 255, 255, 255});
         canvas.DrawQuad(badge.get(), Box(40.0f, 150.0f, 14.0f, 14.0f), {250, 200, 40, 255});
-        // Near the top for the first 200 frames, then near the bottom, then by the badge.
-        const float top = frame < 200 ? 6.0f : frame < 400 ? 290.0f : 140.0f;
+        // Near the top for the first 200 frames, then near the bottom, then by the badge, near the
+        // top again and by the badge again.
+        const bool byTheBadge = (frame >= 400 && frame < 450) || frame >= 600;
+        const float top = byTheBadge ? 140.0f : frame < 200 || frame >= 450 ? 6.0f : 290.0f;
         const auto step = static_cast<float>(frame % 9);
         canvas.DrawQuad(nullptr, Box(10.0f + 5.0f * step, top + step / 3.0f, 8.0f, 8.0f), {0, 255, 0, 180});
     };
@@ -626,27 +628,28 @@ TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
     };
     const std::size_t allBands = (320 + BandedSurface::BandRows - 1) / BandedSurface::BandRows;
     long mallocsByTheBadge = 0;
-    for (int frame = 0; frame < 450; ++frame) {
-        // The badge's rows held again long after the badge was drawn: its tint has stayed, but
-        // painting it into the underlay bakes nothing.
-        const bool counted = frame >= 400;
+    for (int frame = 0; frame < 650; ++frame) {
+        // The badge's rows held again long after the badge was last painted: its tint has stayed,
+        // but painting it into the underlay bakes nothing.
+        const bool counted = frame >= 600;
         if (counted) {
             Testing::StartCountingMallocs();
         }
         kept->BeginFrame();
         draw(*kept, frame);
         const bool shown = kept->EndFrame();
+        kept->Present();
         if (counted) {
             mallocsByTheBadge += Testing::StopCountingMallocs();
         }
         ASSERT_TRUE(shown) << "frame " << frame;
-        if (frame % 25 == 0 || frame == 200 || frame == 201 || frame == 400 || frame == 401) {
+        if (frame % 25 == 0 || frame == 200 || frame == 201 || frame == 400 || frame == 401 || frame == 601) {
             ASSERT_TRUE(same(frame)) << "frame " << frame;
         }
         if (frame == 0) {
             EXPECT_EQ(kept->UnderlayBandsHeld(), allBands) << "the first frame paints every row";
         }
-        if (frame == 199 || frame == 399) {
+        if (frame == 199 || frame == 399 || frame == 599) {
             EXPECT_LE(kept->UnderlayBandsHeld(), 2u) << "frame " << frame;
         }
     }
