@@ -445,7 +445,8 @@ void SceneRenderer::DrawImage(const UI::Image& image) {
     if (sprite && !Sharpen(*sprite, picture, Distance(quad[0], quad[1]), Distance(quad[0], quad[3]))) {
         return;
     }
-    if (!image.PreparedSprites().empty()) {
+    // A plain colour rectangle has no picture to make others like.
+    if (picture.bitmap != nullptr && !image.PreparedSprites().empty()) {
         PrepareSprites(image, *picture.bitmap);
     }
     std::array<float, 4> uv = picture.uv;

@@ -214,8 +214,12 @@ TEST_F(ArtDrawingTest, ASpriteMadeReadyTakesAnImagesPlaceInEveryWayItWasDrawnWit
     }
 
     start();
-    image.SetSprite(shown);
+    // Without a sprite of its own the image is a plain rectangle, and makes nothing ready.
+    image.SetSprite(nullptr);
     image.SetPreparedSprites({ready, shown});
+    frame(0.0f);
+    EXPECT_EQ(sprites.RasterCount(), 0u);
+    image.SetSprite(shown);
     for (int round = 0; round < 2; ++round) {
         for (const float turn : turns) {
             frame(turn);
