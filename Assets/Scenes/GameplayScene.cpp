@@ -71,6 +71,8 @@ UI::Tooltip::TooltipController& BuildTooltip(GameObject& parent, Platform::Engin
     image.SetSprite(Art::Sprites::Hand());
     image.SetRaycastTarget(false);
     image.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    // It pulses between a scale of 1 and 1.25 (past it for a moment when it taps).
+    image.SetRasterScaleStep(1.0f / 16.0f);
     return tooltip.AddComponent<UI::Tooltip::TooltipController>(
         UI::Tooltip::TooltipController::Parts{Ref(image), Ref(blueBox)});
 }

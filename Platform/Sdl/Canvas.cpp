@@ -149,8 +149,18 @@ bool Canvas::Upload(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_R
     }
     const int pitch = part.w * 4;
     _converted.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(part.h));
-    return ConvertPixels(pixels, part, format, _converted.data(), pitch) &&
-           SDL_UpdateTexture(texture, nullptr, _converted.data(), pitch) == 0;
+    return ConvertPixels(pixels, part, format, _converted.data(), pitch) && UploadConverted(texture, pitch);
+}
+
+bool Canvas::UploadConverted(SDL_Texture* texture, int pitch) {
+    const bool uploaded = SDL_UpdateTexture(texture, nullptr, _converted.data(), pitch) == 0;
+    // Textures are made seldom: the room of a large one (a picture the size of a panel) is let go,
+    // and that of the small ones made again and again (a changing text's) kept.
+    constexpr std::size_t KeptRoom = 64 * 1024;
+    if (_converted.capacity() > KeptRoom) {
+        std::vector<Uint8>().swap(_converted);
+    }
+    return uploaded;
 }
 
 bool Canvas::UploadBaked(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_Rect& part, SDL_Color tint,
@@ -184,7 +194,7 @@ bool Canvas::UploadBaked(SDL_Texture* texture, const SDL_Surface& pixels, const 
             std::swap_ranges(row, row + part.w, argb + static_cast<std::ptrdiff_t>(part.h - 1 - y) * part.w);
         }
     }
-    return SDL_UpdateTexture(texture, nullptr, _converted.data(), pitch) == 0;
+    return UploadConverted(texture, pitch);
 }
 
 // A texture of part of a bitmap's pixels, made as SDL makes one of a surface (its pixels copied
@@ -586,6 +596,11 @@ bool Baked(SDL_Renderer* renderer, SDL_Texture* into, const SDL_Rect& wanted, SD
 
 Canvas::Kept& Canvas::Keep(Kept::Kind kind, const Bitmap* bitmap) {
     if (_keptCount == _kept.size()) {
+        // Grown by a quarter rather than doubled: a frame's calls (some 600 on the field, some 200
+        // bytes each) would leave half the doubled room unused, in each of the two lists.
+        if (_kept.size() == _kept.capacity()) {
+            _kept.reserve(_kept.size() + _kept.size() / 4 + 16);
+        }
         _kept.emplace_back();
     }
     if (_known.size() < _kept.size()) {

@@ -442,7 +442,9 @@ void SceneRenderer::DrawImage(const UI::Image& image) {
     }
     auto [x0, y0, x1, y1] = FilledPart(image, aspect);
     const Quad quad = ScreenQuad(rect, x0, y0, x1, y1);
-    if (sprite && !Sharpen(*sprite, picture, Distance(quad[0], quad[1]), Distance(quad[0], quad[3]))) {
+    const float growth = RasterGrowth(image);
+    if (sprite &&
+        !Sharpen(*sprite, picture, Distance(quad[0], quad[1]) * growth, Distance(quad[0], quad[3]) * growth)) {
         return;
     }
     // A plain colour rectangle has no picture to make others like.
@@ -478,6 +480,21 @@ void SceneRenderer::DrawImage(const UI::Image& image) {
     }
     _canvas.DrawQuad(picture.bitmap, quad, {{{uv[0], uv[1]}, {uv[2], uv[1]}, {uv[2], uv[3]}, {uv[0], uv[3]}}},
                      colour);
+}
+
+float SceneRenderer::RasterGrowth(const UI::Image& image) {
+    const float step = image.RasterScaleStep();
+    if (step <= 0.0f) {
+        return 1.0f;
+    }
+    const Engine::Vec3 scale = image.Rect().LocalScale();
+    const float own = std::max(std::abs(scale.x), std::abs(scale.y));
+    if (!(own > 0.0f) || !std::isfinite(own)) {
+        return 1.0f;
+    }
+    // A scale a hair past a multiple (a tween's last step) counts as the multiple.
+    const float rounded = std::ceil(own / step - 1e-3f) * step;
+    return std::clamp(rounded / own, 1.0f, 2.0f);
 }
 
 std::array<float, 4> SceneRenderer::FilledPart(const UI::Image& image, float aspect) {

@@ -106,6 +106,8 @@ private:
     void DrawImage(const UI::Image& image);
     // The fractions of the image's rectangle (x0, y0, x1, y1) a picture of this aspect fills.
     static std::array<float, 4> FilledPart(const UI::Image& image, float aspect);
+    // How much larger than drawn the image's picture is rasterized (its raster scale step).
+    static float RasterGrowth(const UI::Image& image);
     // Makes the pictures of the image's prepared sprites as that of the sprite shown, drawn so.
     void PrepareSprites(const UI::Image& image, const Bitmap& shown);
     // Nine parts: the corners keep their size, the edges stretch along, the middle both ways.

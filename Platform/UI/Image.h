@@ -55,6 +55,12 @@ public:
     }
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { AssignMarked(_preserveAspect, value); }
+    // For art whose own scale animates (a pulsing hand): a window rasterizes it at its size at its
+    // scale rounded up to a multiple of the step and draws it from there, a little smaller, so that
+    // a pulse makes a few sizes of it rather than one for each pixel it grows. At a scale that is a
+    // multiple it is drawn at its size. 0 (the default): always rasterized at the size drawn.
+    float RasterScaleStep() const { return _rasterScaleStep; }
+    void SetRasterScaleStep(float step) { AssignMarked(_rasterScaleStep, step > 0.0f ? step : 0.0f); }
 
 private:
     SpritePtr _sprite;
@@ -65,6 +71,7 @@ private:
     float _fillAmount = 1.0f;
     float _markedFillAmount = 1.0f;
     bool _preserveAspect = false;
+    float _rasterScaleStep = 0.0f;
 };
 
 } // namespace Platform::UI

@@ -88,6 +88,16 @@ protected:
     std::vector<std::string> files;
 };
 
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            differing += a.PixelAt(x, y) == b.PixelAt(x, y) ? 0 : 1;
+        }
+    }
+    return differing;
+}
+
 // Counts the pixels of one row between fully white and fully black: the blur of an edge.
 int GreyPixels(const Bitmap& shot, int row, int from, int to) {
     int grey = 0;
@@ -137,6 +147,38 @@ TEST_F(ArtDrawingTest, ArtShakenBySubPixelStepsKeepsOneRasterOfItsSize) {
     EXPECT_EQ(sprites.RasterCount(), 1u);
     sprites.Get(*sprite->texture, 120, 60);
     EXPECT_EQ(sprites.RasterCount(), 1u) << "the one raster is of the drawn size";
+}
+
+// The hint's hand pulses between a scale of 1 and 1.25: drawn at each size it passes, it made a
+// raster and textures of each, some 25 of them.
+TEST_F(ArtDrawingTest, ArtWithARasterScaleStepPulsesThroughAFewSizesAndRestsAtItsOwn) {
+    const auto pulse = [&](UI::Image& image) {
+        const std::size_t before = sprites.RasterCount();
+        for (int step = 0; step <= 50; ++step) {
+            const float scale = 1.0f + 0.25f * static_cast<float>(step) / 50.0f;
+            image.Rect().SetLocalScale({scale, scale, 1.0f});
+            Draw(1);
+        }
+        return sprites.RasterCount() - before;
+    };
+    auto& plain = ImageAt(100.0f, 100.0f, 80.0f, 40.0f, SpriteOf(WriteSvg("plain.svg", HalfBlackSvg), 20, 10));
+    EXPECT_GE(pulse(plain), 10u) << "without a step, a raster for each pixel or two it grows";
+    const auto restingPlain = Draw(1);
+    plain.GetGameObject().SetActive(false);
+
+    auto& stepped = ImageAt(100.0f, 100.0f, 80.0f, 40.0f, SpriteOf(WriteSvg("stepped.svg", HalfBlackSvg), 20, 10));
+    stepped.SetRasterScaleStep(1.0f / 16.0f);
+    EXPECT_LE(pulse(stepped), 5u) << "1, 1 1/16, 1 1/8, 1 3/16 and 1 1/4";
+    EXPECT_EQ(DifferingPixels(*Draw(1), *restingPlain), 0) << "at a multiple of its step it is drawn at its size";
+    // Between two multiples it is drawn from the larger raster, a little smaller.
+    stepped.Rect().SetLocalScale({1.1f, 1.1f, 1.0f});
+    const std::size_t rasters = sprites.RasterCount();
+    const auto between = Draw(1);
+    EXPECT_EQ(sprites.RasterCount(), rasters);
+    EXPECT_EQ(between->PixelAt(100 - 43, 100), (SDL_Color{255, 255, 255, 255}));
+    EXPECT_EQ(between->PixelAt(100 + 43, 100), (SDL_Color{0, 0, 0, 255}));
+    EXPECT_EQ(between->PixelAt(100 - 45, 100), between->PixelAt(5, 5)) << "no larger than drawn";
+    EXPECT_EQ(between->PixelAt(100 + 45, 100), between->PixelAt(5, 5));
 }
 
 // A window's art, whose pixels live only in the canvas's textures once drawn: art that is away
@@ -236,14 +278,7 @@ TEST_F(ArtDrawingTest, ASpriteMadeReadyTakesAnImagesPlaceInEveryWayItWasDrawnWit
         EXPECT_EQ(Testing::StopCountingMallocs(), 0) << "turned " << turns[i];
         EXPECT_EQ(sprites.RasterCount(), rasters) << "turned " << turns[i];
         EXPECT_EQ(canvas->TextureCount(), textures) << "turned " << turns[i];
-        const auto shot = canvas->Capture();
-        int differing = 0;
-        for (int y = 0; y < 200; ++y) {
-            for (int x = 0; x < 200; ++x) {
-                differing += shot->PixelAt(x, y) == expected[i]->PixelAt(x, y) ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(differing, 0) << "turned " << turns[i];
+        EXPECT_EQ(DifferingPixels(*canvas->Capture(), *expected[i]), 0) << "turned " << turns[i];
     }
 }
 
