@@ -973,7 +973,7 @@ void Canvas::UpdateUnderlay(bool whole) {
 
 void Canvas::UpdateUnderlayPixels(bool whole) {
     // A band not repainted over for this many frames with changes is let go.
-    constexpr std::uint64_t BandFramesKept = 120;
+    constexpr std::uint64_t BandFramesKept = 30;
     SDL_Renderer* renderer = _renderer.get();
     const int width = Width();
     const int height = Height();
