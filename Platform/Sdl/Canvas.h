@@ -121,6 +121,7 @@ private:
     Uint32 TextureFormat(const SDL_Surface& pixels) const;
     // Puts a part of the pixels into a texture of the part's size, in the texture's pixel order.
     bool Upload(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_Rect& part);
+    // Puts the converted pixels of the scratch into the texture; a large scratch is let go after.
     bool UploadConverted(SDL_Texture* texture, int pitch);
     TextureHandle TextureFromPixels(const Bitmap& bitmap, const SDL_Rect& part);
     // Puts a part of the pixels, tinted and mirrored as SDL's copy does, into a baked way's
