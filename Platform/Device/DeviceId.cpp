@@ -1,13 +1,14 @@
 #include "Platform/Device/DeviceId.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <nettle/sha2.h>
+#include <sys/random.h>
 
 #include "Platform/Log/Log.h"
 
@@ -26,13 +27,15 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
     return text;
 }
 
+// Nettle's plain SHA-256: OpenSSL's digests first load its provider machinery, some 250 KiB of
+// code and 60 KiB of heap kept for the whole run, for this one hash at launch.
 std::string Sha256Hex(const std::string& text) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("Cannot compute the device identifier");
-    }
-    return Hex(digest.data(), length);
+    sha256_ctx context{};
+    sha256_init(&context);
+    sha256_update(&context, text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
+    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+    sha256_digest(&context, digest.size(), digest.data());
+    return Hex(digest.data(), digest.size());
 }
 
 std::string Trimmed(std::string text) {
@@ -79,7 +82,7 @@ std::string StoredGeneratedId(const std::filesystem::path& directory) {
         return *existing;
     }
     std::array<unsigned char, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+    if (getentropy(bytes.data(), bytes.size()) != 0) {
         throw std::runtime_error("Cannot generate a device identifier");
     }
     std::string id = Hex(bytes.data(), bytes.size());

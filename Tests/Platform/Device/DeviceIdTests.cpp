@@ -30,7 +30,8 @@ protected:
 TEST_F(DeviceIdTest, StablePerMachineAndApplicationAndNeverTheRawMachineId) {
     std::string first = DeviceUniqueIdentifier(options);
     EXPECT_EQ(first, DeviceUniqueIdentifier(options));
-    EXPECT_EQ(first.size(), 64u);
+    // The SHA-256 of "orvel:" and the machine id: players' accounts hang on it.
+    EXPECT_EQ(first, "f562de4f1b73fde5c0a55715f0a7951fb8657d0e345e0f47a0df41babc7ae6e1");
     EXPECT_EQ(first.find("0123456789abcdef"), std::string::npos);
     options.applicationId = "another";
     EXPECT_NE(DeviceUniqueIdentifier(options), first);
