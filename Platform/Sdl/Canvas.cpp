@@ -1243,6 +1243,12 @@ void Canvas::PaintCall(const Kept& call, const SDL_Rect& area) {
     }
     SDL_RenderSetClipRect(_renderer.get(), &clip);
     Make(call);
+    // SDL queues a frame's commands until it is shown and keeps as many as it ever queued: a
+    // whole repaint's thousands would stay allocated for good.
+    if (++_callsQueued == CallsBetweenFlushes) {
+        SDL_RenderFlush(_renderer.get());
+        _callsQueued = 0;
+    }
 }
 
 void Canvas::Make(const Kept& call) {

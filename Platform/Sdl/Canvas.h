@@ -264,6 +264,8 @@ private:
     SDL_Rect _clip{};
     std::vector<Kept> _kept;
     std::size_t _keptCount = 0;
+    static constexpr int CallsBetweenFlushes = 64;
+    int _callsQueued = 0;
     std::vector<Kept> _shown;
     std::size_t _shownCount = 0;
     std::uint64_t _shownSerial = 1;
