@@ -199,7 +199,7 @@ bool Canvas::UploadBaked(SDL_Texture* texture, const SDL_Surface& pixels, const 
 
 // A texture of part of a bitmap's pixels, made as SDL makes one of a surface (its pixels copied
 // as they are) where it can, but without a surface for the part.
-TextureHandle Canvas::TextureFromPixels(const Bitmap& bitmap, const SDL_Rect& part) {
+TextureHandle Canvas::TextureFromPixels(const Bitmap& bitmap, const SDL_Rect& part, SDL_TextureAccess access) {
     SDL_Renderer* renderer = _renderer.get();
     SDL_Surface* pixels = bitmap.Surface();
     const Uint32 format = TextureFormat(*pixels);
@@ -217,7 +217,7 @@ TextureHandle Canvas::TextureFromPixels(const Bitmap& bitmap, const SDL_Rect& pa
                                                               pixels->pitch, pixels->format->format));
         return view ? TextureHandle(SDL_CreateTextureFromSurface(renderer, view.get())) : nullptr;
     }
-    TextureHandle texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
+    TextureHandle texture(SDL_CreateTexture(renderer, format, access, part.w, part.h));
     return texture && Upload(texture.get(), *pixels, part) ? std::move(texture) : nullptr;
 }
 
@@ -1287,6 +1287,9 @@ void Canvas::Make(const Kept& call) {
 
 SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_Rect* part) {
     const SDL_Rect wanted = KeptPart(bitmap, variant);
+    // A turned picture's pixels are read where its texture holds them, not copied (TurnedPicture).
+    const SDL_TextureAccess access =
+        _turned && variant == Triangles ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     auto found = _textures.find(bitmap.Id());
     if (found == _textures.end() && bitmap.PreviousId() != 0) {
         found = Refresh(bitmap);
@@ -1307,7 +1310,7 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
         // The bitmap's pixels may be gone into the first texture: the new one copies that.
         TextureHandle texture =
             bitmap.Surface() != nullptr
-                ? TextureFromPixels(bitmap, wanted)
+                ? TextureFromPixels(bitmap, wanted, access)
                 : CopyTexture(variants.front().texture.get(), variants.front().part, wanted);
         if (!texture) {
             Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
@@ -1324,7 +1327,7 @@ SDL_Texture* Canvas::TextureOf(const Bitmap& bitmap, std::uint8_t variant, SDL_R
         // Its pixels went with the texture of the canvas that drew it first.
         return nullptr;
     }
-    TextureHandle texture = TextureFromPixels(bitmap, wanted);
+    TextureHandle texture = TextureFromPixels(bitmap, wanted, access);
     if (!texture) {
         Platform::Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
         return nullptr;

@@ -123,7 +123,8 @@ private:
     bool Upload(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_Rect& part);
     // Puts the converted pixels of the scratch into the texture; a large scratch is let go after.
     bool UploadConverted(SDL_Texture* texture, int pitch);
-    TextureHandle TextureFromPixels(const Bitmap& bitmap, const SDL_Rect& part);
+    TextureHandle TextureFromPixels(const Bitmap& bitmap, const SDL_Rect& part,
+                                    SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
     // Puts a part of the pixels, tinted and mirrored as SDL's copy does, into a baked way's
     // texture of the part's size.
     bool UploadBaked(SDL_Texture* texture, const SDL_Surface& pixels, const SDL_Rect& part, SDL_Color tint,

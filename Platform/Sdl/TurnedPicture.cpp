@@ -275,9 +275,14 @@ bool TurnedPicture::Draw(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Textu
     if (!drawn[0] && !drawn[1]) {
         return true;
     }
-    const Pixels* pixels = PixelsOf(renderer, bitmap, texture);
-    if (pixels == nullptr) {
-        return false;
+    const TextureReading reading(texture, textureWidth);
+    const std::uint32_t* argb = reading.Pixels();
+    if (argb == nullptr) {
+        const Pixels* pixels = PixelsOf(renderer, bitmap, texture);
+        if (pixels == nullptr) {
+            return false;
+        }
+        argb = pixels->argb.data();
     }
     SDL_Rect box = drawn[0] ? triangles[0].box : triangles[1].box;
     if (drawn[0] && drawn[1]) {
@@ -312,12 +317,32 @@ bool TurnedPicture::Draw(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Textu
     const Tint tint(c[0].color);
     for (std::size_t t = 0; t < 2; ++t) {
         if (drawn[t]) {
-            Map(triangles[t], pixels->argb.data(), pixels->width, tint, rows, pitch, {box.x, box.y});
+            Map(triangles[t], argb, textureWidth, tint, rows, pitch, {box.x, box.y});
         }
     }
     SDL_UnlockTexture(_scratch.get());
     SDL_RenderCopy(renderer, _scratch.get(), &part, &box);
     return true;
+}
+
+TurnedPicture::TextureReading::TextureReading(SDL_Texture* texture, int width) {
+    Uint32 format = 0;
+    int access = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 && format == SDL_PIXELFORMAT_ARGB8888 &&
+        access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        _texture = texture;
+        if (pitch == width * 4) {
+            _pixels = static_cast<const std::uint32_t*>(pixels);
+        }
+    }
+}
+
+TurnedPicture::TextureReading::~TextureReading() {
+    if (_texture != nullptr) {
+        SDL_UnlockTexture(_texture);
+    }
 }
 
 const TurnedPicture::Pixels* TurnedPicture::PixelsOf(SDL_Renderer* renderer, const Bitmap& bitmap,
@@ -365,7 +390,7 @@ const TurnedPicture::Pixels* TurnedPicture::PixelsOf(SDL_Renderer* renderer, con
 }
 
 void TurnedPicture::Prepare(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Texture* texture) {
-    if (PixelsOf(renderer, bitmap, texture) == nullptr) {
+    if (TextureReading(texture, bitmap.Width()).Pixels() == nullptr && PixelsOf(renderer, bitmap, texture) == nullptr) {
         return;
     }
     // Its box on screen, turned, is at most its diagonal wide and high, and a pixel more where its

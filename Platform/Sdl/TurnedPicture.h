@@ -28,8 +28,9 @@ public:
     // triangles of such a quad, or when this renderer's state is not one it maps as SDL does.
     bool Draw(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Texture* texture,
               std::span<const SDL_Vertex> vertices, std::span<const int> indices);
-    // Reads the picture's pixels ahead of its first turned draw (texture as for Draw), and grows
-    // the scratch texture for it turned any way at about its size.
+    // Reads the picture's pixels ahead of its first turned draw where its texture (as for Draw)
+    // cannot be read in place, and grows the scratch texture for it turned any way at about its
+    // size.
     void Prepare(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Texture* texture);
 
 private:
@@ -39,8 +40,23 @@ private:
         int height = 0;
         std::vector<std::uint32_t> argb; // a row after a row, no padding
     };
-    // The picture's pixels in ARGB order, read once: from the bitmap when it still holds them,
-    // else back from its texture. Null when they cannot be read.
+    // The pixels of a streaming texture of the software renderer, read in place (its pixels, not
+    // a copy) while this lives: ARGB, a row after a row with no padding. Null for another texture.
+    class TextureReading {
+    public:
+        TextureReading(SDL_Texture* texture, int width);
+        ~TextureReading();
+        TextureReading(const TextureReading&) = delete;
+        TextureReading& operator=(const TextureReading&) = delete;
+        const std::uint32_t* Pixels() const { return _pixels; }
+
+    private:
+        SDL_Texture* _texture = nullptr; // locked
+        const std::uint32_t* _pixels = nullptr;
+    };
+    // For a texture that cannot be read in place, the picture's pixels in ARGB order, read once:
+    // from the bitmap when it still holds them, else back from its texture. Null when they cannot
+    // be read.
     const Pixels* PixelsOf(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_Texture* texture);
     // Grows the scratch texture to at least width x height; false when it cannot.
     bool Reserve(SDL_Renderer* renderer, int width, int height);

@@ -183,45 +183,56 @@ TEST_F(TurnedPictureTest, ATurnedPictureLooksAsSdlsTrianglesDrawIt) {
 // The retained canvas paints a moving turned picture again only where it changed: what it shows
 // is what drawing the whole frame at once shows, and a picture whose pixels went into its texture
 // (a rasterized picture the canvas lets go) looks as one that kept them.
+// Turned first, the picture is read where its texture holds it; drawn upright first, its turned
+// texture is a copy of the upright one (its pixels gone), read back once.
 TEST_F(TurnedPictureTest, ATurnedPictureRetainedAndWithItsPixelsGoneLooksAsDrawnAtOnce) {
     constexpr int Width = 100;
     constexpr int Height = 80;
     const auto background = Gradient(Width, Height);
-    const auto kept = Pattern(true);
-    auto gone = Pattern(true);
-    gone->SetReleasable(true);
-    auto retained = Canvas::Offscreen(Width, Height);
-    retained->SetRetained(true);
-    auto releasing = Canvas::Offscreen(Width, Height);
-    releasing->SetRetained(true);
-    auto immediate = Canvas::Offscreen(Width, Height);
-    for (int frame = 0; frame < 12; ++frame) {
-        const float angle = 17.0f + 29.0f * static_cast<float>(frame);
-        const float x = 30.0f + 4.3f * static_cast<float>(frame);
-        const SDL_Color colour{255, 230, 200, static_cast<Uint8>(frame % 3 == 0 ? 255 : 180)};
-        // A still upright picture under it, and a still turned one beside it.
-        const auto draw = [&](Canvas& canvas, const Bitmap& picture) {
-            canvas.BeginFrame();
-            DrawBackground(canvas, background);
-            const auto still = Turned(picture, 78.0f, 60.0f, 33.0f, 0.8f, {255, 255, 255, 255});
-            canvas.DrawQuad(&picture, {{still[0].position, still[1].position, still[2].position, still[3].position}},
-                            {255, 255, 255, 255});
-            const auto moving = Turned(picture, x, 35.0f, angle, 1.2f, colour);
-            canvas.DrawQuad(&picture, {{moving[0].position, moving[1].position, moving[2].position, moving[3].position}},
-                            colour);
-            canvas.EndFrame();
-            canvas.Present();
-        };
-        draw(*retained, *kept);
-        draw(*releasing, *gone);
-        draw(*immediate, *kept);
-        const auto want = immediate->Capture();
-        const Difference fromRetained = Compare(*retained->Capture(), *want);
-        EXPECT_EQ(fromRetained.pixels, 0) << "retained, frame " << frame << ", first at " << fromRetained.first;
-        const Difference fromGone = Compare(*releasing->Capture(), *want);
-        EXPECT_EQ(fromGone.pixels, 0) << "pixels gone, frame " << frame << ", first at " << fromGone.first;
+    for (const bool uprightFirst : {false, true}) {
+        const auto kept = Pattern(true);
+        auto gone = Pattern(true);
+        gone->SetReleasable(true);
+        auto retained = Canvas::Offscreen(Width, Height);
+        retained->SetRetained(true);
+        auto releasing = Canvas::Offscreen(Width, Height);
+        releasing->SetRetained(true);
+        auto immediate = Canvas::Offscreen(Width, Height);
+        for (int frame = 0; frame < 12; ++frame) {
+            const float angle = 17.0f + 29.0f * static_cast<float>(frame);
+            const float x = 30.0f + 4.3f * static_cast<float>(frame);
+            const SDL_Color colour{255, 230, 200, static_cast<Uint8>(frame % 3 == 0 ? 255 : 180)};
+            // A still upright picture under it, and a still turned one beside it.
+            const auto draw = [&](Canvas& canvas, const Bitmap& picture) {
+                canvas.BeginFrame();
+                DrawBackground(canvas, background);
+                if (uprightFirst) {
+                    canvas.DrawQuad(&picture, {{{2, 50}, {39, 50}, {39, 73}, {2, 73}}}, {255, 255, 255, 255});
+                }
+                const auto still = Turned(picture, 78.0f, 60.0f, 33.0f, 0.8f, {255, 255, 255, 255});
+                canvas.DrawQuad(&picture,
+                                {{still[0].position, still[1].position, still[2].position, still[3].position}},
+                                {255, 255, 255, 255});
+                const auto moving = Turned(picture, x, 35.0f, angle, 1.2f, colour);
+                canvas.DrawQuad(&picture,
+                                {{moving[0].position, moving[1].position, moving[2].position, moving[3].position}},
+                                colour);
+                canvas.EndFrame();
+                canvas.Present();
+            };
+            draw(*retained, *kept);
+            draw(*releasing, *gone);
+            draw(*immediate, *kept);
+            const auto want = immediate->Capture();
+            const Difference fromRetained = Compare(*retained->Capture(), *want);
+            EXPECT_EQ(fromRetained.pixels, 0) << "retained, frame " << frame << ", first at " << fromRetained.first
+                                              << (uprightFirst ? ", upright first" : "");
+            const Difference fromGone = Compare(*releasing->Capture(), *want);
+            EXPECT_EQ(fromGone.pixels, 0) << "pixels gone, frame " << frame << ", first at " << fromGone.first
+                                          << (uprightFirst ? ", upright first" : "");
+        }
+        EXPECT_EQ(gone->Surface(), nullptr) << "the picture's pixels went into its texture";
     }
-    EXPECT_EQ(gone->Surface(), nullptr) << "the picture's pixels went into its texture";
 }
 
 // Once every size of box was drawn, turning the picture further allocates nothing, drawn at once
