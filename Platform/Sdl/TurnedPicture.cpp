@@ -332,10 +332,12 @@ TurnedPicture::TextureReading::TextureReading(SDL_Texture* texture, int width) {
     int pitch = 0;
     if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 && format == SDL_PIXELFORMAT_ARGB8888 &&
         access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        _texture = texture;
-        if (pitch == width * 4) {
-            _pixels = static_cast<const std::uint32_t*>(pixels);
+        if (pitch != width * 4) {
+            SDL_UnlockTexture(texture);
+            return;
         }
+        _texture = texture;
+        _pixels = static_cast<const std::uint32_t*>(pixels);
     }
 }
 
