@@ -257,7 +257,7 @@ Canvas::~Canvas() {
     // Textures belong to the renderer: they go first, the renderer before its surface.
     _picture.reset();
     _under.reset();
-    _underBands.Reset();
+    _underTiles.Reset();
     _turned.reset();
     _textures.clear();
     _uncached.reset();
@@ -696,7 +696,7 @@ void Canvas::SetRetained(bool retained) {
     _keptCount = 0;
     _shownCount = 0;
     _under.reset();
-    _underBands.Reset();
+    _underTiles.Reset();
     _underValid = false;
     _windowFrames = 0;
 }
@@ -915,7 +915,7 @@ void Canvas::AdaptUnderlay() {
         }
         std::fill(_movedLately.begin(), _movedLately.end(), 0);
     }
-    // The banded underlay also holds anew the bands this frame repaints over.
+    // The tiled underlay also holds anew the tiles this frame repaints over.
     if (whole || !_underDamage.empty() || _direct) {
         UpdateUnderlay(whole);
     }
@@ -972,8 +972,8 @@ void Canvas::UpdateUnderlay(bool whole) {
 }
 
 void Canvas::UpdateUnderlayPixels(bool whole) {
-    // A band not repainted over for this many frames with changes is let go.
-    constexpr std::uint64_t BandFramesKept = 30;
+    // A tile not repainted over for this many frames with changes is let go.
+    constexpr std::uint64_t TileFramesKept = 30;
     SDL_Renderer* renderer = _renderer.get();
     const int width = Width();
     const int height = Height();
@@ -982,34 +982,42 @@ void Canvas::UpdateUnderlayPixels(bool whole) {
     if (pixels == nullptr) {
         return;
     }
-    const SDL_Surface* under = _underBands.Surface();
-    if (under == nullptr || under->w != width || under->h != height || under->format->format != pixels->format->format) {
-        if (!_underBands.Make(width, height, pixels->format->format)) {
+    if (!_underTiles.Matches(width, height, pixels->format->format)) {
+        if (!_underTiles.Make(width, height, pixels->format->format)) {
             return;
         }
-        SDL_SetSurfaceBlendMode(_underBands.Surface(), SDL_BLENDMODE_NONE);
         whole = true;
     }
     ++_underFrame;
     if (whole) {
-        // Every band is painted again when this frame or a later one repaints over it.
-        _underBands.ReleaseAll();
+        // Every tile is painted again when this frame or a later one repaints over it.
+        _underTiles.ReleaseAll();
         _underDamage.clear();
     }
-    // The still calls that changed, where the underlay holds them; then the bands this frame
+    // The still calls that changed, where the underlay holds them; then the tiles this frame
     // repaints over that it does not hold, and those the calls that move there reach in turn.
     _underPaint.clear();
     for (const SDL_Rect& area : _underDamage) {
-        AddHeldRuns(_underPaint, area);
+        _underTiles.AddHeldRuns(_underPaint, area);
     }
     for (std::size_t painted = 0, needed = 0;;) {
         for (; needed < _damage.size(); ++needed) {
-            const auto [first, last] = _underBands.BandsOf(_damage[needed].y, _damage[needed].h);
-            for (int band = first; band < last; ++band) {
-                _underBands.Use(band, _underFrame);
-                if (!_underBands.Held(band)) {
-                    _underBands.Hold(band, _underFrame);
-                    _underPaint.push_back(_underBands.BandRect(band));
+            const TiledSurface::Span span = _underTiles.TilesOf(_damage[needed]);
+            for (int row = span.firstRow; row < span.lastRow; ++row) {
+                for (int column = span.firstColumn; column < span.lastColumn; ++column) {
+                    _underTiles.Use(column, row, _underFrame);
+                    if (_underTiles.Held(column, row)) {
+                        continue;
+                    }
+                    _underTiles.Hold(column, row, _underFrame);
+                    // Painted a run of new tiles of a row at a time.
+                    const SDL_Rect tile = _underTiles.TileRect(column, row);
+                    SDL_Rect* last = _underPaint.size() > painted ? &_underPaint.back() : nullptr;
+                    if (last != nullptr && last->y == tile.y && last->h == tile.h && last->x + last->w == tile.x) {
+                        last->w += tile.w;
+                    } else {
+                        _underPaint.push_back(tile);
+                    }
                 }
             }
         }
@@ -1029,45 +1037,17 @@ void Canvas::UpdateUnderlayPixels(bool whole) {
                 }
             }
         }
-        // AddDamage may merge rectangles: the bands are looked at again from the first.
+        // AddDamage may merge rectangles: the tiles are looked at again from the first.
         needed = 0;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderFlush(renderer);
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    // Only into the bands held: the others keep no memory.
-    _underCopies.clear();
+    // Only into the tiles held: the others keep no memory.
     for (const SDL_Rect& area : _underPaint) {
-        AddHeldRuns(_underCopies, area);
+        _underTiles.CopyIn(*pixels, area);
     }
-    for (const SDL_Rect& area : _underCopies) {
-        SDL_Rect from = area;
-        SDL_Rect to = area;
-        SDL_BlitSurface(pixels, &from, _underBands.Surface(), &to);
-    }
-    _underBands.ReleaseUnusedBefore(_underFrame > BandFramesKept ? _underFrame - BandFramesKept : 0);
+    _underTiles.ReleaseUnusedBefore(_underFrame > TileFramesKept ? _underFrame - TileFramesKept : 0);
     _underValid = true;
-}
-
-void Canvas::AddHeldRuns(std::vector<SDL_Rect>& runs, const SDL_Rect& area) const {
-    const auto [first, last] = _underBands.BandsOf(area.y, area.h);
-    for (int band = first; band < last;) {
-        if (!_underBands.Held(band)) {
-            ++band;
-            continue;
-        }
-        int end = band + 1;
-        while (end < last && _underBands.Held(end)) {
-            ++end;
-        }
-        const SDL_Rect top = _underBands.BandRect(band);
-        const SDL_Rect bottom = _underBands.BandRect(end - 1);
-        const SDL_Rect rows{area.x, top.y, area.w, bottom.y + bottom.h - top.y};
-        if (const SDL_Rect run = Intersection(area, rows); run.w > 0 && run.h > 0) {
-            runs.push_back(run);
-        }
-        band = end;
-    }
 }
 
 void Canvas::ShowUnderlay(const SDL_Rect& area) {
@@ -1079,12 +1059,9 @@ void Canvas::ShowUnderlay(const SDL_Rect& area) {
     if (pixels == nullptr) {
         return;
     }
-    // What the renderer was asked to draw before goes first; it sets its own clip again after.
+    // What the renderer was asked to draw before goes first.
     SDL_RenderFlush(_renderer.get());
-    SDL_SetClipRect(pixels, &area);
-    SDL_Rect from = area;
-    SDL_Rect to = area;
-    SDL_BlitSurface(_underBands.Surface(), &from, pixels, &to);
+    _underTiles.CopyOut(*pixels, area);
 }
 
 bool Canvas::KeepsPixels() const {
@@ -1184,7 +1161,7 @@ std::int64_t Canvas::PaintArea(SDL_Rect area, Layers layers, SDL_Rect* painted) 
         }
     }
     if (over) {
-        if (_moving[first] != 0 || (_direct && !_underBands.Holds(area.y, area.h))) {
+        if (_moving[first] != 0 || (_direct && !_underTiles.Holds(area))) {
             // A moving call hides the rest, or the underlay does not hold the area: nothing of it
             // shows.
             return 0;

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Platform/Sdl/BandedSurface.h"
+#include "Platform/Sdl/TiledSurface.h"
 #include "Platform/Sdl/Bitmap.h"
 #include "Platform/Sdl/SdlHandles.h"
 #include "Platform/Sdl/SdlLibrary.h"
@@ -94,8 +94,8 @@ public:
     bool Tracing() const { return _trace != nullptr; }
     // The pixels painted again by the last EndFrame that differed (a measure for tests).
     std::int64_t RepaintedPixels() const { return _repaintedPixels; }
-    // The bands of rows of the underlay held on a canvas that paints its own pixels.
-    std::size_t UnderlayBandsHeld() const { return _underBands.HeldCount(); }
+    // The tiles of the underlay held on a canvas that paints its own pixels.
+    std::size_t UnderlayTilesHeld() const { return _underTiles.HeldCount(); }
     // The textures made of pictures and kept (a measure for tests).
     std::size_t TextureCount() const;
 
@@ -238,8 +238,6 @@ private:
     // The same for a canvas that paints its own pixels: the still calls are painted there and
     // copied, and the places of the calls that move within them join this frame's damage.
     void UpdateUnderlayPixels(bool whole);
-    // Adds to runs the parts of an area in the rows of the banded underlay's held bands.
-    void AddHeldRuns(std::vector<SDL_Rect>& runs, const SDL_Rect& area) const;
     // Copies the underlay's part of an area onto the canvas (under what is drawn after it).
     void ShowUnderlay(const SDL_Rect& area);
     // The pixels the renderer paints, for a canvas that keeps them (see KeepsPixels).
@@ -279,13 +277,12 @@ private:
     TextureHandle _under;
     // On a canvas that paints its own pixels, the underlay is a surface: SDL maps a texture anew,
     // allocating, whenever it is drawn onto another surface than the last, so the still calls are
-    // drawn onto the canvas alone and their pixels copied from there. It holds only the bands of
-    // rows that frames lately repainted over (counted in frames with changes).
-    BandedSurface _underBands;
+    // drawn onto the canvas alone and their pixels copied from there. It holds only the tiles
+    // that frames lately repainted over (counted in frames with changes).
+    TiledSurface _underTiles;
     bool _paintingUnderlay = false;
     std::uint64_t _underFrame = 0;
     std::vector<SDL_Rect> _underPaint;
-    std::vector<SDL_Rect> _underCopies;
     bool _underValid = false;
     int _underWidth = 0;
     int _underHeight = 0;

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Sdl/BandedSurface.h"
+#include "Platform/Sdl/TiledSurface.h"
 #include "Platform/Sdl/Canvas.h"
 #include "Platform/Sdl/Shapes.h"
 #include "Platform/Sdl/TextRasterizer.h"
@@ -597,10 +597,10 @@ TEST_F(CanvasTest, StillPartsThatChangeNowAndThenAllocateNothingOnceWarm) {
     EXPECT_EQ(Testing::StopCountingMallocs(), 0);
 }
 
-// The underlay of a canvas that paints its own pixels holds only the bands of rows that frames
-// repainted over lately: a part moving near the top, then near the bottom, keeps a few bands each
-// time, every frame still equals its calls painted at once, and rows held again allocate nothing.
-TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
+// The underlay of a canvas that paints its own pixels holds only the tiles that frames repainted
+// over lately: a part moving near the top, then near the bottom, keeps a few tiles each time, every
+// frame still equals its calls painted at once, and tiles held again allocate nothing.
+TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheTilesWherePartsMovedLately) {
     auto backdrop = Bitmap::Blank(100, 320);
     for (int y = 0; y < 320; ++y) {
         for (int x = 0; x < 100; ++x) {
@@ -626,10 +626,11 @@ TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
         draw(*whole, frame);
         return SamePixels(*whole->Capture(), *kept->Capture());
     };
-    const std::size_t allBands = (320 + BandedSurface::BandRows - 1) / BandedSurface::BandRows;
+    constexpr int Tile = TiledSurface::TileSize;
+    const std::size_t allTiles = static_cast<std::size_t>(((100 + Tile - 1) / Tile) * ((320 + Tile - 1) / Tile));
     long mallocsByTheBadge = 0;
     for (int frame = 0; frame < 650; ++frame) {
-        // The badge's rows held again long after the badge was last painted: its tint has stayed,
+        // The badge's tiles held again long after the badge was last painted: its tint has stayed,
         // but painting it into the underlay bakes nothing.
         const bool counted = frame >= 600;
         if (counted) {
@@ -647,10 +648,11 @@ TEST_F(CanvasTest, TheUnderlayHoldsOnlyTheRowsWherePartsMovedLately) {
             ASSERT_TRUE(same(frame)) << "frame " << frame;
         }
         if (frame == 0) {
-            EXPECT_EQ(kept->UnderlayBandsHeld(), allBands) << "the first frame paints every row";
+            EXPECT_EQ(kept->UnderlayTilesHeld(), allTiles) << "the first frame paints every tile";
         }
         if (frame == 199 || frame == 399 || frame == 599) {
-            EXPECT_LE(kept->UnderlayBandsHeld(), 2u) << "frame " << frame;
+            // The part's path, 48 x 11 pixels: two tiles across, two down where it crosses a row's edge.
+            EXPECT_LE(kept->UnderlayTilesHeld(), 4u) << "frame " << frame;
         }
     }
     EXPECT_EQ(mallocsByTheBadge, 0);
