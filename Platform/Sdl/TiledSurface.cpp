@@ -6,6 +6,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "Platform/Sdl/RectIntersection.h"
+
 namespace Platform::Sdl {
 
 TiledSurface::~TiledSurface() { Reset(); }
@@ -105,12 +107,9 @@ void TiledSurface::AddHeldRuns(std::vector<SDL_Rect>& runs, const SDL_Rect& area
             }
             const SDL_Rect first = TileRect(column, row);
             const SDL_Rect last = TileRect(end - 1, row);
-            const int left = std::max(area.x, first.x);
-            const int right = std::min(area.x + area.w, last.x + last.w);
-            const int top = std::max(area.y, first.y);
-            const int bottom = std::min(area.y + area.h, first.y + first.h);
-            if (left < right && top < bottom) {
-                runs.push_back({left, top, right - left, bottom - top});
+            const SDL_Rect run = Intersection(area, {first.x, first.y, last.x + last.w - first.x, first.h});
+            if (run.w > 0 && run.h > 0) {
+                runs.push_back(run);
             }
             column = end;
         }
@@ -161,15 +160,12 @@ void TiledSurface::ForEachHeldRow(const SDL_Surface& surface, const SDL_Rect& ar
                 continue;
             }
             const SDL_Rect tile = TileRect(column, row);
-            const int left = std::max(area.x, tile.x);
-            const int right = std::min(area.x + area.w, tile.x + tile.w);
-            const int top = std::max(area.y, tile.y);
-            const int bottom = std::min(area.y + area.h, tile.y + tile.h);
-            const auto bytes = static_cast<std::size_t>((right - left) * _bytesPerPixel);
-            Uint8* pixels = TilePixels(column, row) + static_cast<std::size_t>((left - tile.x) * _bytesPerPixel);
-            for (int y = top; y < bottom; ++y) {
+            const SDL_Rect part = Intersection(area, tile);
+            const auto bytes = static_cast<std::size_t>(part.w * _bytesPerPixel);
+            Uint8* pixels = TilePixels(column, row) + static_cast<std::size_t>((part.x - tile.x) * _bytesPerPixel);
+            for (int y = part.y; y < part.y + part.h; ++y) {
                 Uint8* onSurface = static_cast<Uint8*>(surface.pixels) +
-                                   static_cast<std::ptrdiff_t>(y) * surface.pitch + left * _bytesPerPixel;
+                                   static_cast<std::ptrdiff_t>(y) * surface.pitch + part.x * _bytesPerPixel;
                 copy(pixels + static_cast<std::size_t>(y - tile.y) * tilePitch, onSurface, bytes);
             }
         }
