@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Platform/Sdl/TiledSurface.h"
 #include "Platform/Sdl/Bitmap.h"
 #include "Platform/Sdl/SdlHandles.h"
 #include "Platform/Sdl/SdlLibrary.h"
+#include "Platform/Sdl/TiledSurface.h"
 #include "Platform/Sdl/TurnedPicture.h"
 
 namespace Platform::Sdl {
@@ -275,9 +275,9 @@ private:
     // while, painted alone. An area that changed is painted again by copying them and drawing the
     // calls that moved, not every call that reaches it.
     TextureHandle _under;
-    // On a canvas that paints its own pixels, the underlay is a surface: SDL maps a texture anew,
-    // allocating, whenever it is drawn onto another surface than the last, so the still calls are
-    // drawn onto the canvas alone and their pixels copied from there. It holds only the tiles
+    // On a canvas that paints its own pixels, the underlay is not a texture: SDL maps a texture
+    // anew, allocating, whenever it is drawn onto another surface than the last, so the still calls
+    // are drawn onto the canvas alone and their pixels copied from there. It holds only the tiles
     // that frames lately repainted over (counted in frames with changes).
     TiledSurface _underTiles;
     bool _paintingUnderlay = false;
