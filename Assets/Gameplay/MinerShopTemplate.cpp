@@ -36,7 +36,7 @@ Platform::Engine::Template<MinerShopView> MinerShopItemTemplate(MinerShopSkins s
         constexpr float iconSide = 100.0f;
         const Platform::Engine::Vec2 badge{(Art::MinerBadge::centre.x - 0.5f) * iconSide,
                                            36.0f + (Art::MinerBadge::centre.y - 0.5f) * iconSide};
-        auto& level = MakeLabel(item, "Level", badge, {2.0f * Art::MinerBadge::diameter * iconSide, 34}, 26);
+        auto& level = MakeLabel(item, "Level", badge, {2.0f * Art::MinerBadge::diameter * iconSide, 34}, 20);
         // The price takes the item's whole width under its currency mark: "15.22K" fits on one line.
         auto& price = MakeLabel(item, "Price", {0, -82}, {110, 40}, 23);
         auto mark = [&item](const std::string& name, Platform::Engine::Vec2 position, Platform::Engine::Vec2 size,

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "Assets/Art/ArtGeometry.h"
 #include "Platform/Engine/RectTransform.h"
 #include "Platform/Sdl/Canvas.h"
 #include "Platform/Sdl/SceneRenderer.h"
 #include "Platform/Sdl/SpriteLibrary.h"
 #include "Platform/Sdl/TextRasterizer.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Tests/Assets/Scenes/GameplayRun.h"
 
 namespace GameplaySceneTests {
@@ -154,6 +157,75 @@ TEST(GameplayLayoutTest, TheFieldOnAWindowsKeptCanvasLooksFrameAfterFrameAsAWhol
         EXPECT_GT(kept, 0) << window.width << " x " << window.height << ": still parts were kept, not walked";
     }
 }
+// A miner's level number sits in the badge its picture leaves free for it: on the field and in
+// the shop strip, every number shown, two digits too, is no wider than the badge's disk.
+TEST(GameplayLayoutTest, TheLevelNumbersOfTheFieldAndTheShopStripFitTheirMinersBadges) {
+    GameplayRun run;
+    ASSERT_TRUE(run.PumpUntil([&run] { return !run.At("Canvas/Main/MinerShop/Items").Children().empty(); }));
+    run.Pump(2);
+    constexpr int Width = 540;
+    constexpr SDL_Color Backdrop{255, 0, 255, 255};
+    auto canvas = Platform::Sdl::Canvas::Offscreen(Width, 960);
+    Platform::Sdl::SpriteLibrary sprites(ORVEL_SOURCE_DIR "/Assets");
+    Platform::Sdl::TextRasterizer texts;
+    Platform::Sdl::SceneRenderer renderer(*canvas, sprites, texts);
+    renderer.Draw(*run.runtime);
+    const float pixelsPerUnit = static_cast<float>(Width) / 1080.0f;
+    // The number's width in screen pixels, drawn alone.
+    const auto drawnWidth = [&](const Platform::Engine::GameObject& level) {
+        canvas->Clear(Backdrop);
+        renderer.DrawObject(level);
+        const auto picture = canvas->Capture();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < picture->Width(); ++x) {
+            for (int y = 0; y < picture->Height(); ++y) {
+                const SDL_Color p = picture->PixelAt(x, y);
+                if (p.r != Backdrop.r || p.g != Backdrop.g || p.b != Backdrop.b) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return first < 0 ? 0 : last - first + 1;
+    };
+    int twoDigits = 0;
+    const auto check = [&](const Platform::Engine::GameObject& level, const Platform::Engine::GameObject& icon) {
+        const std::string number = level.GetComponent<Platform::UI::Text>()->GetText();
+        if (!level.ActiveInHierarchy() || number.empty()) {
+            return;
+        }
+        const Box box = WorldBox(icon);
+        const float disk = std::min(box.right - box.left, box.top - box.bottom) * Assets::Art::MinerBadge::diameter;
+        twoDigits += number.size() >= 2 ? 1 : 0;
+        EXPECT_LE(drawnWidth(level), static_cast<int>(disk * pixelsPerUnit)) << level.Name() << " " << number;
+    };
+    for (const auto& item : run.At("Canvas/Main/MinerShop/Items").Children()) {
+        SCOPED_TRACE("shop");
+        const Platform::Engine::GameObject* level = nullptr;
+        const Platform::Engine::GameObject* icon = nullptr;
+        for (const auto& part : item->Children()) {
+            level = part->Name() == "Level" ? part.get() : level;
+            icon = part->Name() == "Icon" ? part.get() : icon;
+        }
+        ASSERT_TRUE(level != nullptr && icon != nullptr);
+        check(*level, *icon);
+    }
+    // On the field the number is a child of the miner's icon.
+    const std::function<void(const Platform::Engine::GameObject&)> checkField = [&](const auto& object) {
+        for (const auto& child : object.Children()) {
+            if (child->Name() == "Level" && object.Name() == "Icon") {
+                check(*child, object);
+            }
+            checkField(*child);
+        }
+    };
+    SCOPED_TRACE("field");
+    checkField(run.At("Canvas/Main/MergePanel/Grid"));
+    EXPECT_GT(twoDigits, 2) << "the fixture player's field and strip show two-digit levels";
+}
+
 
 } // namespace
 } // namespace GameplaySceneTests
