@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,11 +32,28 @@ Box WorldBox(const Platform::Engine::GameObject& object) {
     return {low.x, low.y, high.x, high.y};
 }
 
-// The screen columns that the field's cells cover when only they are drawn on black.
+// The first and last screen columns where a picture differs visibly from its backdrop (-1 if none).
 struct Columns {
     int first = -1;
     int last = -1;
+    int Width() const { return first < 0 ? 0 : last - first + 1; }
 };
+Columns DrawnColumns(const Platform::Sdl::Bitmap& picture, SDL_Color backdrop) {
+    Columns found;
+    for (int x = 0; x < picture.Width(); ++x) {
+        for (int y = 0; y < picture.Height(); ++y) {
+            const SDL_Color p = picture.PixelAt(x, y);
+            if (std::abs(p.r - backdrop.r) + std::abs(p.g - backdrop.g) + std::abs(p.b - backdrop.b) > 24) {
+                found.first = found.first < 0 ? x : found.first;
+                found.last = x;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// The screen columns that the field's cells cover when only they are drawn on black.
 Columns FieldColumns(GameplayRun& run, int width, int height) {
     auto canvas = Platform::Sdl::Canvas::Offscreen(width, height);
     Platform::Sdl::SpriteLibrary sprites(ORVEL_SOURCE_DIR "/Assets");
@@ -44,19 +62,7 @@ Columns FieldColumns(GameplayRun& run, int width, int height) {
     renderer.Draw(*run.runtime); // fits the reference screen to this canvas
     canvas->Clear(Black);
     renderer.DrawObject(run.At("Canvas/Main/MergePanel/Grid"));
-    const auto picture = canvas->Capture();
-    Columns found;
-    for (int x = 0; x < picture->Width(); ++x) {
-        for (int y = 0; y < picture->Height(); ++y) {
-            const SDL_Color p = picture->PixelAt(x, y);
-            if (p.r + p.g + p.b > 24) {
-                found.first = found.first < 0 ? x : found.first;
-                found.last = x;
-                break;
-            }
-        }
-    }
-    return found;
+    return DrawnColumns(*canvas->Capture(), Black);
 }
 
 TEST(GameplayLayoutTest, TheFieldIsCentredInWindowsOfEveryShape) {
@@ -175,20 +181,7 @@ TEST(GameplayLayoutTest, TheLevelNumbersOfTheFieldAndTheShopStripFitTheirMinersB
     const auto drawnWidth = [&](const Platform::Engine::GameObject& level) {
         canvas->Clear(Backdrop);
         renderer.DrawObject(level);
-        const auto picture = canvas->Capture();
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < picture->Width(); ++x) {
-            for (int y = 0; y < picture->Height(); ++y) {
-                const SDL_Color p = picture->PixelAt(x, y);
-                if (p.r != Backdrop.r || p.g != Backdrop.g || p.b != Backdrop.b) {
-                    first = first < 0 ? x : first;
-                    last = x;
-                    break;
-                }
-            }
-        }
-        return first < 0 ? 0 : last - first + 1;
+        return DrawnColumns(*canvas->Capture(), Backdrop).Width();
     };
     int twoDigits = 0;
     const auto check = [&](const Platform::Engine::GameObject& level, const Platform::Engine::GameObject& icon) {
