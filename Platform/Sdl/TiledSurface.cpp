@@ -24,8 +24,8 @@ bool TiledSurface::Make(int width, int height, Uint32 format) {
     const std::size_t tileBytes = static_cast<std::size_t>(TileSize * TileSize * bytesPerPixel);
     _tileBytes = (tileBytes + page - 1) / page * page;
     _columns = (width + TileSize - 1) / TileSize;
-    _rows = (height + TileSize - 1) / TileSize;
-    _bytes = _tileBytes * static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
+    const int rows = (height + TileSize - 1) / TileSize;
+    _bytes = _tileBytes * static_cast<std::size_t>(_columns) * static_cast<std::size_t>(rows);
     void* memory = mmap(nullptr, _bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
         Reset();
@@ -36,7 +36,7 @@ bool TiledSurface::Make(int width, int height, Uint32 format) {
     _height = height;
     _bytesPerPixel = bytesPerPixel;
     _format = format;
-    _held.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), 0);
+    _held.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(rows), 0);
     _used.assign(_held.size(), 0);
     return true;
 }
@@ -50,7 +50,6 @@ void TiledSurface::Reset() {
     _width = 0;
     _height = 0;
     _columns = 0;
-    _rows = 0;
     _format = 0;
     _held.clear();
     _used.clear();

@@ -73,7 +73,6 @@ private:
     int _width = 0;
     int _height = 0;
     int _columns = 0;
-    int _rows = 0;
     int _bytesPerPixel = 0;
     Uint32 _format = 0;
     std::vector<std::uint8_t> _held;

@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Sdl/TiledSurface.h"
 #include "Platform/Sdl/Canvas.h"
 #include "Platform/Sdl/Shapes.h"
 #include "Platform/Sdl/TextRasterizer.h"
+#include "Platform/Sdl/TiledSurface.h"
 #include "Tests/Platform/Sdl/CountedMallocs.h"
 #include "Tests/Platform/Sdl/HeadlessSdl.h"
 
